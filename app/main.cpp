@@ -1,0 +1,12 @@
+#include "Application.h"
+#include "Unit1.h"
+
+#include <QDir>
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    TForm1 Form1(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lang.omt")));
+    Form1.show();
+    return application.exec();
+}

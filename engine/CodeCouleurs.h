@@ -1,0 +1,93 @@
+#pragma once
+
+#include "NomsCouleurs.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ohmaton {
+
+// What a refused action asks its caller to show; the texts themselves belong to the translation unit.
+enum class Message { Aucun, ErreurVal, Minimum, Maximum };
+
+enum class Serie { E6, E12, E24, E48, E96 };
+inline constexpr int NombreSeries = 5;
+
+// The entries of the band lists, never translated. Item index i of the multiplier list stands for 10^(i - 2).
+inline constexpr std::array<const char*, 10> ElementsMultipl{ "x 0,01",   "x 0,1", "x 1",    "x 10",   "x 100",
+                                                              "x 1 k",    "x 10 k", "x 100 k", "x 1 M", "x 10 M" };
+inline constexpr std::array<const char*, 7> ElementsTolerance{ "10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %", "0,1 %" };
+inline constexpr int SansSelection = -1;
+
+// Item indices of the five band lists. Writing them fires nothing: whoever changes them calls CalculValeur.
+struct IndicesAnneaux {
+    int ComboBoxChiffre1 = 0;
+    int ComboBoxChiffre2 = 0;
+    int ComboBoxChiffre3 = 0;
+    int ComboBoxMultipl = 2; // may be SansSelection, see PositionneAnneaux
+    int ComboBoxTolerance = 1;
+};
+
+// Texts the engine writes into the result labels.
+struct Legendes {
+    std::string LabelValeur = "???";
+    std::string LabelTolerance = "???";
+    std::string LabelCouleurs = "????";
+    std::array<std::string, NombreSeries> LabelValE{ "???", "???", "???", "???", "???" };
+};
+
+// The colour-code engine over a model of the window's state: the band lists, the band-count radio group and
+// the labels it writes. The window mirrors this state into its widgets; the command-line tool prints it.
+class CodeCouleurs
+{
+public:
+    IndicesAnneaux anneaux;
+    NomsCouleurs noms;
+
+    // Brings the model from its design state into the first 4-band state and calculates.
+    void Demarre();
+
+    // The single recalculation: value, value text, tolerance text, standard values, colour sentence.
+    void CalculValeur();
+
+    // The band-count radio group: 0 for 4 bands, 1 for 5. A real change runs the band-count switch at once
+    // (and so recalculates); setting the index it already has does nothing.
+    int radioGroupNbAnneaux() const { return m_radioGroupNbAnneaux; }
+    void setRadioGroupNbAnneaux(int index);
+
+    // Sets the bands that show the value x (ohms) and recalculates, or refuses x and changes nothing.
+    Message PositionneAnneaux(double x);
+
+    // Reads a search-field text and applies it through PositionneAnneaux.
+    Message AppliqueSaisie(std::string_view texte);
+
+    // Makes the remembered nearest value of a series the current value, with the series' tolerance and band count.
+    Message AppliqueNormalisee(Serie serie);
+
+    // The factor of the selected multiplier item, 10^(index - 2).
+    double Multiplicateur() const;
+
+    int NbAnneaux() const { return m_nbAnneaux; }
+    long double Valeur() const { return m_valeur; }
+    double ValE(Serie serie) const { return m_valE[static_cast<size_t>(serie)]; }
+    const Legendes& legendes() const { return m_legendes; }
+
+    // The decimal separator of value texts and typed values.
+    char separateur() const { return m_separateur; }
+    void setSeparateur(char separateur) { m_separateur = separateur; }
+
+private:
+    void RadioGroupNbAnneauxChange();
+    void CalculNormalisees();
+    std::string phraseCouleurs() const;
+
+    int m_radioGroupNbAnneaux = 0;
+    int m_nbAnneaux = 5; // the design layout shows five bands until start-up switches to four
+    long double m_valeur = 0;
+    std::array<double, NombreSeries> m_valE{};
+    Legendes m_legendes;
+    char m_separateur = ',';
+};
+
+} // namespace ohmaton

@@ -1,0 +1,154 @@
+#include "LectureSaisie.h"
+
+#include "CodeCouleurs.h"
+
+#include <cfloat>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace ohmaton {
+
+namespace {
+
+bool estChiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view chiffres(std::string_view texte, size_t& pos)
+{
+    const size_t debut = pos;
+    while (pos < texte.size() && estChiffre(texte[pos]))
+        ++pos;
+    return texte.substr(debut, pos - debut);
+}
+
+// Roughly the decimal exponent of a number written as "ddd.ddde[+-]ddd": enough to tell a number too large
+// for any floating type from one too small, which is all it is asked.
+long long grandeurDecimale(std::string_view nombre)
+{
+    const size_t e = nombre.find('e');
+    long long exposant = 0;
+    if (e != std::string_view::npos) {
+        const bool negatif = nombre[e + 1] == '-';
+        for (char c : nombre.substr(e + 1))
+            if (estChiffre(c) && exposant < 1000000)
+                exposant = exposant * 10 + (c - '0');
+        if (negatif)
+            exposant = -exposant;
+    }
+    const std::string_view mantisse = nombre.substr(0, e);
+    const size_t premier = mantisse.find_first_of("123456789");
+    if (premier == std::string_view::npos)
+        return 0;
+    const size_t point = std::min(mantisse.find('.'), mantisse.size());
+    return exposant + static_cast<long long>(point) - static_cast<long long>(premier) - (premier > point ? 0 : 1);
+}
+
+} // namespace
+
+char32_t FiltreTouche(char32_t touche, char separateur)
+{
+    if (touche < 32 || (touche >= '0' && touche <= '9'))
+        return touche;
+    switch (touche) {
+    case ',':
+    case '.':
+        return static_cast<unsigned char>(separateur);
+    case 'k':
+    case 'K':
+        return 'K';
+    case 'm':
+    case 'M':
+        return 'M';
+    default:
+        return 0;
+    }
+}
+
+std::optional<long double> LitNombre(std::string_view texte, char separateur)
+{
+    texte = texte.substr(0, texte.find('\0'));
+    size_t pos = 0;
+    while (pos < texte.size() && texte[pos] == ' ')
+        ++pos;
+    bool negatif = false;
+    if (pos < texte.size() && (texte[pos] == '+' || texte[pos] == '-'))
+        negatif = texte[pos++] == '-';
+    if (pos == texte.size())
+        return std::nullopt; // "" and "+" are not numbers, though "," is
+
+    // The grammar is checked here; the digits it accepted are then converted by from_chars, which rounds
+    // correctly and, unlike strtod, never looks at the C library's locale.
+    std::string normalise(chiffres(texte, pos));
+    if (pos < texte.size() && texte[pos] == separateur) {
+        ++pos;
+        normalise += '.';
+        normalise += chiffres(texte, pos);
+    }
+    if (normalise.empty() || normalise == ".")
+        normalise = "0";
+    if (pos < texte.size() && (texte[pos] == 'E' || texte[pos] == 'e')) {
+        ++pos;
+        std::string exposant;
+        if (pos < texte.size() && (texte[pos] == '+' || texte[pos] == '-'))
+            exposant += texte[pos++];
+        const auto chiffresExposant = chiffres(texte, pos);
+        if (!chiffresExposant.empty())
+            normalise += 'e' + exposant + std::string(chiffresExposant);
+    }
+    while (pos < texte.size() && texte[pos] == ' ')
+        ++pos;
+    if (pos != texte.size())
+        return std::nullopt;
+
+    long double valeur = 0;
+    const auto [fin, erreur] = std::from_chars(normalise.data(), normalise.data() + normalise.size(), valeur);
+    if (erreur == std::errc::result_out_of_range) {
+        // Too small to hold is no error: it reads as zero, and the minimum check then speaks. Too large is.
+        if (grandeurDecimale(normalise) < 0)
+            return negatif ? -0.0L : 0.0L;
+        return std::nullopt;
+    }
+    if (erreur != std::errc{} || fin != normalise.data() + normalise.size() || std::fabs(valeur) > DBL_MAX)
+        return std::nullopt;
+    return negatif ? -valeur : valeur;
+}
+
+std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
+{
+    std::string texte = saisie.empty() ? std::string("0") : std::string(saisie);
+    const size_t k = texte.find('K');
+    const size_t m = texte.find('M');
+    const bool aSeparateur = texte.find(separateur) != std::string::npos;
+    if (k != std::string::npos && m != std::string::npos)
+        return std::nullopt;
+
+    long double facteur = 1;
+    const size_t lettre = k != std::string::npos ? k : m;
+    if (lettre != std::string::npos) {
+        facteur = k != std::string::npos ? 1e3L : 1e6L;
+        // The letter stands for the separator ("4K7"), or ends the number when it follows one ("4,7K").
+        if (aSeparateur)
+            texte.resize(lettre);
+        else
+            texte[lettre] = separateur;
+    }
+    const auto nombre = LitNombre(texte, separateur);
+    if (!nombre)
+        return std::nullopt;
+    const long double ohms = *nombre * facteur;
+    if (std::fabs(ohms) > DBL_MAX)
+        return std::nullopt;
+    return static_cast<double>(ohms);
+}
+
+Message CodeCouleurs::AppliqueSaisie(std::string_view texte)
+{
+    const auto valeur = LitValeurSaisie(texte, m_separateur);
+    return valeur ? PositionneAnneaux(*valeur) : Message::ErreurVal;
+}
+
+} // namespace ohmaton

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The window's font, Verdana 11 px. DejaVu Sans stands in where Verdana is missing: without the explicit
+// second family fontconfig would pick whatever sans-serif it prefers, with other metrics.
+QFont policeFenetre();
+
+// The bold 16 px font of the result values and page titles.
+QFont policeTitre();
+
+// A label at a fixed place. Without a fixed size it sizes itself to its text, now and whenever its caption is
+// written through ecritLegende.
+QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, const QString& texte, QSize tailleFixe = {});
+
+// Writes a label's caption, resizing the labels that follow their text.
+void ecritLegende(QLabel* label, const QString& texte);

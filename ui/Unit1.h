@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CodeCouleurs.h"
+#include "UnitLangue.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+// The main window. It owns the engine's model, mirrors it into its controls and hands every user change of
+// the bands to the engine; it holds no rule of the colour code itself.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // cheminTraduction: the translation file to apply at start-up when it exists.
+    explicit TForm1(const QString& cheminTraduction, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+
+private:
+    void creeControles();
+    void creePageResistance();
+    void creePageAide();
+    void creePagesAProposEtTraduction();
+    void FormCreate(const QString& cheminTraduction);
+
+    void CalculValeur();
+    void afficheModele();
+    void lisSeparateurLocale();
+
+    void PageControl1Enter(QWidget* ancien, QWidget* nouveau);
+    void FormShortCut(QKeyEvent* touche);
+
+    ohmaton::CodeCouleurs m_code;
+    ohmaton::MessagesLangue m_messages;
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheetRes = nullptr;
+    QWidget* TabSheetAide = nullptr;
+    QWidget* TabSheetAPropos = nullptr;
+    QWidget* TabSheetTraduction = nullptr;
+    QPushButton* BoutonReduire = nullptr;
+    QPushButton* BoutonQuitter = nullptr;
+    QLabel* ImageIcone = nullptr;
+    QMenu* PopupMenuIcone = nullptr;
+
+    QGroupBox* GroupBoxValRech = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* LabelOhms = nullptr;
+    QPushButton* BoutonOK = nullptr;
+    QGroupBox* RadioGroupNbAnneaux = nullptr;
+    QButtonGroup* boutonsNbAnneaux = nullptr;
+    QGroupBox* GroupBoxCouleurs = nullptr;
+    QComboBox* ComboBoxChiffre1 = nullptr;
+    QComboBox* ComboBoxChiffre2 = nullptr;
+    QComboBox* ComboBoxChiffre3 = nullptr;
+    QComboBox* ComboBoxMultipl = nullptr;
+    QComboBox* ComboBoxTolerance = nullptr;
+    QGroupBox* GroupBoxResultat = nullptr;
+    QLabel* LabelValeur = nullptr;
+    QLabel* LabelTolerance = nullptr;
+    QLabel* LabelCouleurs = nullptr;
+    QGroupBox* GroupBoxNormalisees = nullptr;
+    QLabel* LabelValE[ohmaton::NombreSeries] = {};
+    QPlainTextEdit* MemoAide = nullptr;
+    QLabel* LabelVersion = nullptr;
+};

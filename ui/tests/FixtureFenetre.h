@@ -1,0 +1,49 @@
+#pragma once
+
+#include "BoiteMessage.h"
+#include "Unit1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+// A fresh main window for each test, French number format pinned, and every message box captured instead of
+// shown: a test that expects none fails if one would have opened.
+class FixtureFenetre
+{
+public:
+    explicit FixtureFenetre(const QString& cheminTraduction = QStringLiteral("/nonexistent/lang.omt"))
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        m_ancien = remplaceAfficheurMessage(
+            [this](GenreMessage, const QString& texte) { messages << texte; });
+        fenetre = std::make_unique<TForm1>(cheminTraduction);
+    }
+    ~FixtureFenetre() { remplaceAfficheurMessage(std::move(m_ancien)); }
+
+    bool montre()
+    {
+        fenetre->show();
+        fenetre->activateWindow();
+        return QTest::qWaitForWindowActive(fenetre.get());
+    }
+
+    template <typename T = QWidget>
+    T* controle(const char* nom) const
+    {
+        return fenetre->findChild<T*>(QLatin1String(nom));
+    }
+    QString legende(const char* nom) const { return controle<QLabel>(nom)->text(); }
+    int indice(const char* nom) const { return controle<QComboBox>(nom)->currentIndex(); }
+
+    std::unique_ptr<TForm1> fenetre;
+    QStringList messages;
+
+private:
+    AfficheurMessage m_ancien;
+};

@@ -1,0 +1,143 @@
+#include "FixtureFenetre.h"
+#include "LanceTest.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+class TestFenetre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void demarreSansTraduction()
+    {
+        FixtureFenetre f;
+        auto* pages = f.controle<QTabWidget>("PageControl1");
+        QStringList onglets;
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->isTabVisible(i))
+                onglets << pages->tabText(i);
+        QCOMPARE(onglets, QStringList({ "Résistance", "Aide", "A propos" }));
+        QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheetRes"));
+        QCOMPARE(f.fenetre->windowTitle(), QString("Ohmaton 1.1"));
+        QCOMPARE(f.legende("LabelVersion"), QString("Version 1.1   (11/2002)"));
+        QCOMPARE(f.legende("LabelValeur"), QString("0"));
+        QCOMPARE(f.legende("LabelTolerance"), QString("5 %"));
+        QCOMPARE(f.legende("LabelCouleurs"), QString("noir, noir, marron, or"));
+        for (const char* nom : { "LabelValE6", "LabelValE12", "LabelValE24", "LabelValE48", "LabelValE96" })
+            QCOMPARE(f.legende(nom), QString("0"));
+        QVERIFY(f.controle<QRadioButton>("RadioGroupNbAnneaux4")->isChecked());
+        QVERIFY(f.montre());
+        QVERIFY(!f.controle("ComboBoxChiffre3")->isVisible());
+        QCOMPARE(f.indice("ComboBoxMultipl"), 3);
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void placeLesListesSelonLeNombreDAnneaux()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        const char* listes[] = { "ComboBoxChiffre1", "ComboBoxChiffre2", "ComboBoxMultipl", "ComboBoxTolerance" };
+        const auto gauches = [&] {
+            QList<int> x;
+            for (const char* nom : listes)
+                x << f.controle(nom)->x();
+            return x;
+        };
+        QCOMPARE(gauches(), QList<int>({ 24, 98, 174, 256 }));
+        QCOMPARE(f.controle("LabelAChiffres")->width(), 129);
+
+        QTest::mouseClick(f.controle<QRadioButton>("RadioGroupNbAnneaux5"), Qt::LeftButton);
+        QCOMPARE(gauches(), QList<int>({ 8, 72, 200, 272 }));
+        QVERIFY(f.controle("ComboBoxChiffre3")->isVisible());
+        QCOMPARE(f.controle("LabelAChiffres")->width(), 185);
+        QCOMPARE(f.indice("ComboBoxMultipl"), 2); // "x 10" became "x 1": the value stays 0
+        QCOMPARE(f.legende("LabelCouleurs"), QString("noir, noir, noir, noir, or"));
+    }
+
+    void unChangementDeListeRecalcule()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        // Picked with the keyboard, as a user would: each change recalculates at once.
+        auto choisit = [&](const char* nom, int indice) {
+            auto* liste = f.controle<QComboBox>(nom);
+            liste->setFocus();
+            const int pas = indice - liste->currentIndex();
+            for (int i = 0; i < std::abs(pas); ++i)
+                QTest::keyClick(liste, pas > 0 ? Qt::Key_Down : Qt::Key_Up);
+        };
+        choisit("ComboBoxChiffre1", 4);
+        choisit("ComboBoxChiffre2", 7);
+        choisit("ComboBoxMultipl", 4);
+        QCOMPARE(f.legende("LabelValeur"), QString("4,7 K"));
+        QCOMPARE(f.legende("LabelCouleurs"), QString("jaune, violet, rouge, or"));
+        choisit("ComboBoxTolerance", 2);
+        QCOMPARE(f.legende("LabelTolerance"), QString("1 %"));
+
+        QTest::mouseClick(f.controle<QRadioButton>("RadioGroupNbAnneaux5"), Qt::LeftButton);
+        QCOMPARE(f.legende("LabelValeur"), QString("4,7 K"));
+        QCOMPARE(f.legende("LabelCouleurs"), QString("jaune, violet, noir, marron, marron"));
+    }
+
+    void f1MontreLAideEtYPorteLeFocus()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        auto* edit = f.controle("Edit1");
+        QTRY_VERIFY(edit->hasFocus()); // the first activation puts the caret into the search field
+        QTest::keyClick(edit, Qt::Key_F1);
+        QCOMPARE(f.controle<QTabWidget>("PageControl1")->currentWidget()->objectName(), QString("TabSheetAide"));
+        QVERIFY(f.controle("MemoAide")->hasFocus());
+
+        // From a button outside the pages, F1 changes the page but leaves the focus where it is.
+        f.controle<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        auto* reduire = f.controle("BoutonReduire");
+        reduire->setFocus();
+        QTest::keyClick(reduire, Qt::Key_F1);
+        QCOMPARE(f.controle<QTabWidget>("PageControl1")->currentWidget()->objectName(), QString("TabSheetAide"));
+        QVERIFY(reduire->hasFocus());
+    }
+
+    void tabulerVersLesPagesMetLeCurseurDansLaRecherche()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        f.controle("BoutonQuitter")->setFocus();
+        QTest::keyClick(f.controle("BoutonQuitter"), Qt::Key_Tab);
+        QTRY_VERIFY(f.controle("Edit1")->hasFocus());
+    }
+
+    void laFenetreNeSeRedimensionnePas()
+    {
+        FixtureFenetre f;
+        QCOMPARE(f.fenetre->size(), QSize(403, 338));
+        QCOMPARE(f.fenetre->minimumSize(), f.fenetre->maximumSize());
+        QVERIFY(!(f.fenetre->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void leBoutonQuitterFermeLaFenetre()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        QTest::mouseClick(f.controle<QPushButton>("BoutonQuitter"), Qt::LeftButton);
+        QVERIFY(!f.fenetre->isVisible());
+    }
+
+    void uneExceptionEchappeeDevientUnMessageAvecPoint()
+    {
+        QCOMPARE(Application::texteErreur("Division par zéro"), QString("Division par zéro."));
+        QCOMPARE(Application::texteErreur("Fini."), QString("Fini."));
+        QCOMPARE(Application::texteErreur("Vraiment ?!"), QString("Vraiment ?!"));
+        QCOMPARE(Application::texteErreur("(a)"), QString("(a)")); // ')' sorts before '.'
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return lanceTest<TestFenetre>(argc, argv);
+}
+
+#include "TestFenetre.moc"
