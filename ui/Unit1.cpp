@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Controles.h"
+#include "PagesAPropos.h"
 #include "TexteAide.h"
 
 #include <QApplication>
@@ -137,6 +138,19 @@ void TForm1::creeControles()
     ImageIcone->hide();
     PopupMenuIcone = new QMenu(this);
     PopupMenuIcone->setObjectName(QStringLiteral("PopupMenuIcone"));
+    const auto ajouteElement = [this](const char* nom, const char* texte) {
+        QAction* action = PopupMenuIcone->addAction(QString::fromUtf8(texte));
+        action->setObjectName(QLatin1String(nom));
+        return action;
+    };
+    ajouteElement("Annuler1", "Annuler");
+    PopupMenuIcone->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction* afficher = ajouteElement("Afficher1", "Afficher");
+    QFont gras = afficher->font();
+    gras.setBold(true); // the default item
+    afficher->setFont(gras);
+    PopupMenuIcone->setDefaultAction(afficher);
+    ajouteElement("Quitter1", "Quitter");
 
     creePageResistance();
     creePageAide();
@@ -256,7 +270,8 @@ void TForm1::creePageAide()
 
 void TForm1::creePagesAProposEtTraduction()
 {
-    LabelVersion = creeLabel(TabSheetAPropos, "LabelVersion", { 56, 40 }, QStringLiteral("Version ...."));
+    creePagesAPropos(TabSheetAPropos, TabSheetTraduction);
+    LabelVersion = TabSheetAPropos->findChild<QLabel*>(QStringLiteral("LabelVersion"));
 }
 
 void TForm1::FormCreate(const QString& cheminTraduction)

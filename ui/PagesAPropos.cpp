@@ -1,0 +1,96 @@
+#include "PagesAPropos.h"
+
+#include "Controles.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+enum class Genre { Texte, Titre, Lien, Paragraphe, Image, Regle };
+
+struct Element {
+    const char* nom;
+    Genre genre;
+    QRect place; // a null size: the label sizes itself to its text
+    const char* texte;
+};
+
+// clang-format off
+constexpr Element PageAPropos[] = {
+    { "Image1",         Genre::Image,      { 16, 17, 32, 32 },  "" },
+    { "LabelOhmaton",   Genre::Titre,      { 56, 16, 0, 0 },    "OHMATON" },
+    { "LabelVersion",   Genre::Texte,      { 56, 40, 0, 0 },    "Version ...." },
+    { "LabelCopyright", Genre::Texte,      { 56, 56, 0, 0 },    "© 2002-2026 L'équipe Ohmaton" },
+    { "Bevel1",         Genre::Regle,      { 56, 80, 297, 2 },  "" },
+    { "LabelMail1",     Genre::Texte,      { 56, 90, 0, 0 },    "e-mail :" },
+    { "LabelMail",      Genre::Lien,       { 105, 90, 0, 0 },   "ohmaton@example.org" },
+    { "LabelWeb1",      Genre::Texte,      { 56, 106, 0, 0 },   "web :" },
+    { "LabelWeb",       Genre::Lien,       { 92, 106, 0, 0 },   "https://example.org/ohmaton" },
+    { "Bevel2",         Genre::Regle,      { 56, 128, 297, 2 }, "" },
+    { "LabelSign",      Genre::Paragraphe, { 56, 136, 297, 33 },
+      "N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !" },
+    { "LabelDist",      Genre::Paragraphe, { 56, 168, 297, 65 },
+      "Ohmaton est gratuit : vous pouvez le copier et le donner librement, tel quel, sans le vendre." },
+};
+
+constexpr Element PageTraduction[] = {
+    { "Image2",          Genre::Image,      { 16, 17, 32, 32 },   "" },
+    { "LabelTrad0",      Genre::Titre,      { 56, 16, 0, 0 },     "......" },
+    { "LabelTrad1",      Genre::Texte,      { 56, 40, 0, 0 },     "......" },
+    { "LabelTrad2",      Genre::Texte,      { 56, 56, 0, 0 },     "......" },
+    { "Bevel4",          Genre::Regle,      { 56, 80, 297, 2 },   "" },
+    { "LabelTrademail1", Genre::Texte,      { 56, 90, 0, 0 },     "e-mail :" },
+    { "LabelTrademail",  Genre::Lien,       { 112, 90, 0, 0 },    "..." },
+    { "LabelTradweb1",   Genre::Texte,      { 56, 106, 0, 0 },    "web :" },
+    { "LabelTradweb",    Genre::Lien,       { 112, 106, 0, 0 },   "..." },
+    { "Bevel3",          Genre::Regle,      { 56, 128, 297, 2 },  "" },
+    { "LabelTradTxt",    Genre::Paragraphe, { 56, 136, 297, 121 }, "......" },
+};
+// clang-format on
+
+template <size_t N>
+void remplit(QWidget* page, const Element (&elements)[N])
+{
+    for (const Element& e : elements) {
+        if (e.genre == Genre::Regle) {
+            auto* regle = new QFrame(page);
+            regle->setObjectName(QLatin1String(e.nom));
+            regle->setFrameShape(QFrame::HLine);
+            regle->setFrameShadow(QFrame::Sunken);
+            regle->setGeometry(e.place);
+            continue;
+        }
+        QLabel* label = creeLabel(page, e.nom, e.place.topLeft(), QString::fromUtf8(e.texte),
+                                  e.place.size().isEmpty() ? QSize() : e.place.size());
+        switch (e.genre) {
+        case Genre::Titre:
+            label->setFont(policeTitre());
+            label->adjustSize();
+            break;
+        case Genre::Lien: {
+            // Link labels keep their own font and colour whatever the window's.
+            label->setFont(policeFenetre());
+            QPalette marine = label->palette();
+            marine.setColor(QPalette::WindowText, QColor(0, 0, 128));
+            label->setPalette(marine);
+            label->setCursor(Qt::PointingHandCursor);
+            break;
+        }
+        case Genre::Paragraphe:
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void creePagesAPropos(QWidget* TabSheetAPropos, QWidget* TabSheetTraduction)
+{
+    remplit(TabSheetAPropos, PageAPropos);
+    remplit(TabSheetTraduction, PageTraduction);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Fills the about page and the translation credits page: same layout, an icon, a title, two lines, a rule,
+// the e-mail and web lines, a rule and text below.
+void creePagesAPropos(QWidget* TabSheetAPropos, QWidget* TabSheetTraduction);
