@@ -1,12 +1,6 @@
 #include "Controles.h"
 
-#include <QLabel>
-
-namespace {
-
-constexpr const char* ProprieteTailleAuto = "ohmatonTailleAuto";
-
-} // namespace
+#include "LabelCliquable.h"
 
 QFont policeFenetre()
 {
@@ -25,10 +19,14 @@ QFont policeTitre()
     return police;
 }
 
-QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, const QString& texte, QSize tailleFixe)
+namespace {
+
+constexpr const char* ProprieteTailleAuto = "ohmatonTailleAuto";
+
+void place(QLabel* label, const char* nom, QPoint position, const QString& texte, QSize tailleFixe)
 {
-    auto* label = new QLabel(texte, parent);
     label->setObjectName(QLatin1String(nom));
+    label->setText(texte);
     if (tailleFixe.isValid()) {
         label->setGeometry(QRect(position, tailleFixe));
     } else {
@@ -36,6 +34,22 @@ QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, const QStri
         label->move(position);
         label->adjustSize();
     }
+}
+
+} // namespace
+
+QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, const QString& texte, QSize tailleFixe)
+{
+    auto* label = new QLabel(parent);
+    place(label, nom, position, texte, tailleFixe);
+    return label;
+}
+
+LabelCliquable* creeLabelCliquable(QWidget* parent, const char* nom, QPoint position, const QString& texte)
+{
+    auto* label = new LabelCliquable(parent);
+    place(label, nom, position, texte, {});
+    label->setCursor(Qt::PointingHandCursor);
     return label;
 }
 

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+class LabelCliquable;
 class QLabel;
 class QWidget;
 
@@ -18,6 +19,9 @@ QFont policeTitre();
 // A label at a fixed place. Without a fixed size it sizes itself to its text, now and whenever its caption is
 // written through ecritLegende.
 QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, const QString& texte, QSize tailleFixe = {});
+
+// The same for a label that reports clicks and mouse movements, with the hand cursor.
+LabelCliquable* creeLabelCliquable(QWidget* parent, const char* nom, QPoint position, const QString& texte);
 
 // Writes a label's caption, resizing the labels that follow their text.
 void ecritLegende(QLabel* label, const QString& texte);

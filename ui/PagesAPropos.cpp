@@ -1,6 +1,7 @@
 #include "PagesAPropos.h"
 
 #include "Controles.h"
+#include "LabelCliquable.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -61,8 +62,10 @@ void remplit(QWidget* page, const Element (&elements)[N])
             regle->setGeometry(e.place);
             continue;
         }
-        QLabel* label = creeLabel(page, e.nom, e.place.topLeft(), QString::fromUtf8(e.texte),
-                                  e.place.size().isEmpty() ? QSize() : e.place.size());
+        const QString texte = QString::fromUtf8(e.texte);
+        QLabel* label = e.genre == Genre::Lien
+            ? creeLabelCliquable(page, e.nom, e.place.topLeft(), texte)
+            : creeLabel(page, e.nom, e.place.topLeft(), texte, e.place.size().isEmpty() ? QSize() : e.place.size());
         switch (e.genre) {
         case Genre::Titre:
             label->setFont(policeTitre());
@@ -74,7 +77,6 @@ void remplit(QWidget* page, const Element (&elements)[N])
             QPalette marine = label->palette();
             marine.setColor(QPalette::WindowText, QColor(0, 0, 128));
             label->setPalette(marine);
-            label->setCursor(Qt::PointingHandCursor);
             break;
         }
         case Genre::Paragraphe:

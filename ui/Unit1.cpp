@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Controles.h"
+#include "LabelCliquable.h"
 #include "PagesAPropos.h"
 #include "TexteAide.h"
 
@@ -240,9 +241,8 @@ void TForm1::creePageResistance()
         QLabel* serie = creeLabel(GroupBoxNormalisees, NomsLabelsSerie[s], { 0, haut },
                                   QString::fromUtf8(TextesLabelsSerie[s]), { 80, 13 });
         serie->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        LabelValE[s] = creeLabel(GroupBoxNormalisees, NomsLabelsValE[s], { 87, haut }, QStringLiteral("???"));
+        LabelValE[s] = creeLabelCliquable(GroupBoxNormalisees, NomsLabelsValE[s], { 87, haut }, QStringLiteral("???"));
         LabelValE[s]->setPalette(marine);
-        LabelValE[s]->setCursor(Qt::PointingHandCursor);
     }
 
     setTabOrder(GroupBoxValRech, RadioGroupNbAnneaux);

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class LabelCliquable;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -74,7 +75,7 @@ private:
     QLabel* LabelTolerance = nullptr;
     QLabel* LabelCouleurs = nullptr;
     QGroupBox* GroupBoxNormalisees = nullptr;
-    QLabel* LabelValE[ohmaton::NombreSeries] = {};
+    LabelCliquable* LabelValE[ohmaton::NombreSeries] = {};
     QPlainTextEdit* MemoAide = nullptr;
     QLabel* LabelVersion = nullptr;
 };
