@@ -1,14 +1,17 @@
 #include "PagesAPropos.h"
 
 #include "Controles.h"
+#include "Coordonnees.h"
+#include "Icone.h"
 #include "LabelCliquable.h"
+#include "Liens.h"
 
 #include <QFrame>
 #include <QLabel>
 
 namespace {
 
-enum class Genre { Texte, Titre, Lien, Paragraphe, Image, Regle };
+enum class Genre { Texte, Titre, LienMail, LienWeb, Paragraphe, Image, Regle };
 
 struct Element {
     const char* nom;
@@ -25,9 +28,9 @@ constexpr Element PageAPropos[] = {
     { "LabelCopyright", Genre::Texte,      { 56, 56, 0, 0 },    "© 2002-2026 L'équipe Ohmaton" },
     { "Bevel1",         Genre::Regle,      { 56, 80, 297, 2 },  "" },
     { "LabelMail1",     Genre::Texte,      { 56, 90, 0, 0 },    "e-mail :" },
-    { "LabelMail",      Genre::Lien,       { 105, 90, 0, 0 },   "ohmaton@example.org" },
+    { "LabelMail",      Genre::LienMail,   { 105, 90, 0, 0 },   AdresseMailAuteur },
     { "LabelWeb1",      Genre::Texte,      { 56, 106, 0, 0 },   "web :" },
-    { "LabelWeb",       Genre::Lien,       { 92, 106, 0, 0 },   "https://example.org/ohmaton" },
+    { "LabelWeb",       Genre::LienWeb,    { 92, 106, 0, 0 },   AdresseWebProjet },
     { "Bevel2",         Genre::Regle,      { 56, 128, 297, 2 }, "" },
     { "LabelSign",      Genre::Paragraphe, { 56, 136, 297, 33 },
       "N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !" },
@@ -42,9 +45,9 @@ constexpr Element PageTraduction[] = {
     { "LabelTrad2",      Genre::Texte,      { 56, 56, 0, 0 },     "......" },
     { "Bevel4",          Genre::Regle,      { 56, 80, 297, 2 },   "" },
     { "LabelTrademail1", Genre::Texte,      { 56, 90, 0, 0 },     "e-mail :" },
-    { "LabelTrademail",  Genre::Lien,       { 112, 90, 0, 0 },    "..." },
+    { "LabelTrademail",  Genre::LienMail,   { 112, 90, 0, 0 },    "..." },
     { "LabelTradweb1",   Genre::Texte,      { 56, 106, 0, 0 },    "web :" },
-    { "LabelTradweb",    Genre::Lien,       { 112, 106, 0, 0 },   "..." },
+    { "LabelTradweb",    Genre::LienWeb,    { 112, 106, 0, 0 },   "..." },
     { "Bevel3",          Genre::Regle,      { 56, 128, 297, 2 },  "" },
     { "LabelTradTxt",    Genre::Paragraphe, { 56, 136, 297, 121 }, "......" },
 };
@@ -63,22 +66,21 @@ void remplit(QWidget* page, const Element (&elements)[N])
             continue;
         }
         const QString texte = QString::fromUtf8(e.texte);
-        QLabel* label = e.genre == Genre::Lien
-            ? creeLabelCliquable(page, e.nom, e.place.topLeft(), texte)
-            : creeLabel(page, e.nom, e.place.topLeft(), texte, e.place.size().isEmpty() ? QSize() : e.place.size());
+        if (e.genre == Genre::LienMail || e.genre == Genre::LienWeb) {
+            brancheLien(creeLabelCliquable(page, e.nom, e.place.topLeft(), texte),
+                e.genre == Genre::LienMail ? GenreLien::Mail : GenreLien::Web);
+            continue;
+        }
+        QLabel* label
+            = creeLabel(page, e.nom, e.place.topLeft(), texte, e.place.size().isEmpty() ? QSize() : e.place.size());
         switch (e.genre) {
         case Genre::Titre:
             label->setFont(policeTitre());
             label->adjustSize();
             break;
-        case Genre::Lien: {
-            // Link labels keep their own font and colour whatever the window's.
-            label->setFont(policeFenetre());
-            QPalette marine = label->palette();
-            marine.setColor(QPalette::WindowText, QColor(0, 0, 128));
-            label->setPalette(marine);
+        case Genre::Image:
+            label->setPixmap(imageIcone(32));
             break;
-        }
         case Genre::Paragraphe:
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Controles.h"
+#include "Icone.h"
 #include "LabelCliquable.h"
 #include "PagesAPropos.h"
 #include "TexteAide.h"
@@ -99,6 +100,7 @@ TForm1::TForm1(const QString& cheminTraduction, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(403, 338);
+    setWindowIcon(iconeProgramme());
 
     creeControles();
     FormCreate(cheminTraduction);
@@ -136,6 +138,7 @@ void TForm1::creeControles()
     setTabOrder(BoutonReduire, BoutonQuitter);
 
     ImageIcone = cree<QLabel>(this, "ImageIcone", QRect(80, 304, 32, 32));
+    ImageIcone->setPixmap(imageIcone(16));
     ImageIcone->hide();
     PopupMenuIcone = new QMenu(this);
     PopupMenuIcone->setObjectName(QStringLiteral("PopupMenuIcone"));
@@ -279,8 +282,11 @@ void TForm1::FormCreate(const QString& cheminTraduction)
     setWindowTitle(QStringLiteral("Ohmaton 1.1"));
     ecritLegende(LabelVersion, QStringLiteral("Version 1.1   (11/2002)"));
     lisSeparateurLocale();
-    if (!QFileInfo(cheminTraduction).isFile())
+    if (!QFileInfo(cheminTraduction).isFile()) {
+        // Disabled as well as hidden: Qt's tab bar still walks onto a hidden tab with the arrow keys.
         PageControl1->setTabVisible(PageControl1->indexOf(TabSheetTraduction), false);
+        PageControl1->setTabEnabled(PageControl1->indexOf(TabSheetTraduction), false);
+    }
     PageControl1->setCurrentWidget(TabSheetRes);
     m_code.Demarre();
     afficheModele();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The program's icon, a resistor drawn for Ohmaton (resources/ohmaton.svg), in its two renderings.
+
+// The 16 x 16 image (small window icon, notification area) or the 32 x 32 one (about and credits pages).
+QPixmap imageIcone(int cote);
+
+// The window's icon, both sizes.
+QIcon iconeProgramme();
