@@ -15,6 +15,7 @@ void afficheBoite(GenreMessage genre, const QString& texte)
 {
     QMessageBox boite(genre == GenreMessage::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon,
                       QCoreApplication::applicationName(), texte, QMessageBox::Ok);
+    boite.setTextFormat(Qt::PlainText); // message texts may come from the translation file
     boite.exec();
 }
 

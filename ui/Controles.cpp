@@ -26,6 +26,8 @@ constexpr const char* ProprieteTailleAuto = "ohmatonTailleAuto";
 void place(QLabel* label, const char* nom, QPoint position, const QString& texte, QSize tailleFixe)
 {
     label->setObjectName(QLatin1String(nom));
+    // Captions come from the translation file too: they are shown as written, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setText(texte);
     if (tailleFixe.isValid()) {
         label->setGeometry(QRect(position, tailleFixe));
