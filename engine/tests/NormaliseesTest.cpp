@@ -1,12 +1,11 @@
 #include "CodeCouleurs.h"
 #include "SeriesNormalisees.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
 #include <span>
 #include <vector>
@@ -30,9 +29,15 @@ std::vector<int> serieParFormule(int n)
 std::vector<int> serieE24Iec()
 {
     // Index -> (what the formula gives, what the standard has).
-    const std::map<int, std::pair<int, int>> exceptions{
-        { 10, { 260, 270 } }, { 11, { 290, 300 } }, { 12, { 320, 330 } }, { 13, { 350, 360 } },
-        { 14, { 380, 390 } }, { 15, { 420, 430 } }, { 16, { 460, 470 } }, { 22, { 830, 820 } },
+    const std::map<int, std::pair<int, int>> exceptions {
+        { 10, { 260, 270 } },
+        { 11, { 290, 300 } },
+        { 12, { 320, 330 } },
+        { 13, { 350, 360 } },
+        { 14, { 380, 390 } },
+        { 15, { 420, 430 } },
+        { 16, { 460, 470 } },
+        { 22, { 830, 820 } },
     };
     std::vector<int> serie;
     for (int i = 0; i < 24; ++i) {
@@ -67,7 +72,8 @@ CodeCouleurs demarre()
     return code;
 }
 
-struct Bandes {
+struct Bandes
+{
     int d1, d2, d3, multipl, tolerance;
 };
 
@@ -79,21 +85,24 @@ void regle(CodeCouleurs& code, int nbAnneaux, Bandes b)
     code.CalculValeur();
 }
 
-constexpr std::array<Serie, NombreSeries> ToutesSeries{ Serie::E6, Serie::E12, Serie::E24, Serie::E48, Serie::E96 };
+constexpr std::array<Serie, NombreSeries> ToutesSeries { Serie::E6, Serie::E12, Serie::E24, Serie::E48, Serie::E96 };
 
 } // namespace
 
 TEST(SeriesNormalisees, TablesHoldTheIecValues)
 {
     const std::vector<int> e24 = serieE24Iec();
-    const struct {
+    const struct
+    {
         const char* nom;
         std::span<const int> table;
         std::vector<int> iec;
         size_t taille;
     } series[] = {
-        { "E6", SerieE6, uneSurPas(e24, 4), 7 },        { "E12", SerieE12, uneSurPas(e24, 2), 13 },
-        { "E24", SerieE24, e24, 25 },                   { "E48", SerieE48, serieParFormule(48), 49 },
+        { "E6", SerieE6, uneSurPas(e24, 4), 7 },
+        { "E12", SerieE12, uneSurPas(e24, 2), 13 },
+        { "E24", SerieE24, e24, 25 },
+        { "E48", SerieE48, serieParFormule(48), 49 },
         { "E96", SerieE96, serieParFormule(96), 97 },
     };
     for (const auto& s : series) {
@@ -125,35 +134,36 @@ TEST(SeriesNormalisees, NearestEntryWithTheUpperOneOnATie)
 
 TEST(CalculNormalisees, NearestValuesInTheDecadeOfTheBands)
 {
-    const struct {
+    const struct
+    {
         const char* nom;
         int nbAnneaux;
         Bandes bandes;
         std::array<const char*, NombreSeries> textes;
         std::array<double, NombreSeries> valeurs;
     } cas[] = {
-        { "4 bands 4,7 x 100", 4, { 4, 7, 0, 4, 1 },
-          { "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K" }, { 4700, 4700, 4700, 4640, 4750 } },
-        { "5 bands 4,7,5 x 10", 5, { 4, 7, 5, 3, 1 },
-          { "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K" }, { 4700, 4700, 4700, 4640, 4750 } },
-        { "4 bands 1,2 x 1, hidden digit not read", 4, { 1, 2, 9, 2, 1 },
-          { "10", "12", "12", "12,1", "12,1" }, { 10, 12, 12, 12.1, 12.1 } },
-        { "5 bands 1,2,5 x 1, midway goes up", 5, { 1, 2, 5, 2, 1 },
-          { "150", "120", "130", "127", "124" }, { 150, 120, 130, 127, 124 } },
-        { "4 bands 9,9 x 100, the next decade wins", 4, { 9, 9, 0, 4, 1 },
-          { "10 K", "10 K", "10 K", "10 K", "10 K" }, { 1e4, 1e4, 1e4, 1e4, 1e4 } },
-        { "5 bands 0,0,5 x 1, scaled by 100", 5, { 0, 0, 5, 2, 1 },
-          { "4,7", "4,7", "5,1", "5,11", "4,99" }, { 4.7, 4.7, 5.1, 5.11, 4.99 } },
-        { "4 bands 4,7 x 0,01", 4, { 4, 7, 0, 0, 1 },
-          { "0,47", "0,47", "0,47", "0,464", "0,475" }, { 0.47, 0.47, 0.47, 0.464, 0.475 } },
-        { "4 bands 0,4 x 0,01, scaled by 10", 4, { 0, 4, 0, 0, 1 },
-          { "0,047", "0,039", "0,039", "0,0402", "0,0402" }, { 0.047, 0.039, 0.039, 0.0402, 0.0402 } },
+        { "4 bands 4,7 x 100", 4, { 4, 7, 0, 4, 1 }, { "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K" },
+            { 4700, 4700, 4700, 4640, 4750 } },
+        { "5 bands 4,7,5 x 10", 5, { 4, 7, 5, 3, 1 }, { "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K" },
+            { 4700, 4700, 4700, 4640, 4750 } },
+        { "4 bands 1,2 x 1, hidden digit not read", 4, { 1, 2, 9, 2, 1 }, { "10", "12", "12", "12,1", "12,1" },
+            { 10, 12, 12, 12.1, 12.1 } },
+        { "5 bands 1,2,5 x 1, midway goes up", 5, { 1, 2, 5, 2, 1 }, { "150", "120", "130", "127", "124" },
+            { 150, 120, 130, 127, 124 } },
+        { "4 bands 9,9 x 100, the next decade wins", 4, { 9, 9, 0, 4, 1 }, { "10 K", "10 K", "10 K", "10 K", "10 K" },
+            { 1e4, 1e4, 1e4, 1e4, 1e4 } },
+        { "5 bands 0,0,5 x 1, scaled by 100", 5, { 0, 0, 5, 2, 1 }, { "4,7", "4,7", "5,1", "5,11", "4,99" },
+            { 4.7, 4.7, 5.1, 5.11, 4.99 } },
+        { "4 bands 4,7 x 0,01", 4, { 4, 7, 0, 0, 1 }, { "0,47", "0,47", "0,47", "0,464", "0,475" },
+            { 0.47, 0.47, 0.47, 0.464, 0.475 } },
+        { "4 bands 0,4 x 0,01, scaled by 10", 4, { 0, 4, 0, 0, 1 }, { "0,047", "0,039", "0,039", "0,0402", "0,0402" },
+            { 0.047, 0.039, 0.039, 0.0402, 0.0402 } },
         { "4 bands 0,1 x 0,01, the smallest the lists show", 4, { 0, 1, 0, 0, 1 },
-          { "0,01", "0,01", "0,01", "0,01", "0,01" }, { 0.01, 0.01, 0.01, 0.01, 0.01 } },
+            { "0,01", "0,01", "0,01", "0,01", "0,01" }, { 0.01, 0.01, 0.01, 0.01, 0.01 } },
         { "5 bands 4,0,2, no multiplier selected", 5, { 4, 0, 2, SansSelection, 1 },
-          { "0,47", "0,39", "0,39", "0,402", "0,402" }, { 0.47, 0.39, 0.39, 0.402, 0.402 } },
-        { "5 bands 9,9,9 x 10 M", 5, { 9, 9, 9, 9, 1 },
-          { "10000 M", "10000 M", "10000 M", "10000 M", "10000 M" }, { 1e10, 1e10, 1e10, 1e10, 1e10 } },
+            { "0,47", "0,39", "0,39", "0,402", "0,402" }, { 0.47, 0.39, 0.39, 0.402, 0.402 } },
+        { "5 bands 9,9,9 x 10 M", 5, { 9, 9, 9, 9, 1 }, { "10000 M", "10000 M", "10000 M", "10000 M", "10000 M" },
+            { 1e10, 1e10, 1e10, 1e10, 1e10 } },
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -182,7 +192,8 @@ TEST(CalculNormalisees, ZeroShowsZeroAndKeepsTheRememberedValues)
 
 TEST(AppliqueNormalisee, ToleranceBandCountAndValue)
 {
-    const struct {
+    const struct
+    {
         const char* nom;
         int nbAnneaux;
         Bandes avant;
@@ -195,36 +206,36 @@ TEST(AppliqueNormalisee, ToleranceBandCountAndValue)
         const char* valeur;
         const char* tolerance; // the tolerance label, which only a calculation rewrites
     } cas[] = {
-        { "E12 turns 1 % into 5 %", 4, { 4, 7, 0, 4, 2 }, nullptr, Serie::E12, "4,7 K",
-          Message::Aucun, 4, { 4, 7, 0, 4, 1 }, "4,7 K", "5 %" },
-        { "E6 keeps 10 %", 4, { 4, 7, 0, 4, 0 }, nullptr, Serie::E6, "4,7 K",
-          Message::Aucun, 4, { 4, 7, 0, 4, 0 }, "4,7 K", "10 %" },
-        { "E24 turns 0,1 % into 5 %", 4, { 4, 7, 0, 4, 6 }, nullptr, Serie::E24, "4,7 K",
-          Message::Aucun, 4, { 4, 7, 0, 4, 1 }, "4,7 K", "5 %" },
-        { "E96 from 4 bands after '4,7K'", 4, { 0, 0, 0, 3, 1 }, "4,7K", Serie::E96, "4,75 K",
-          Message::Aucun, 5, { 4, 7, 5, 3, 2 }, "4,75 K", "1 %" },
+        { "E12 turns 1 % into 5 %", 4, { 4, 7, 0, 4, 2 }, nullptr, Serie::E12, "4,7 K", Message::Aucun, 4,
+            { 4, 7, 0, 4, 1 }, "4,7 K", "5 %" },
+        { "E6 keeps 10 %", 4, { 4, 7, 0, 4, 0 }, nullptr, Serie::E6, "4,7 K", Message::Aucun, 4, { 4, 7, 0, 4, 0 },
+            "4,7 K", "10 %" },
+        { "E24 turns 0,1 % into 5 %", 4, { 4, 7, 0, 4, 6 }, nullptr, Serie::E24, "4,7 K", Message::Aucun, 4,
+            { 4, 7, 0, 4, 1 }, "4,7 K", "5 %" },
+        { "E96 from 4 bands after '4,7K'", 4, { 0, 0, 0, 3, 1 }, "4,7K", Serie::E96, "4,75 K", Message::Aucun, 5,
+            { 4, 7, 5, 3, 2 }, "4,75 K", "1 %" },
         { "E48 with 5 bands applies what the label shows", 5, { 4, 7, 0, 3, 1 }, nullptr, Serie::E48, "4,64 K",
-          Message::Aucun, 5, { 4, 6, 4, 3, 3 }, "4,64 K", "2 %" },
-        { "E6 from 5 bands 1,2,5 applies 100", 5, { 1, 2, 5, 2, 1 }, nullptr, Serie::E6, "150",
-          Message::Aucun, 4, { 1, 0, 0, 3, 1 }, "100", "5 %" },
-        { "E6 from 5 bands 1,8,5 applies 150", 5, { 1, 8, 5, 2, 1 }, nullptr, Serie::E6, "220",
-          Message::Aucun, 4, { 1, 5, 0, 3, 1 }, "150", "5 %" },
-        { "'4789' then E48 applies 4 870", 4, { 0, 0, 0, 3, 1 }, "4789", Serie::E48, "4,64 K",
-          Message::Aucun, 5, { 4, 8, 7, 3, 3 }, "4,87 K", "2 %" },
+            Message::Aucun, 5, { 4, 6, 4, 3, 3 }, "4,64 K", "2 %" },
+        { "E6 from 5 bands 1,2,5 applies 100", 5, { 1, 2, 5, 2, 1 }, nullptr, Serie::E6, "150", Message::Aucun, 4,
+            { 1, 0, 0, 3, 1 }, "100", "5 %" },
+        { "E6 from 5 bands 1,8,5 applies 150", 5, { 1, 8, 5, 2, 1 }, nullptr, Serie::E6, "220", Message::Aucun, 4,
+            { 1, 5, 0, 3, 1 }, "150", "5 %" },
+        { "'4789' then E48 applies 4 870", 4, { 0, 0, 0, 3, 1 }, "4789", Serie::E48, "4,64 K", Message::Aucun, 5,
+            { 4, 8, 7, 3, 3 }, "4,87 K", "2 %" },
         { "E48 from 4 bands x 0,01: the value becomes ten times larger", 4, { 4, 7, 0, 0, 1 }, nullptr, Serie::E48,
-          "0,464", Message::Aucun, 5, { 4, 6, 4, 0, 3 }, "4,64", "2 %" },
-        { "E48 from 4 bands 0,4 x 0,01 ends with no multiplier", 4, { 0, 4, 0, 0, 1 }, nullptr, Serie::E48,
-          "0,0402", Message::Aucun, 5, { 4, 0, 2, SansSelection, 3 }, "0,402", "2 %" },
-        { "E6 100 M: maximum, the tolerance list already changed", 4, { 9, 9, 0, 8, 2 }, nullptr, Serie::E6,
-          "100 M", Message::Maximum, 4, { 9, 9, 0, 8, 1 }, "99 M", "1 %" },
+            "0,464", Message::Aucun, 5, { 4, 6, 4, 0, 3 }, "4,64", "2 %" },
+        { "E48 from 4 bands 0,4 x 0,01 ends with no multiplier", 4, { 0, 4, 0, 0, 1 }, nullptr, Serie::E48, "0,0402",
+            Message::Aucun, 5, { 4, 0, 2, SansSelection, 3 }, "0,402", "2 %" },
+        { "E6 100 M: maximum, the tolerance list already changed", 4, { 9, 9, 0, 8, 2 }, nullptr, Serie::E6, "100 M",
+            Message::Maximum, 4, { 9, 9, 0, 8, 1 }, "99 M", "1 %" },
         { "E6 100 M after the switch to 4 bands: maximum", 5, { 9, 9, 5, 7, 2 }, nullptr, Serie::E6, "100 M",
-          Message::Maximum, 4, { 9, 9, 5, 8, 1 }, "99 M", "5 %" },
+            Message::Maximum, 4, { 9, 9, 5, 8, 1 }, "99 M", "5 %" },
         { "E6 from 5 bands x 10 M: ten times smaller, still too large", 5, { 1, 2, 5, 9, 1 }, nullptr, Serie::E6,
-          "1500 M", Message::Maximum, 4, { 1, 2, 5, 9, 1 }, "120 M", "5 %" },
-        { "E96 10000 M: maximum", 5, { 9, 9, 9, 9, 0 }, nullptr, Serie::E96, "10000 M",
-          Message::Maximum, 5, { 9, 9, 9, 9, 2 }, "9990 M", "10 %" },
-        { "E6 0,01: minimum", 4, { 0, 1, 0, 0, 2 }, nullptr, Serie::E6, "0,01",
-          Message::Minimum, 4, { 0, 1, 0, 0, 1 }, "0,01", "1 %" },
+            "1500 M", Message::Maximum, 4, { 1, 2, 5, 9, 1 }, "120 M", "5 %" },
+        { "E96 10000 M: maximum", 5, { 9, 9, 9, 9, 0 }, nullptr, Serie::E96, "10000 M", Message::Maximum, 5,
+            { 9, 9, 9, 9, 2 }, "9990 M", "10 %" },
+        { "E6 0,01: minimum", 4, { 0, 1, 0, 0, 2 }, nullptr, Serie::E6, "0,01", Message::Minimum, 4, { 0, 1, 0, 0, 1 },
+            "0,01", "1 %" },
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -250,14 +261,17 @@ TEST(AppliqueNormalisee, ToleranceBandCountAndValue)
 
 TEST(AppliqueNormalisee, AfterZeroAClickAppliesTheRememberedValue)
 {
-    const struct {
+    const struct
+    {
         Serie serie;
         int nbAnneaux;
         Bandes apres;
         const char* valeur;
     } cas[] = {
-        { Serie::E6, 4, { 4, 7, 0, 4, 1 }, "4,7 K" },   { Serie::E12, 4, { 4, 7, 0, 4, 1 }, "4,7 K" },
-        { Serie::E24, 4, { 4, 7, 0, 4, 1 }, "4,7 K" },  { Serie::E48, 5, { 4, 6, 4, 3, 3 }, "4,64 K" },
+        { Serie::E6, 4, { 4, 7, 0, 4, 1 }, "4,7 K" },
+        { Serie::E12, 4, { 4, 7, 0, 4, 1 }, "4,7 K" },
+        { Serie::E24, 4, { 4, 7, 0, 4, 1 }, "4,7 K" },
+        { Serie::E48, 5, { 4, 6, 4, 3, 3 }, "4,64 K" },
         { Serie::E96, 5, { 4, 7, 5, 3, 2 }, "4,75 K" },
     };
     for (const auto& c : cas) {
