@@ -247,6 +247,7 @@ void TForm1::creePageResistance()
         LabelValE[s] = creeLabelCliquable(GroupBoxNormalisees, NomsLabelsValE[s], { 87, haut }, QStringLiteral("???"));
         LabelValE[s]->setPalette(marine);
     }
+    connecteValeursNormalisees();
 
     setTabOrder(GroupBoxValRech, RadioGroupNbAnneaux);
     setTabOrder(Edit1, BoutonOK);

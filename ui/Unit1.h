@@ -45,6 +45,15 @@ private:
     void PageControl1Enter(QWidget* ancien, QWidget* nouveau);
     void FormShortCut(QKeyEvent* touche);
 
+    // The standard-value labels (ValeursNormalisees.cpp).
+    void connecteValeursNormalisees();
+    void LabelValE6Click();
+    void LabelValE12Click();
+    void LabelValE24Click();
+    void LabelValE48Click();
+    void LabelValE96Click();
+    void appliqueNormalisee(ohmaton::Serie serie);
+
     ohmaton::CodeCouleurs m_code;
     ohmaton::MessagesLangue m_messages;
 

@@ -1,0 +1,313 @@
+#include "CodeCouleurs.h"
+#include "SeriesNormalisees.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+#include <span>
+#include <vector>
+
+using namespace ohmaton;
+
+namespace {
+
+// IEC 60063 stated independently of the tables: E48 and E96 follow round(100 x 10^(i/n)) without exception;
+// E24 follows round(10 x 10^(i/24)) x 10 except at eight places; E12 and E6 take every second and every fourth
+// E24 value. Every table ends with 1000, the first value of the next decade.
+std::vector<int> serieParFormule(int n)
+{
+    std::vector<int> serie;
+    for (int i = 0; i < n; ++i)
+        serie.push_back(static_cast<int>(std::lround(100 * std::pow(10.0, i / static_cast<double>(n)))));
+    serie.push_back(1000);
+    return serie;
+}
+
+std::vector<int> serieE24Iec()
+{
+    // Index -> (what the formula gives, what the standard has).
+    const std::map<int, std::pair<int, int>> exceptions {
+        { 10, { 260, 270 } },
+        { 11, { 290, 300 } },
+        { 12, { 320, 330 } },
+        { 13, { 350, 360 } },
+        { 14, { 380, 390 } },
+        { 15, { 420, 430 } },
+        { 16, { 460, 470 } },
+        { 22, { 830, 820 } },
+    };
+    std::vector<int> serie;
+    for (int i = 0; i < 24; ++i) {
+        int valeur = static_cast<int>(std::lround(10 * std::pow(10.0, i / 24.0))) * 10;
+        if (const auto e = exceptions.find(i); e != exceptions.end()) {
+            EXPECT_EQ(valeur, e->second.first) << "the formula at E24 index " << i;
+            valeur = e->second.second;
+        }
+        serie.push_back(valeur);
+    }
+    serie.push_back(1000);
+    return serie;
+}
+
+std::vector<int> uneSurPas(const std::vector<int>& serie, size_t pas)
+{
+    std::vector<int> extrait;
+    for (size_t i = 0; i < serie.size(); i += pas)
+        extrait.push_back(serie[i]);
+    return extrait; // the closing 1000 sits at an index that every step divides
+}
+
+std::vector<int> enVecteur(std::span<const int> table)
+{
+    return { table.begin(), table.end() };
+}
+
+CodeCouleurs demarre()
+{
+    CodeCouleurs code;
+    code.Demarre();
+    return code;
+}
+
+struct Bandes
+{
+    int d1, d2, d3, multipl, tolerance;
+};
+
+// Puts the engine in a band count and band state as a user would: the radio group first, then the lists.
+void regle(CodeCouleurs& code, int nbAnneaux, Bandes b)
+{
+    code.setRadioGroupNbAnneaux(nbAnneaux - 4);
+    code.anneaux = { b.d1, b.d2, b.d3, b.multipl, b.tolerance };
+    code.CalculValeur();
+}
+
+constexpr std::array<Serie, NombreSeries> ToutesSeries { Serie::E6, Serie::E12, Serie::E24, Serie::E48, Serie::E96 };
+
+} // namespace
+
+TEST(SeriesNormalisees, TablesHoldTheIecValues)
+{
+    const std::vector<int> e24 = serieE24Iec();
+    const struct
+    {
+        const char* nom;
+        std::span<const int> table;
+        std::vector<int> iec;
+        size_t taille;
+    } series[] = {
+        { "E6", SerieE6, uneSurPas(e24, 4), 7 },
+        { "E12", SerieE12, uneSurPas(e24, 2), 13 },
+        { "E24", SerieE24, e24, 25 },
+        { "E48", SerieE48, serieParFormule(48), 49 },
+        { "E96", SerieE96, serieParFormule(96), 97 },
+    };
+    for (const auto& s : series) {
+        SCOPED_TRACE(s.nom);
+        EXPECT_EQ(s.iec.size(), s.taille);
+        EXPECT_EQ(enVecteur(s.table), s.iec);
+    }
+    // The order the engine searches them in is the order of the labels.
+    for (size_t i = 0; i < Series.size(); ++i)
+        EXPECT_EQ(Series[i].data(), series[i].table.data()) << series[i].nom;
+}
+
+TEST(SeriesNormalisees, NearestEntryWithTheUpperOneOnATie)
+{
+    // Checked against every entry for every normalised number: nothing strictly nearer, and a tie goes up.
+    for (const auto serie : Series) {
+        for (int n = 100; n <= 999; ++n) {
+            const int choisi = PlusProcheNormalisee(serie, n);
+            ASSERT_NE(std::find(serie.begin(), serie.end(), choisi), serie.end()) << n;
+            for (const int entree : serie) {
+                const int ecart = std::abs(entree - n), ecartChoisi = std::abs(choisi - n);
+                ASSERT_TRUE(ecart > ecartChoisi || (ecart == ecartChoisi && entree <= choisi))
+                    << "table of " << serie.size() << ", n = " << n << ": " << choisi << " chosen, " << entree
+                    << " at least as near";
+            }
+        }
+    }
+}
+
+TEST(CalculNormalisees, NearestValuesInTheDecadeOfTheBands)
+{
+    const struct
+    {
+        const char* nom;
+        int nbAnneaux;
+        Bandes bandes;
+        std::array<const char*, NombreSeries> textes;
+        std::array<double, NombreSeries> valeurs;
+    } cas[] = {
+        { "4 bands 4,7 x 100", 4, { 4, 7, 0, 4, 1 }, { "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K" },
+            { 4700, 4700, 4700, 4640, 4750 } },
+        { "5 bands 4,7,5 x 10", 5, { 4, 7, 5, 3, 1 }, { "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K" },
+            { 4700, 4700, 4700, 4640, 4750 } },
+        { "4 bands 1,2 x 1, hidden digit not read", 4, { 1, 2, 9, 2, 1 }, { "10", "12", "12", "12,1", "12,1" },
+            { 10, 12, 12, 12.1, 12.1 } },
+        { "5 bands 1,2,5 x 1, midway goes up", 5, { 1, 2, 5, 2, 1 }, { "150", "120", "130", "127", "124" },
+            { 150, 120, 130, 127, 124 } },
+        { "4 bands 9,9 x 100, the next decade wins", 4, { 9, 9, 0, 4, 1 }, { "10 K", "10 K", "10 K", "10 K", "10 K" },
+            { 1e4, 1e4, 1e4, 1e4, 1e4 } },
+        { "5 bands 0,0,5 x 1, scaled by 100", 5, { 0, 0, 5, 2, 1 }, { "4,7", "4,7", "5,1", "5,11", "4,99" },
+            { 4.7, 4.7, 5.1, 5.11, 4.99 } },
+        { "4 bands 4,7 x 0,01", 4, { 4, 7, 0, 0, 1 }, { "0,47", "0,47", "0,47", "0,464", "0,475" },
+            { 0.47, 0.47, 0.47, 0.464, 0.475 } },
+        { "4 bands 0,4 x 0,01, scaled by 10", 4, { 0, 4, 0, 0, 1 }, { "0,047", "0,039", "0,039", "0,0402", "0,0402" },
+            { 0.047, 0.039, 0.039, 0.0402, 0.0402 } },
+        { "4 bands 0,1 x 0,01, the smallest the lists show", 4, { 0, 1, 0, 0, 1 },
+            { "0,01", "0,01", "0,01", "0,01", "0,01" }, { 0.01, 0.01, 0.01, 0.01, 0.01 } },
+        { "5 bands 4,0,2, no multiplier selected", 5, { 4, 0, 2, SansSelection, 1 },
+            { "0,47", "0,39", "0,39", "0,402", "0,402" }, { 0.47, 0.39, 0.39, 0.402, 0.402 } },
+        { "5 bands 9,9,9 x 10 M", 5, { 9, 9, 9, 9, 1 }, { "10000 M", "10000 M", "10000 M", "10000 M", "10000 M" },
+            { 1e10, 1e10, 1e10, 1e10, 1e10 } },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.bandes);
+        for (size_t s = 0; s < NombreSeries; ++s) {
+            SCOPED_TRACE(testing::Message() << "series " << s);
+            EXPECT_EQ(code.legendes().LabelValE[s], c.textes[s]);
+            EXPECT_DOUBLE_EQ(code.ValE(ToutesSeries[s]), c.valeurs[s]);
+        }
+    }
+}
+
+TEST(CalculNormalisees, ZeroShowsZeroAndKeepsTheRememberedValues)
+{
+    CodeCouleurs code = demarre();
+    regle(code, 4, { 4, 7, 0, 4, 1 });
+    regle(code, 4, { 0, 0, 0, 4, 1 });
+    ASSERT_EQ(code.legendes().LabelValeur, "0");
+    const double retenues[] = { 4700, 4700, 4700, 4640, 4750 };
+    for (size_t s = 0; s < NombreSeries; ++s) {
+        EXPECT_EQ(code.legendes().LabelValE[s], "0");
+        EXPECT_EQ(code.ValE(ToutesSeries[s]), retenues[s]);
+    }
+}
+
+TEST(AppliqueNormalisee, ToleranceBandCountAndValue)
+{
+    const struct
+    {
+        const char* nom;
+        int nbAnneaux;
+        Bandes avant;
+        const char* saisie; // typed into the search field after the bands are set, when not null
+        Serie serie;
+        const char* legendeCliquee; // what the clicked label showed
+        Message message;
+        int nbAnneauxApres;
+        Bandes apres;
+        const char* valeur;
+        const char* tolerance; // the tolerance label, which only a calculation rewrites
+    } cas[] = {
+        { "E12 turns 1 % into 5 %", 4, { 4, 7, 0, 4, 2 }, nullptr, Serie::E12, "4,7 K", Message::Aucun, 4,
+            { 4, 7, 0, 4, 1 }, "4,7 K", "5 %" },
+        { "E6 keeps 10 %", 4, { 4, 7, 0, 4, 0 }, nullptr, Serie::E6, "4,7 K", Message::Aucun, 4, { 4, 7, 0, 4, 0 },
+            "4,7 K", "10 %" },
+        { "E24 turns 0,1 % into 5 %", 4, { 4, 7, 0, 4, 6 }, nullptr, Serie::E24, "4,7 K", Message::Aucun, 4,
+            { 4, 7, 0, 4, 1 }, "4,7 K", "5 %" },
+        { "E96 from 4 bands after '4,7K'", 4, { 0, 0, 0, 3, 1 }, "4,7K", Serie::E96, "4,75 K", Message::Aucun, 5,
+            { 4, 7, 5, 3, 2 }, "4,75 K", "1 %" },
+        { "E48 with 5 bands applies what the label shows", 5, { 4, 7, 0, 3, 1 }, nullptr, Serie::E48, "4,64 K",
+            Message::Aucun, 5, { 4, 6, 4, 3, 3 }, "4,64 K", "2 %" },
+        { "E6 from 5 bands 1,2,5 applies 100", 5, { 1, 2, 5, 2, 1 }, nullptr, Serie::E6, "150", Message::Aucun, 4,
+            { 1, 0, 0, 3, 1 }, "100", "5 %" },
+        { "E6 from 5 bands 1,8,5 applies 150", 5, { 1, 8, 5, 2, 1 }, nullptr, Serie::E6, "220", Message::Aucun, 4,
+            { 1, 5, 0, 3, 1 }, "150", "5 %" },
+        { "'4789' then E48 applies 4 870", 4, { 0, 0, 0, 3, 1 }, "4789", Serie::E48, "4,64 K", Message::Aucun, 5,
+            { 4, 8, 7, 3, 3 }, "4,87 K", "2 %" },
+        { "E48 from 4 bands x 0,01: the value becomes ten times larger", 4, { 4, 7, 0, 0, 1 }, nullptr, Serie::E48,
+            "0,464", Message::Aucun, 5, { 4, 6, 4, 0, 3 }, "4,64", "2 %" },
+        { "E48 from 4 bands 0,4 x 0,01 ends with no multiplier", 4, { 0, 4, 0, 0, 1 }, nullptr, Serie::E48, "0,0402",
+            Message::Aucun, 5, { 4, 0, 2, SansSelection, 3 }, "0,402", "2 %" },
+        { "E6 100 M: maximum, the tolerance list already changed", 4, { 9, 9, 0, 8, 2 }, nullptr, Serie::E6, "100 M",
+            Message::Maximum, 4, { 9, 9, 0, 8, 1 }, "99 M", "1 %" },
+        { "E6 100 M after the switch to 4 bands: maximum", 5, { 9, 9, 5, 7, 2 }, nullptr, Serie::E6, "100 M",
+            Message::Maximum, 4, { 9, 9, 5, 8, 1 }, "99 M", "5 %" },
+        { "E6 from 5 bands x 10 M: ten times smaller, still too large", 5, { 1, 2, 5, 9, 1 }, nullptr, Serie::E6,
+            "1500 M", Message::Maximum, 4, { 1, 2, 5, 9, 1 }, "120 M", "5 %" },
+        { "E96 10000 M: maximum", 5, { 9, 9, 9, 9, 0 }, nullptr, Serie::E96, "10000 M", Message::Maximum, 5,
+            { 9, 9, 9, 9, 2 }, "9990 M", "10 %" },
+        { "E6 0,01: minimum", 4, { 0, 1, 0, 0, 2 }, nullptr, Serie::E6, "0,01", Message::Minimum, 4, { 0, 1, 0, 0, 1 },
+            "0,01", "1 %" },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.avant);
+        if (c.saisie)
+            ASSERT_EQ(code.AppliqueSaisie(c.saisie), Message::Aucun);
+        ASSERT_EQ(code.legendes().LabelValE[static_cast<size_t>(c.serie)], c.legendeCliquee);
+
+        EXPECT_EQ(code.AppliqueNormalisee(c.serie), c.message);
+        EXPECT_EQ(code.NbAnneaux(), c.nbAnneauxApres);
+        EXPECT_EQ(code.radioGroupNbAnneaux(), c.nbAnneauxApres - 4);
+        const IndicesAnneaux& a = code.anneaux;
+        EXPECT_EQ(a.ComboBoxChiffre1, c.apres.d1);
+        EXPECT_EQ(a.ComboBoxChiffre2, c.apres.d2);
+        EXPECT_EQ(a.ComboBoxChiffre3, c.apres.d3);
+        EXPECT_EQ(a.ComboBoxMultipl, c.apres.multipl);
+        EXPECT_EQ(a.ComboBoxTolerance, c.apres.tolerance);
+        EXPECT_EQ(code.legendes().LabelValeur, c.valeur);
+        EXPECT_EQ(code.legendes().LabelTolerance, c.tolerance);
+    }
+}
+
+TEST(AppliqueNormalisee, AfterZeroAClickAppliesTheRememberedValue)
+{
+    const struct
+    {
+        Serie serie;
+        int nbAnneaux;
+        Bandes apres;
+        const char* valeur;
+    } cas[] = {
+        { Serie::E6, 4, { 4, 7, 0, 4, 1 }, "4,7 K" },
+        { Serie::E12, 4, { 4, 7, 0, 4, 1 }, "4,7 K" },
+        { Serie::E24, 4, { 4, 7, 0, 4, 1 }, "4,7 K" },
+        { Serie::E48, 5, { 4, 6, 4, 3, 3 }, "4,64 K" },
+        { Serie::E96, 5, { 4, 7, 5, 3, 2 }, "4,75 K" },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.serie));
+        CodeCouleurs code = demarre();
+        regle(code, 4, { 4, 7, 0, 4, 1 });
+        regle(code, 4, { 0, 0, 0, 4, 1 });
+        ASSERT_EQ(code.legendes().LabelValE[static_cast<size_t>(c.serie)], "0");
+
+        // The switch to five bands for E48 and E96 recalculates a zero value: the remembered one stays.
+        EXPECT_EQ(code.AppliqueNormalisee(c.serie), Message::Aucun);
+        EXPECT_EQ(code.NbAnneaux(), c.nbAnneaux);
+        const IndicesAnneaux& a = code.anneaux;
+        EXPECT_EQ(a.ComboBoxChiffre1, c.apres.d1);
+        EXPECT_EQ(a.ComboBoxChiffre2, c.apres.d2);
+        EXPECT_EQ(a.ComboBoxChiffre3, c.apres.d3);
+        EXPECT_EQ(a.ComboBoxMultipl, c.apres.multipl);
+        EXPECT_EQ(a.ComboBoxTolerance, c.apres.tolerance);
+        EXPECT_EQ(code.legendes().LabelValeur, c.valeur);
+    }
+}
+
+TEST(AppliqueNormalisee, BeforeAnyNonZeroValueAClickGivesZeroTimesOne)
+{
+    for (const Serie serie : ToutesSeries) {
+        SCOPED_TRACE(static_cast<int>(serie));
+        CodeCouleurs code = demarre();
+        ASSERT_EQ(code.anneaux.ComboBoxMultipl, 3);
+        EXPECT_EQ(code.AppliqueNormalisee(serie), Message::Aucun);
+        const IndicesAnneaux& a = code.anneaux;
+        EXPECT_EQ(a.ComboBoxChiffre1, 0);
+        EXPECT_EQ(a.ComboBoxChiffre2, 0);
+        EXPECT_EQ(a.ComboBoxChiffre3, 0);
+        EXPECT_EQ(a.ComboBoxMultipl, 2); // "x 1"
+        EXPECT_EQ(code.legendes().LabelValeur, "0");
+        for (const auto& texte : code.legendes().LabelValE)
+            EXPECT_EQ(texte, "0");
+    }
+}
