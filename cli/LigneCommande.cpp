@@ -1,0 +1,179 @@
+#include "LigneCommande.h"
+
+#include "CodeCouleurs.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace ohmaton {
+
+namespace {
+
+    const QString Usage = QStringLiteral(
+        "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE\n"
+        "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] -\n"
+        "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --digits D1 D2 [D3] --multiplier M\n"
+        "Try 'ohmaton-cli --help' for more information.\n");
+
+    const QString Description = QStringLiteral(
+        "Applies a value, or band digits, to the colour-code engine in its start-up state (4 bands, 5 %) and prints\n"
+        "what the Ohmaton window shows: the value, the tolerance, the colour bands and the nearest standard values.\n"
+        "\n"
+        "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 12300, 2M2\n"
+        "  ohmaton-cli [options] -              one value per line of standard input, one result per line\n"
+        "  ohmaton-cli [options] --digits D1 D2 [D3] --multiplier M\n"
+        "\n"
+        "Exit status: 0 done, 1 a value was refused (its message goes to standard error), 2 usage error.");
+
+    // "0: x 0,01, 1: x 0,1, ...": the items of a band list with their indices, for the help text.
+    template <size_t N>
+    QString listeElements(const std::array<const char*, N>& elements)
+    {
+        QStringList liste;
+        for (size_t i = 0; i < N; ++i)
+            liste << QStringLiteral("%1: %2").arg(i).arg(QString::fromUtf8(elements[i]));
+        return liste.join(QStringLiteral(", "));
+    }
+
+    // An item index written as one digit, 0 to max.
+    std::optional<int> indice(const QString& texte, int max)
+    {
+        if (texte.size() != 1 || texte[0] < QLatin1Char('0') || texte[0] > QLatin1Char('0' + max))
+            return std::nullopt;
+        return texte[0].unicode() - '0';
+    }
+
+    // A decimal separator must be one visible ASCII character that the search field's reader does not give another
+    // meaning: not a digit, a sign, an exponent letter, K or M.
+    std::optional<char> separateur(const QString& texte)
+    {
+        if (texte.size() != 1 || texte[0].unicode() <= ' ' || texte[0].unicode() > '~')
+            return std::nullopt;
+        const char c = static_cast<char>(texte[0].unicode());
+        if (QByteArrayView("0123456789+-EeKM").contains(c))
+            return std::nullopt;
+        return c;
+    }
+
+    AnalyseLigneCommande erreur(const QString& texte)
+    {
+        AnalyseLigneCommande analyse;
+        analyse.issue = AnalyseLigneCommande::Issue::ErreurUsage;
+        analyse.texte = QStringLiteral("ohmaton-cli: %1\n%2").arg(texte, Usage);
+        return analyse;
+    }
+
+} // namespace
+
+AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Description);
+    const QCommandLineOption aide = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption bands(QStringLiteral("bands"),
+        QStringLiteral("Number of bands, 4 (the default) or 5. 5 switches the bands as a "
+                       "click on the window's radio group does."),
+        QStringLiteral("4|5"));
+    const QCommandLineOption tolerance(QStringLiteral("tolerance"),
+        QStringLiteral("Tolerance item (default 1): %1.").arg(listeElements(ElementsTolerance)), QStringLiteral("T"));
+    const QCommandLineOption sep(QStringLiteral("sep"),
+        QStringLiteral("Decimal separator of the values read and written (default: the "
+                       "locale's, from LC_ALL, LC_NUMERIC or LANG)."),
+        QStringLiteral("C"));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object per result."));
+    const QCommandLineOption digits(QStringLiteral("digits"),
+        QStringLiteral("Instead of a VALUE, the significant digits D1 D2 [D3], 0 to 9, "
+                       "followed by --multiplier. D3 needs --bands 5."),
+        QStringLiteral("D1"));
+    const QCommandLineOption multiplier(QStringLiteral("multiplier"),
+        QStringLiteral("Multiplier item, with --digits: %1.").arg(listeElements(ElementsMultipl)), QStringLiteral("M"));
+    parser.addOptions({ bands, tolerance, sep, json, digits, multiplier });
+    parser.addPositionalArgument(QStringLiteral("VALUE"),
+        QStringLiteral("A value as typed in the search field (4K7, 4,7K, 12300, 2M2), or - "
+                       "to read one value per line of standard input. A value that starts "
+                       "with - follows --."));
+
+    if (!parser.parse(arguments))
+        return erreur(parser.errorText());
+
+    AnalyseLigneCommande analyse;
+    // Qt adds --help-all, which would also list Qt's own options; a Core-only tool has none worth showing.
+    if (parser.isSet(aide) || parser.isSet(QStringLiteral("help-all"))) {
+        analyse.issue = AnalyseLigneCommande::Issue::Aide;
+        analyse.texte = parser.helpText();
+        return analyse;
+    }
+    if (parser.isSet(version)) {
+        analyse.issue = AnalyseLigneCommande::Issue::Version;
+        analyse.texte = QStringLiteral("ohmaton-cli %1\n").arg(QStringLiteral(OHMATON_VERSION));
+        return analyse;
+    }
+
+    for (const QCommandLineOption* option : { &bands, &tolerance, &sep, &digits, &multiplier })
+        if (parser.values(*option).size() > 1)
+            return erreur(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
+
+    OptionsCli& options = analyse.options;
+    if (parser.isSet(bands)) {
+        const QString nombre = parser.value(bands);
+        if (nombre != QLatin1String("4") && nombre != QLatin1String("5"))
+            return erreur(QStringLiteral("--bands takes 4 or 5, not '%1'.").arg(nombre));
+        options.radioGroupNbAnneaux = nombre == QLatin1String("5") ? 1 : 0;
+    }
+    if (parser.isSet(tolerance)) {
+        options.tolerance = indice(parser.value(tolerance), static_cast<int>(ElementsTolerance.size()) - 1);
+        if (!options.tolerance)
+            return erreur(
+                QStringLiteral("--tolerance takes an item index from 0 to 6, not '%1'.").arg(parser.value(tolerance)));
+    }
+    if (parser.isSet(sep)) {
+        options.separateur = separateur(parser.value(sep));
+        if (!options.separateur)
+            return erreur(QStringLiteral("--sep takes one visible character other than a digit, +, -, E, e, K or M, "
+                                         "not '%1'.")
+                              .arg(parser.value(sep)));
+    }
+    options.json = parser.isSet(json);
+
+    const QStringList positionnels = parser.positionalArguments();
+    if (parser.isSet(digits)) {
+        // The option holds D1; D2 and D3 come as the following words.
+        const QStringList chiffres = QStringList { parser.value(digits) } + positionnels;
+        if (chiffres.size() < 2 || chiffres.size() > 3)
+            return erreur(QStringLiteral("--digits takes two or three digits (D1 D2 [D3]) and no VALUE."));
+        for (qsizetype i = 0; i < chiffres.size(); ++i) {
+            const auto chiffre = indice(chiffres[i], 9);
+            if (!chiffre)
+                return erreur(QStringLiteral("--digits takes digits from 0 to 9, not '%1'.").arg(chiffres[i]));
+            options.chiffres[static_cast<size_t>(i)] = *chiffre;
+        }
+        // With four bands the third list is hidden: a third digit would be kept out of sight and change nothing
+        // shown, which is surely not what was meant.
+        if (chiffres.size() == 3 && options.radioGroupNbAnneaux == 0)
+            return erreur(QStringLiteral("a third digit needs --bands 5."));
+        if (!parser.isSet(multiplier))
+            return erreur(QStringLiteral("--digits needs --multiplier."));
+        const auto multiplicateur = indice(parser.value(multiplier), static_cast<int>(ElementsMultipl.size()) - 1);
+        if (!multiplicateur)
+            return erreur(QStringLiteral("--multiplier takes an item index from 0 to 9, not '%1'.")
+                              .arg(parser.value(multiplier)));
+        options.source = OptionsCli::Source::Chiffres;
+        options.multiplicateur = *multiplicateur;
+        return analyse;
+    }
+
+    if (parser.isSet(multiplier))
+        return erreur(QStringLiteral("--multiplier goes with --digits."));
+    if (positionnels.isEmpty())
+        return erreur(QStringLiteral("a VALUE, - or --digits is needed."));
+    if (positionnels.size() > 1)
+        return erreur(QStringLiteral("one VALUE only; quote a value that holds blanks."));
+    if (positionnels.constFirst() == QLatin1String("-"))
+        options.source = OptionsCli::Source::EntreeStandard;
+    else
+        options.valeur = positionnels.constFirst().toStdString();
+    return analyse;
+}
+
+} // namespace ohmaton

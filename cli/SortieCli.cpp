@@ -1,0 +1,137 @@
+#include "SortieCli.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
+
+#include <algorithm>
+
+namespace ohmaton {
+
+namespace {
+
+    constexpr std::array<const char*, NombreSeries> ClesSeries { "E6", "E12", "E24", "E48", "E96" };
+
+    // One blank between a caption and its text, whether the caption ends with blanks ("Tolérance : ") or not
+    // (a translated "Tolérance :").
+    void ajouteLigneLegendee(std::string& sortie, const std::string& legende, const std::string& texte)
+    {
+        const size_t fin = legende.find_last_not_of(' ');
+        if (fin != std::string::npos) {
+            sortie.append(legende, 0, fin + 1);
+            sortie += ' ';
+        }
+        sortie += texte;
+        sortie += '\n';
+    }
+
+    // A JSON string. Text that JSON writes as it stands (printable ASCII without quotes or backslashes: every value
+    // text, tolerance and standard value, and the built-in colour sentences) is only put between quotes; this keeps
+    // the list mode fast, where writing each string through QJsonDocument cost more than the engine itself. Anything
+    // else is written by QJsonDocument, so that the escaping of quotes, backslashes and control characters and the
+    // UTF-8 are Qt's: it serialises an array of one string, ["..."], and the string lies inside the brackets.
+    void ajouteChaineJson(std::string& sortie, std::string_view texte)
+    {
+        const bool telQuel = std::all_of(
+            texte.begin(), texte.end(), [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+        if (telQuel) {
+            sortie += '"';
+            sortie += texte;
+            sortie += '"';
+            return;
+        }
+        const QJsonArray tableau { QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())) };
+        const QByteArray json = QJsonDocument(tableau).toJson(QJsonDocument::Compact);
+        sortie.append(json.constData() + 1, static_cast<size_t>(json.size() - 2));
+    }
+
+    // A key and its separator from the value: `"clé": `.
+    void ajouteCle(std::string& sortie, std::string_view cle)
+    {
+        sortie += '"';
+        sortie += cle;
+        sortie += "\": ";
+    }
+
+} // namespace
+
+void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes)
+{
+    ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Valeur), legendes.LabelValeur);
+    ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Tolerance), legendes.LabelTolerance);
+    sortie += legendes.LabelCouleurs;
+    sortie += '\n';
+    for (int s = 0; s < NombreSeries; ++s)
+        ajouteLigneLegendee(sortie, textes.legende(static_cast<LegendeCli>(static_cast<int>(LegendeCli::SerieE6) + s)),
+            legendes.LabelValE[static_cast<size_t>(s)]);
+}
+
+void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes)
+{
+    sortie += legendes.LabelValeur;
+    sortie += '\t';
+    sortie += legendes.LabelTolerance;
+    sortie += '\t';
+    sortie += legendes.LabelCouleurs;
+    for (const std::string& valeur : legendes.LabelValE) {
+        sortie += '\t';
+        sortie += valeur;
+    }
+    sortie += '\n';
+}
+
+// QJsonObject keeps its keys sorted, not in the order they were inserted, and QJsonDocument's compact form puts
+// no blank after ':' and ','. The object is therefore laid out here, key by key in the documented order and with
+// those blanks; every string still goes through QJsonDocument for its escaping.
+void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std::string_view> message)
+{
+    const Legendes& legendes = code.legendes();
+    const IndicesAnneaux& anneaux = code.anneaux;
+
+    sortie += '{';
+    ajouteCle(sortie, "value");
+    ajouteChaineJson(sortie, legendes.LabelValeur);
+    sortie += ", ";
+    ajouteCle(sortie, "tolerance");
+    ajouteChaineJson(sortie, legendes.LabelTolerance);
+    sortie += ", ";
+    ajouteCle(sortie, "colours");
+    ajouteChaineJson(sortie, legendes.LabelCouleurs);
+    sortie += ", ";
+
+    ajouteCle(sortie, "bands");
+    sortie += '{';
+    ajouteCle(sortie, "count");
+    sortie += std::to_string(code.NbAnneaux());
+    sortie += ", ";
+    ajouteCle(sortie, "digits");
+    sortie += '[' + std::to_string(anneaux.ComboBoxChiffre1) + ", " + std::to_string(anneaux.ComboBoxChiffre2) + ", "
+        + std::to_string(anneaux.ComboBoxChiffre3) + ']';
+    sortie += ", ";
+    ajouteCle(sortie, "multiplier");
+    sortie += std::to_string(anneaux.ComboBoxMultipl); // -1 when the list is left without selection
+    sortie += ", ";
+    ajouteCle(sortie, "tolerance");
+    sortie += std::to_string(anneaux.ComboBoxTolerance);
+    sortie += "}, ";
+
+    ajouteCle(sortie, "standard");
+    sortie += '{';
+    for (int s = 0; s < NombreSeries; ++s) {
+        if (s > 0)
+            sortie += ", ";
+        ajouteCle(sortie, ClesSeries[static_cast<size_t>(s)]);
+        ajouteChaineJson(sortie, legendes.LabelValE[static_cast<size_t>(s)]);
+    }
+    sortie += "}, ";
+
+    ajouteCle(sortie, "message");
+    if (message)
+        ajouteChaineJson(sortie, *message);
+    else
+        sortie += "null";
+    sortie += "}\n";
+}
+
+} // namespace ohmaton

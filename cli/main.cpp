@@ -1,0 +1,171 @@
+#include "CodeCouleurs.h"
+#include "LigneCommande.h"
+#include "SortieCli.h"
+#include "TextesCli.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+using namespace ohmaton;
+
+namespace {
+
+// Output is written in blocks of about this size: one write per line would cost more than the engine.
+constexpr size_t TailleBloc = 64 * 1024;
+
+void ecrit(std::FILE* flux, std::string_view texte)
+{
+    std::fwrite(texte.data(), 1, texte.size(), flux);
+}
+
+// The locale's decimal separator, taken as the window takes it: one plain character, else a point.
+char separateurLocale()
+{
+    const QString separateur = QLocale::system().decimalPoint();
+    const bool simple = separateur.size() == 1 && separateur.front().unicode() < 128;
+    return simple ? static_cast<char>(separateur.front().unicode()) : '.';
+}
+
+// The window's start-up state, then the options in their order: the band count (a real change runs the band
+// switch, as a click would), then the tolerance and a recalculation.
+CodeCouleurs etatDepart(const OptionsCli& options, const TextesCli& textes)
+{
+    CodeCouleurs code;
+    code.noms = textes.noms;
+    code.setSeparateur(options.separateur.value_or(separateurLocale()));
+    code.Demarre();
+    code.setRadioGroupNbAnneaux(options.radioGroupNbAnneaux);
+    if (options.tolerance) {
+        code.anneaux.ComboBoxTolerance = *options.tolerance;
+        code.CalculValeur();
+    }
+    return code;
+}
+
+std::optional<std::string_view> texteMessage(Message message, const TextesCli& textes)
+{
+    if (message == Message::Aucun)
+        return std::nullopt;
+    return textes.messages.texte(message);
+}
+
+void ajouteResultat(std::string& sortie, const OptionsCli& options, const CodeCouleurs& code,
+    std::optional<std::string_view> message, const TextesCli& textes, bool uneLigne)
+{
+    if (options.json)
+        ajouteJson(sortie, code, message);
+    else if (uneLigne)
+        ajouteLigneTabulee(sortie, code.legendes());
+    else
+        ajouteTexte(sortie, code.legendes(), textes);
+}
+
+// One VALUE or --digits: the texts of the resulting state. A refused value leaves the state unchanged.
+int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCouleurs code)
+{
+    Message message = Message::Aucun;
+    if (options.source == OptionsCli::Source::Chiffres) {
+        code.anneaux.ComboBoxChiffre1 = options.chiffres[0];
+        code.anneaux.ComboBoxChiffre2 = options.chiffres[1];
+        code.anneaux.ComboBoxChiffre3 = options.chiffres[2];
+        code.anneaux.ComboBoxMultipl = options.multiplicateur;
+        code.CalculValeur();
+    } else {
+        message = code.AppliqueSaisie(options.valeur);
+    }
+    const auto texte = texteMessage(message, textes);
+    if (texte) {
+        ecrit(stderr, *texte);
+        ecrit(stderr, "\n");
+    }
+    std::string sortie;
+    ajouteResultat(sortie, options, code, texte, textes, false);
+    ecrit(stdout, sortie);
+    return texte ? 1 : 0;
+}
+
+// "-": each line of standard input, without its LF or CR LF, is a search-field text applied to a fresh copy of
+// the start state; one result per line. A refused line's message goes to standard error with its line number.
+int traiteEntreeStandard(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
+{
+    std::ios::sync_with_stdio(false);
+    // Someone typing values wants each answer at once; a file or a pipe is answered in blocks.
+    const bool interactif = isatty(STDIN_FILENO);
+    std::string ligne;
+    std::string sortie;
+    sortie.reserve(TailleBloc + 1024);
+    bool refus = false;
+    for (long numero = 1; std::getline(std::cin, ligne); ++numero) {
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.pop_back();
+        CodeCouleurs code = depart;
+        const auto texte = texteMessage(code.AppliqueSaisie(ligne), textes);
+        if (texte) {
+            refus = true;
+            // What came before goes out first, so that the message sits at its place when both streams meet.
+            ecrit(stdout, sortie);
+            sortie.clear();
+            std::fflush(stdout);
+            std::fprintf(stderr, "line %ld: %.*s\n", numero, static_cast<int>(texte->size()), texte->data());
+        }
+        ajouteResultat(sortie, options, code, texte, textes, true);
+        if (interactif || sortie.size() >= TailleBloc) {
+            ecrit(stdout, sortie);
+            sortie.clear();
+            if (interactif)
+                std::fflush(stdout);
+        }
+    }
+    ecrit(stdout, sortie);
+    if (std::cin.bad()) {
+        std::fflush(stdout);
+        ecrit(stderr, "ohmaton-cli: cannot read standard input\n");
+        return 1;
+    }
+    return refus ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ohmaton-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OHMATON_VERSION));
+
+    const AnalyseLigneCommande analyse = analyseLigneCommande(QCoreApplication::arguments());
+    switch (analyse.issue) {
+    case AnalyseLigneCommande::Issue::Aide:
+    case AnalyseLigneCommande::Issue::Version:
+        ecrit(stdout, analyse.texte.toStdString());
+        return 0;
+    case AnalyseLigneCommande::Issue::ErreurUsage:
+        ecrit(stderr, analyse.texte.toStdString());
+        return 2;
+    case AnalyseLigneCommande::Issue::Executer:
+        break;
+    }
+
+    const OptionsCli& options = analyse.options;
+    const TextesCli textes
+        = chargeTextes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lang.omt")));
+    const CodeCouleurs depart = etatDepart(options, textes);
+    const int statut = options.source == OptionsCli::Source::EntreeStandard
+        ? traiteEntreeStandard(options, textes, depart)
+        : traiteArguments(options, textes, depart);
+
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        ecrit(stderr, "ohmaton-cli: cannot write the output\n");
+        return 1;
+    }
+    return statut;
+}

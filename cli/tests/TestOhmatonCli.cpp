@@ -1,0 +1,281 @@
+// Runs the built ohmaton-cli as a user or a script does and compares its whole output: standard output,
+// standard error and exit status.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+namespace {
+
+const QStringList Francais { "LC_ALL=fr_FR.UTF-8" };
+const QStringList SansLocale { "LC_ALL=C.UTF-8" };
+
+const QByteArray Usage
+    = "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE\n"
+      "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] -\n"
+      "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --digits D1 D2 [D3] --multiplier M\n"
+      "Try 'ohmaton-cli --help' for more information.\n";
+
+QByteArray erreurUsage(const QByteArray& texte)
+{
+    return "ohmaton-cli: " + texte + "\n" + Usage;
+}
+
+// The plain output of one state: value, tolerance, colour sentence, E6 to E96, under the window's captions.
+QByteArray bloc(const QList<QByteArray>& t)
+{
+    return "Valeur (Ohms) : " + t[0] + "\nTolérance : " + t[1] + "\n" + t[2] + "\nSérie E6 : " + t[3]
+        + "\nSérie E12 : " + t[4] + "\nSérie E24 : " + t[5] + "\nSérie E48 : " + t[6] + "\nSérie E96 : " + t[7] + "\n";
+}
+
+const QByteArray Depart = bloc({ "0", "5 %", "noir, noir, marron, or", "0", "0", "0", "0", "0" });
+const QByteArray Bloc4K7
+    = bloc({ "4,7 K", "5 %", "jaune, violet, rouge, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K" });
+const QByteArray Json4K7
+    = R"({"value": "4,7 K", "tolerance": "5 %", "colours": "jaune, violet, rouge, or", "bands": {"count": 4, )"
+      R"("digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, "standard": {"E6": "4,7 K", "E12": "4,7 K", )"
+      R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "message": null})"
+      "\n";
+
+// The environment of the run: this machine's, with every locale variable replaced by the row's.
+QProcessEnvironment environnement(const QStringList& variables)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& cle : env.keys())
+        if (cle == QLatin1String("LANG") || cle == QLatin1String("LANGUAGE") || cle.startsWith(QLatin1String("LC_")))
+            env.remove(cle);
+    for (const QString& variable : variables)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    return env;
+}
+
+struct Resultat
+{
+    QByteArray sortie, erreurs;
+    int statut = -1;
+};
+
+Resultat lance(const QStringList& arguments, const QStringList& variables, const QByteArray& entree = {})
+{
+    QProcess processus;
+    processus.setProcessEnvironment(environnement(variables));
+    processus.start(QStringLiteral(OHMATON_CLI), arguments);
+    if (!processus.waitForStarted())
+        return {};
+    processus.write(entree);
+    processus.closeWriteChannel();
+    if (!processus.waitForFinished(30000) || processus.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { processus.readAllStandardOutput(), processus.readAllStandardError(), processus.exitCode() };
+}
+
+} // namespace
+
+class TestOhmatonCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sortieComplete_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<QByteArray>("entree");
+        QTest::addColumn<QByteArray>("sortie");
+        QTest::addColumn<QByteArray>("erreurs");
+        QTest::addColumn<int>("statut");
+
+        // Values, as the search field reads them.
+        QTest::newRow("4K7") << QStringList { "4K7" } << Francais << QByteArray() << Bloc4K7 << QByteArray() << 0;
+        QTest::newRow("4,7K is the same")
+            << QStringList { "4,7K" } << Francais << QByteArray() << Bloc4K7 << QByteArray() << 0;
+        QTest::newRow("JSON, byte for byte")
+            << QStringList { "--json", "4K7" } << Francais << QByteArray() << Json4K7 << QByteArray() << 0;
+        QTest::newRow("12,3K with 4 bands keeps two digits")
+            << QStringList { "12,3K" } << Francais << QByteArray()
+            << bloc({ "12 K", "5 %", "marron, rouge, orange, or", "10 K", "12 K", "12 K", "12,1 K", "12,1 K" })
+            << QByteArray() << 0;
+        QTest::newRow("pasted blanks around a value")
+            << QStringList { " 47 " } << Francais << QByteArray()
+            << bloc({ "47", "5 %", "jaune, violet, noir, or", "47", "47", "47", "46,4", "47,5" }) << QByteArray() << 0;
+
+        // The band count switches as a click does; the start state shows it (the multiplier went "x 10" -> "x 1").
+        QTest::newRow("--bands 5, three digits") << QStringList { "--bands", "5", "4K75" } << Francais << QByteArray()
+                                                 << bloc({ "4,75 K", "5 %", "jaune, violet, vert, marron, or", "4,7 K",
+                                                        "4,7 K", "4,7 K", "4,64 K", "4,75 K" })
+                                                 << QByteArray() << 0;
+        QTest::newRow("--bands 5 below one ohm: multiplier without selection")
+            << QStringList { "--bands", "5", "--json", "0,47" } << Francais << QByteArray()
+            << QByteArray(R"({"value": "0,47", "tolerance": "5 %", "colours": "jaune, violet, noir, rose, or", )"
+                          R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": -1, "tolerance": 1}, )"
+                          R"("standard": {"E6": "0,47", "E12": "0,47", "E24": "0,47", "E48": "0,464", )"
+                          R"("E96": "0,475"}, "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("--bands 4 is the start state")
+            << QStringList { "--bands", "4", "4K7" } << Francais << QByteArray() << Bloc4K7 << QByteArray() << 0;
+        QTest::newRow("--tolerance 2 (1 %)")
+            << QStringList { "--tolerance", "2", "--json", "10K" } << Francais << QByteArray()
+            << QByteArray(R"({"value": "10 K", "tolerance": "1 %", "colours": "marron, noir, orange, marron", )"
+                          R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
+                          R"("standard": {"E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
+                          R"("E96": "10 K"}, "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+
+        // Digits and multiplier instead of a value.
+        QTest::newRow("--digits 4 7 --multiplier 4") << QStringList { "--digits", "4", "7", "--multiplier", "4" }
+                                                     << Francais << QByteArray() << Bloc4K7 << QByteArray() << 0;
+        QTest::newRow("--digits with 5 bands: 125 ohms, midway goes up")
+            << QStringList { "--bands", "5", "--digits", "1", "2", "5", "--multiplier", "2", "--tolerance", "6" }
+            << Francais << QByteArray()
+            << bloc({ "125", "0,1 %", "marron, rouge, vert, noir, violet", "150", "120", "130", "127", "124" })
+            << QByteArray() << 0;
+        QTest::newRow("--digits at the top of the lists")
+            << QStringList { "--digits", "9", "9", "--multiplier", "9" } << Francais << QByteArray()
+            << bloc({ "990 M", "5 %", "blanc, blanc, violet, or", "1000 M", "1000 M", "1000 M", "1000 M", "1000 M" })
+            << QByteArray() << 0;
+
+        // The decimal separator: the locale's (LC_ALL, then LC_NUMERIC, then LANG), or --sep.
+        QTest::newRow("a point in a C locale")
+            << QStringList { "4.7K" } << SansLocale << QByteArray()
+            << bloc({ "4.7 K", "5 %", "jaune, violet, rouge, or", "4.7 K", "4.7 K", "4.7 K", "4.64 K", "4.75 K" })
+            << QByteArray() << 0;
+        QTest::newRow("LC_NUMERIC before LANG")
+            << QStringList { "0,47" } << QStringList { "LANG=C.UTF-8", "LC_NUMERIC=de_DE.UTF-8" } << QByteArray()
+            << bloc({ "0,47", "5 %", "jaune, violet, argent, or", "0,47", "0,47", "0,47", "0,464", "0,475" })
+            << QByteArray() << 0;
+        QTest::newRow("LC_ALL before LC_NUMERIC")
+            << QStringList { "4,7K" } << QStringList { "LC_ALL=de_CH.UTF-8", "LC_NUMERIC=fr_FR.UTF-8" } << QByteArray()
+            << Depart << QByteArray("Erreur dans la valeur saisie\n") << 1;
+        QTest::newRow("--sep overrides the locale")
+            << QStringList { "--sep", ",", "4,7K" } << SansLocale << QByteArray() << Bloc4K7 << QByteArray() << 0;
+
+        // Refused values: the message on standard error, the unchanged state on standard output, status 1.
+        QTest::newRow("refused: not a number") << QStringList { "1M2K" } << Francais << QByteArray() << Depart
+                                               << QByteArray("Erreur dans la valeur saisie\n") << 1;
+        QTest::newRow("refused: lower-case k is not kilo")
+            << QStringList { "12k" } << Francais << QByteArray() << Depart
+            << QByteArray("Erreur dans la valeur saisie\n") << 1;
+        QTest::newRow("refused: below the minimum")
+            << QStringList { "0,05" } << Francais << QByteArray() << Depart << QByteArray("0,1 Ohm minimum\n") << 1;
+        QTest::newRow("refused: negative, after --")
+            << QStringList { "--", "-5" } << Francais << QByteArray() << Depart << QByteArray("0,1 Ohm minimum\n") << 1;
+        QTest::newRow("refused: beyond a double") << QStringList { "1E400" } << Francais << QByteArray() << Depart
+                                                  << QByteArray("Erreur dans la valeur saisie\n") << 1;
+        QTest::newRow("refused in JSON, 5 bands kept")
+            << QStringList { "--json", "--bands", "5", "100M" } << Francais << QByteArray()
+            << QByteArray(R"({"value": "0", "tolerance": "5 %", "colours": "noir, noir, noir, noir, or", )"
+                          R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 1}, )"
+                          R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
+                          R"("message": "99 M Ohms maximum"})"
+                          "\n")
+            << QByteArray("99 M Ohms maximum\n") << 1;
+
+        // Usage errors: a short usage on standard error, nothing on standard output, status 2.
+        const struct
+        {
+            const char* nom;
+            QStringList arguments;
+            QByteArray texte;
+        } usages[] = {
+            { "no value", {}, "a VALUE, - or --digits is needed." },
+            { "two values", { "12", "300" }, "one VALUE only; quote a value that holds blanks." },
+            { "unknown option", { "--colour", "4K7" }, "Unknown option 'colour'." },
+            { "missing option value", { "4K7", "--bands" }, "Missing value after '--bands'." },
+            { "--bands 6", { "--bands", "6", "4K7" }, "--bands takes 4 or 5, not '6'." },
+            { "--bands twice", { "--bands", "5", "--bands", "4", "4K7" }, "--bands is given more than once." },
+            { "--tolerance 7", { "--tolerance", "7", "4K7" }, "--tolerance takes an item index from 0 to 6, not '7'." },
+            { "--tolerance -1", { "--tolerance=-1", "4K7" }, "--tolerance takes an item index from 0 to 6, not '-1'." },
+            { "--sep of two characters", { "--sep", ",,", "4K7" },
+                "--sep takes one visible character other than a digit, +, -, E, e, K or M, not ',,'." },
+            { "--sep K", { "--sep", "K", "4K7" },
+                "--sep takes one visible character other than a digit, +, -, E, e, K or M, not 'K'." },
+            { "--digits with one digit", { "--digits", "4", "--multiplier", "4" },
+                "--digits takes two or three digits (D1 D2 [D3]) and no VALUE." },
+            { "--digits 4 x", { "--digits", "4", "x", "--multiplier", "4" },
+                "--digits takes digits from 0 to 9, not 'x'." },
+            { "--digits and -", { "-", "--digits", "4", "7", "--multiplier", "4" },
+                "--digits takes digits from 0 to 9, not '-'." },
+            { "third digit with 4 bands", { "--digits", "4", "7", "5", "--multiplier", "4" },
+                "a third digit needs --bands 5." },
+            { "--digits without --multiplier", { "--digits", "4", "7" }, "--digits needs --multiplier." },
+            { "--multiplier 10", { "--digits", "4", "7", "--multiplier", "10" },
+                "--multiplier takes an item index from 0 to 9, not '10'." },
+            { "--multiplier without --digits", { "--multiplier", "4", "47" }, "--multiplier goes with --digits." },
+        };
+        for (const auto& u : usages)
+            QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
+                                 << 2;
+
+        // Standard input: one result per line, each from the start state with the options.
+        QTest::newRow("stdin: LF, CR LF, blank, refused line, no final line end")
+            << QStringList { "-" } << Francais << QByteArray("4K7\r\n\n 47 \n1M2K\n2M2")
+            << QByteArray("4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\n"
+                          "0\t5 %\tnoir, noir, noir, or\t0\t0\t0\t0\t0\n"
+                          "47\t5 %\tjaune, violet, noir, or\t47\t47\t47\t46,4\t47,5\n"
+                          "0\t5 %\tnoir, noir, marron, or\t0\t0\t0\t0\t0\n"
+                          "2,2 M\t5 %\trouge, rouge, vert, or\t2,2 M\t2,2 M\t2,2 M\t2,15 M\t2,21 M\n")
+            << QByteArray("line 4: Erreur dans la valeur saisie\n") << 1;
+        QTest::newRow("stdin: a lone CR is part of the text")
+            << QStringList { "-" } << Francais << QByteArray("4K7\r\r\n")
+            << QByteArray("0\t5 %\tnoir, noir, marron, or\t0\t0\t0\t0\t0\n")
+            << QByteArray("line 1: Erreur dans la valeur saisie\n") << 1;
+        QTest::newRow("stdin: JSON, --bands 5 and --tolerance on every line")
+            << QStringList { "--json", "--bands", "5", "--tolerance", "0", "-" } << Francais
+            << QByteArray("4K75\n0,05\n")
+            << QByteArray(R"({"value": "4,75 K", "tolerance": "10 %", "colours": "jaune, violet, vert, marron, )"
+                          R"(argent", "bands": {"count": 5, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 0}, )"
+                          R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", )"
+                          R"("E96": "4,75 K"}, "message": null})"
+                          "\n"
+                          R"({"value": "0", "tolerance": "10 %", "colours": "noir, noir, noir, noir, argent", )"
+                          R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 0}, )"
+                          R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
+                          R"("message": "0,1 Ohm minimum"})"
+                          "\n")
+            << QByteArray("line 2: 0,1 Ohm minimum\n") << 1;
+        QTest::newRow("stdin: all accepted")
+            << QStringList { "--sep", ".", "-" } << Francais << QByteArray("1M\n0.1\n")
+            << QByteArray("1 M\t5 %\tmarron, noir, vert, or\t1 M\t1 M\t1 M\t1 M\t1 M\n"
+                          "0.1\t5 %\tmarron, noir, argent, or\t0.1\t0.1\t0.1\t0.1\t0.1\n")
+            << QByteArray() << 0;
+        QTest::newRow("stdin: empty") << QStringList { "-" } << Francais << QByteArray() << QByteArray() << QByteArray()
+                                      << 0;
+
+        QTest::newRow("--version") << QStringList { "--version" } << Francais << QByteArray()
+                                   << QByteArray("ohmaton-cli 1.1\n") << QByteArray() << 0;
+    }
+
+    void sortieComplete()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, locale);
+        QFETCH(QByteArray, entree);
+        QFETCH(QByteArray, sortie);
+        QFETCH(QByteArray, erreurs);
+        QFETCH(int, statut);
+
+        const Resultat r = lance(arguments, locale, entree);
+        QCOMPARE(r.erreurs, erreurs);
+        QCOMPARE(r.sortie, sortie);
+        QCOMPARE(r.statut, statut);
+    }
+
+    void aide()
+    {
+        const Resultat r = lance({ "--help" }, Francais);
+        QCOMPARE(r.statut, 0);
+        QCOMPARE(r.erreurs, QByteArray());
+        QVERIFY(r.sortie.startsWith("Usage: "));
+        for (const char* option :
+            { "--bands", "--tolerance", "--sep", "--json", "--digits", "--multiplier", "--version" })
+            QVERIFY2(r.sortie.contains(option), option);
+        // The help lists the band items with their indices, from the engine's own tables.
+        QVERIFY(r.sortie.contains("6: 0,1 %"));
+        QVERIFY(r.sortie.contains("9: x 10 M"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOhmatonCli)
+#include "TestOhmatonCli.moc"

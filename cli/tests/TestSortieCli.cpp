@@ -1,0 +1,79 @@
+// The output unit on texts the built-in state never produces but a translation can: captions without their
+// trailing blank or empty, and colour names or messages holding quotes, backslashes, control characters or
+// letters outside ASCII.
+
+#include "SortieCli.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace ohmaton;
+
+class TestSortieCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void jsonRelu_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::newRow("plain") << QByteArray("Erreur dans la valeur saisie");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("quotes") << QByteArray(R"(Valeur "hors" limites)");
+        QTest::newRow("backslash") << QByteArray(R"(C:\ohms\)");
+        QTest::newRow("tab, line feed, CR") << QByteArray("a\tb\nc\r");
+        QTest::newRow("other control character") << QByteArray("a\x01z");
+        QTest::newRow("accents") << QByteArray("Wert außerhalb, très grün");
+        QTest::newRow("outside the BMP") << QByteArray("\xF0\x9F\x99\x82 ohm");
+    }
+
+    // Each string comes back from a JSON reader unchanged, and the object stays on one line.
+    void jsonRelu()
+    {
+        QFETCH(QByteArray, texte);
+        CodeCouleurs code;
+        code.noms.NomsChiffres[0] = texte.toStdString();
+        code.Demarre();
+        std::string ligne;
+        ajouteJson(ligne, code, texte.toStdString());
+
+        QCOMPARE(ligne.find('\n'), ligne.size() - 1);
+        QJsonParseError erreur;
+        const QJsonObject objet = QJsonDocument::fromJson(QByteArray::fromStdString(ligne), &erreur).object();
+        QCOMPARE(erreur.error, QJsonParseError::NoError);
+        QCOMPARE(objet.value("message").toString(), QString::fromUtf8(texte));
+        const QString noir = QString::fromUtf8(texte);
+        QCOMPARE(objet.value("colours").toString(), noir + ", " + noir + ", marron, or");
+        QCOMPARE(objet.value("value").toString(), QString("0"));
+    }
+
+    // One blank between a caption and its text, whatever blanks the caption ends with; no caption, no blank.
+    void legendesRemplacees()
+    {
+        TextesCli textes;
+        textes.legendes[static_cast<size_t>(LegendeCli::Valeur)] = "Value (Ohms):";
+        textes.legendes[static_cast<size_t>(LegendeCli::Tolerance)] = "Tolérance :";
+        textes.legendes[static_cast<size_t>(LegendeCli::SerieE6)] = "";
+        textes.legendes[static_cast<size_t>(LegendeCli::SerieE12)] = "E12   ";
+        textes.legendes[static_cast<size_t>(LegendeCli::SerieE96)] = "   ";
+        CodeCouleurs code;
+        code.Demarre();
+        code.AppliqueSaisie("4K7");
+
+        std::string sortie;
+        ajouteTexte(sortie, code.legendes(), textes);
+        QCOMPARE(QString::fromStdString(sortie),
+            QString("Value (Ohms): 4,7 K\n"
+                    "Tolérance : 5 %\n"
+                    "jaune, violet, rouge, or\n"
+                    "4,7 K\n"
+                    "E12 4,7 K\n"
+                    "Série E24 : 4,7 K\n"
+                    "Série E48 : 4,64 K\n"
+                    "4,75 K\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSortieCli)
+#include "TestSortieCli.moc"
