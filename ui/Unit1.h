@@ -45,6 +45,13 @@ private:
     void PageControl1Enter(QWidget* ancien, QWidget* nouveau);
     void FormShortCut(QKeyEvent* touche);
 
+    // The search field (ChampRecherche.cpp).
+    void brancheChampRecherche();
+    bool Edit1KeyPress(QKeyEvent* touche);
+    void Edit1Enter();
+    void Edit1Exit();
+    void BoutonOKClick();
+
     ohmaton::CodeCouleurs m_code;
     ohmaton::MessagesLangue m_messages;
 
