@@ -2,10 +2,10 @@
 
 #include "CodeCouleurs.h"
 
-#include <cfloat>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace ohmaton {
@@ -34,7 +34,7 @@ long long grandeurDecimale(std::string_view nombre)
     if (e != std::string_view::npos) {
         const bool negatif = nombre[e + 1] == '-';
         for (char c : nombre.substr(e + 1))
-            if (estChiffre(c) && exposant < 1000000)
+            if (estChiffre(c) && exposant < 1000000000000000) // beyond any length of text, so the sign holds
                 exposant = exposant * 10 + (c - '0');
         if (negatif)
             exposant = -exposant;
@@ -45,6 +45,14 @@ long long grandeurDecimale(std::string_view nombre)
         return 0;
     const size_t point = std::min(mantisse.find('.'), mantisse.size());
     return exposant + static_cast<long long>(point) - static_cast<long long>(premier) - (premier > point ? 0 : 1);
+}
+
+// Whether a number rounds to a finite double: everything below the midpoint between the largest double and
+// 2^1024 does (the midpoint itself rounds to the even neighbour, which is infinity).
+bool tientDansUnDouble(long double x)
+{
+    static const long double limite = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 1024 - 54);
+    return std::fabs(x) < limite;
 }
 
 } // namespace
@@ -107,13 +115,14 @@ std::optional<long double> LitNombre(std::string_view texte, char separateur)
     long double valeur = 0;
     const auto [fin, erreur] = std::from_chars(normalise.data(), normalise.data() + normalise.size(), valeur);
     if (erreur == std::errc::result_out_of_range) {
-        // Too small to hold is no error: it reads as zero, and the minimum check then speaks. Too large is.
-        if (grandeurDecimale(normalise) < 0)
-            return negatif ? -0.0L : 0.0L;
+        // Too large to hold is an error. Too small is not, but neither is it zero: it keeps its sign and the
+        // smallest magnitude there is, so that the minimum check refuses it like any other tiny value.
+        if (grandeurDecimale(normalise) >= 0)
+            return std::nullopt;
+        valeur = std::numeric_limits<long double>::denorm_min();
+    } else if (erreur != std::errc{} || fin != normalise.data() + normalise.size() || !tientDansUnDouble(valeur)) {
         return std::nullopt;
     }
-    if (erreur != std::errc{} || fin != normalise.data() + normalise.size() || std::fabs(valeur) > DBL_MAX)
-        return std::nullopt;
     return negatif ? -valeur : valeur;
 }
 
@@ -130,7 +139,8 @@ std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
     const size_t lettre = k != std::string::npos ? k : m;
     if (lettre != std::string::npos) {
         facteur = k != std::string::npos ? 1e3L : 1e6L;
-        // The letter stands for the separator ("4K7"), or ends the number when it follows one ("4,7K").
+        // The letter stands for the separator ("4K7"); when the text has a separator already, anywhere, the
+        // letter ends the number instead ("4,7K" reads 4,7; "K,5" reads nothing).
         if (aSeparateur)
             texte.resize(lettre);
         else
@@ -140,9 +150,14 @@ std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
     if (!nombre)
         return std::nullopt;
     const long double ohms = *nombre * facteur;
-    if (std::fabs(ohms) > DBL_MAX)
+    if (!tientDansUnDouble(ohms))
         return std::nullopt;
-    return static_cast<double>(ohms);
+    const double valeur = static_cast<double>(ohms);
+    // '1E-400' is no more zero than '1E-5' is: a value that vanishes in a double stays the smallest one of its
+    // sign, which the minimum check refuses instead of showing it as 0 ohm.
+    if (valeur == 0 && ohms != 0)
+        return std::signbit(ohms) ? -std::numeric_limits<double>::denorm_min() : std::numeric_limits<double>::denorm_min();
+    return valeur;
 }
 
 Message CodeCouleurs::AppliqueSaisie(std::string_view texte)

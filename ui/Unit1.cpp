@@ -171,6 +171,7 @@ void TForm1::creePageResistance()
     BoutonOK = cree<QPushButton>(GroupBoxValRech, "BoutonOK", QRect(144, 16, 43, 25));
     BoutonOK->setText(QStringLiteral("OK"));
     BoutonOK->setCursor(Qt::PointingHandCursor);
+    brancheChampRecherche();
 
     RadioGroupNbAnneaux = creeGroupe(page, "RadioGroupNbAnneaux", QRect(224, 8, 137, 49),
                                      QStringLiteral(" Nombre d'anneaux "));

@@ -54,6 +54,13 @@ private:
     void LabelValE96Click();
     void appliqueNormalisee(ohmaton::Serie serie);
 
+    // The search field (ChampRecherche.cpp).
+    void brancheChampRecherche();
+    bool Edit1KeyPress(QKeyEvent* touche);
+    void Edit1Enter();
+    void Edit1Exit();
+    void BoutonOKClick();
+
     ohmaton::CodeCouleurs m_code;
     ohmaton::MessagesLangue m_messages;
 

@@ -1,0 +1,233 @@
+#include "FixtureFenetre.h"
+#include "LanceTest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+class TestChampRecherche : public QObject
+{
+    Q_OBJECT
+
+    // The search field, shown and holding the focus, as a user clicking into it would find it.
+    static QLineEdit* champ(FixtureFenetre& f)
+    {
+        auto* edit = f.controle<QLineEdit>("Edit1");
+        if (!f.montre())
+            return nullptr;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        return edit->hasFocus() ? edit : nullptr;
+    }
+
+    // Everything the calculator page shows of the current value.
+    static QStringList etatVisible(const FixtureFenetre& f)
+    {
+        QStringList etat;
+        for (const char* label : { "LabelValeur", "LabelTolerance", "LabelCouleurs", "LabelValE6", "LabelValE12",
+                                   "LabelValE24", "LabelValE48", "LabelValE96" })
+            etat << f.legende(label);
+        for (const char* liste :
+             { "ComboBoxChiffre1", "ComboBoxChiffre2", "ComboBoxChiffre3", "ComboBoxMultipl", "ComboBoxTolerance" })
+            etat << QString::number(f.indice(liste));
+        etat << QString::number(f.controle<QRadioButton>("RadioGroupNbAnneaux5")->isChecked());
+        return etat;
+    }
+
+    static void efface(QLineEdit* edit)
+    {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+
+private slots:
+    void leFiltreNeLaissePasserQueLaNotation_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("k becomes K") << "4,7k" << "4,7K";
+        QTest::newRow("m becomes M") << "2m2" << "2M2";
+        QTest::newRow("a point becomes the French comma") << "." << ",";
+        QTest::newRow("a letter is dropped") << "x" << "";
+        QTest::newRow("sign, blank and exponent are dropped") << "-1 E+5a" << "15";
+    }
+
+    void leFiltreNeLaissePasserQueLaNotation()
+    {
+        QFETCH(QString, tape);
+        QFETCH(QString, attendu);
+        FixtureFenetre f;
+        QLineEdit* edit = champ(f);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, tape);
+        QCOMPARE(edit->text(), attendu);
+        QCOMPARE(f.legende("LabelValeur"), QString("0")); // typing applies nothing yet
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void lesTouchesDEditionEtUnRemplacementSurUneSelection()
+    {
+        FixtureFenetre f;
+        QLineEdit* edit = champ(f);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, "1234");
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString("123"));
+        QTest::keyClick(edit, Qt::Key_Home);
+        // Delete as a keyboard sends it, with the DEL character as its text: an editing key, not a character.
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+        QCOMPARE(edit->text(), QString("23"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_K, Qt::NoModifier); // text "k": the K replaces the selected 3
+        QCOMPARE(edit->text(), QString("2K"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); // undo is a shortcut: it passes
+        QCOMPARE(edit->text(), QString("23"));
+    }
+
+    void entreeEtOKAppliquentLaValeur_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<bool>("cinqAnneaux");
+        QTest::addColumn<bool>("parEntree");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("couleurs");
+        QTest::addColumn<int>("multiplicateur");
+        QTest::newRow("Enter") << "4,7k" << false << true << "4,7 K" << "jaune, violet, rouge, or" << 4;
+        QTest::newRow("OK") << "4,7k" << false << false << "4,7 K" << "jaune, violet, rouge, or" << 4;
+        QTest::newRow("4K7 with 5 bands") << "4k7" << true << true << "4,7 K" << "jaune, violet, noir, marron, or" << 3;
+        QTest::newRow("0,47 with 5 bands: no multiplier selected")
+            << "0.47" << true << false << "0,47" << "jaune, violet, noir, rose, or" << -1;
+        QTest::newRow("a rounding carry") << "9999,6" << false << true << "10 K" << "marron, noir, orange, or" << 5;
+    }
+
+    void entreeEtOKAppliquentLaValeur()
+    {
+        QFETCH(QString, tape);
+        QFETCH(bool, cinqAnneaux);
+        QFETCH(bool, parEntree);
+        QFETCH(QString, valeur);
+        QFETCH(QString, couleurs);
+        QFETCH(int, multiplicateur);
+        FixtureFenetre f;
+        QLineEdit* edit = champ(f);
+        QVERIFY(edit);
+        if (cinqAnneaux) {
+            QTest::mouseClick(f.controle<QRadioButton>("RadioGroupNbAnneaux5"), Qt::LeftButton);
+            QTest::mouseClick(edit, Qt::LeftButton);
+        }
+        QTest::keyClicks(edit, tape);
+        const QString texteDuChamp = edit->text();
+        if (parEntree)
+            QTest::keyClick(edit, Qt::Key_Return);
+        else
+            QTest::mouseClick(f.controle<QPushButton>("BoutonOK"), Qt::LeftButton);
+        QCOMPARE(f.legende("LabelValeur"), valeur);
+        QCOMPARE(f.legende("LabelCouleurs"), couleurs);
+        QCOMPARE(f.indice("ComboBoxMultipl"), multiplicateur);
+        QCOMPARE(f.controle<QComboBox>("ComboBoxMultipl")->currentText().isEmpty(), multiplicateur < 0);
+        QCOMPARE(edit->text(), texteDuChamp); // the field keeps what was typed
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void leChampVideRemetAZero()
+    {
+        FixtureFenetre f;
+        QLineEdit* edit = champ(f);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, "47k");
+        QTest::keyClick(edit, Qt::Key_Enter); // the keypad's Enter too
+        QCOMPARE(f.legende("LabelValeur"), QString("47 K"));
+        efface(edit);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(f.legende("LabelValeur"), QString("0"));
+        QCOMPARE(f.indice("ComboBoxChiffre1"), 0);
+        QCOMPARE(f.indice("ComboBoxChiffre2"), 0);
+        QCOMPARE(f.indice("ComboBoxMultipl"), 2);
+        QCOMPARE(f.legende("LabelCouleurs"), QString("noir, noir, noir, or"));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void unRefusMontreSonMessageEtNeChangeRien_data()
+    {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<bool>("collee");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("below the minimum") << "0,05" << false << "0,1 Ohm minimum";
+        QTest::newRow("above the maximum") << "99500000" << false << "99 M Ohms maximum";
+        QTest::newRow("both K and M") << "1M2K" << false << "Erreur dans la valeur saisie";
+        QTest::newRow("K then a separator") << "K,5" << false << "Erreur dans la valeur saisie";
+        QTest::newRow("a negative value, pasted") << "-5" << true << "0,1 Ohm minimum";
+        QTest::newRow("a lower-case k, pasted") << "12k" << true << "Erreur dans la valeur saisie";
+        QTest::newRow("a point, pasted") << "4.7" << true << "Erreur dans la valeur saisie";
+        QTest::newRow("an exponent too small, pasted") << "1E-5" << true << "0,1 Ohm minimum";
+        QTest::newRow("an exponent too large, pasted") << "1E400" << true << "Erreur dans la valeur saisie";
+    }
+
+    void unRefusMontreSonMessageEtNeChangeRien()
+    {
+        QFETCH(QString, saisie);
+        QFETCH(bool, collee);
+        QFETCH(QString, message);
+        FixtureFenetre f;
+        QLineEdit* edit = champ(f);
+        QVERIFY(edit);
+        // A state that a reset to zero or a band switch would change.
+        QTest::mouseClick(f.controle<QRadioButton>("RadioGroupNbAnneaux5"), Qt::LeftButton);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, "4,75k");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(f.legende("LabelValeur"), QString("4,75 K"));
+        const QStringList avant = etatVisible(f);
+
+        efface(edit);
+        if (collee) {
+            QGuiApplication::clipboard()->setText(saisie);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(edit, saisie);
+        }
+        QCOMPARE(edit->text(), saisie); // pasted text is not filtered
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(f.messages, QStringList{ message });
+        QCOMPARE(etatVisible(f), avant);
+        QCOMPARE(edit->text(), saisie);
+
+        QTest::mouseClick(f.controle<QPushButton>("BoutonOK"), Qt::LeftButton);
+        QCOMPARE(f.messages, QStringList({ message, message }));
+        QCOMPARE(etatVisible(f), avant);
+    }
+
+    void OKEstLeBoutonParDefautTantQueLeChampALeFocus()
+    {
+        FixtureFenetre f;
+        QLineEdit* edit = champ(f);
+        QVERIFY(edit);
+        auto* ok = f.controle<QPushButton>("BoutonOK");
+        QVERIFY(ok->isDefault());
+        QTest::keyClicks(edit, "4,7k");
+
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_VERIFY(ok->hasFocus());
+        QVERIFY(!ok->isDefault());
+        auto* tolerance = f.controle<QComboBox>("ComboBoxTolerance");
+        tolerance->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tolerance->hasFocus());
+        QVERIFY(!ok->isDefault());
+        QTest::keyClick(tolerance, Qt::Key_Return); // Enter elsewhere does not press OK
+        QCOMPARE(f.legende("LabelValeur"), QString("0"));
+
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        QVERIFY(ok->isDefault());
+        QVERIFY(f.messages.isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return lanceTest<TestChampRecherche>(argc, argv);
+}
+
+#include "TestChampRecherche.moc"
