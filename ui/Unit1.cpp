@@ -3,6 +3,7 @@
 #include "Controles.h"
 #include "Icone.h"
 #include "LabelCliquable.h"
+#include "ListesCouleurs.h"
 #include "PagesAPropos.h"
 #include "TexteAide.h"
 
@@ -67,10 +68,12 @@ QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie, const Q
     return groupe;
 }
 
-QComboBox* creeListe(QWidget* parent, const char* nom, int gauche, int largeur, const QStringList& elements)
+QComboBox* creeListe(QWidget* parent, const char* nom, int gauche, int largeur, const QStringList& elements,
+                     GestionnaireDessin dessin)
 {
-    auto* liste = cree<QComboBox>(parent, nom, QRect(gauche, 40, largeur, 22));
+    auto* liste = cree<ListeDessinee>(parent, nom, QRect(gauche, 40, largeur, 22));
     liste->addItems(elements);
+    liste->setGestionnaireDessin(dessin);
     liste->setMaxVisibleItems(10);
     return liste;
 }
@@ -212,11 +215,13 @@ void TForm1::creePageResistance()
     QStringList chiffres;
     for (int chiffre = 0; chiffre <= 9; ++chiffre)
         chiffres << QString::number(chiffre);
-    ComboBoxChiffre1 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre1", 8, 57, chiffres);
-    ComboBoxChiffre2 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre2", 72, 57, chiffres);
-    ComboBoxChiffre3 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre3", 136, 57, chiffres);
-    ComboBoxMultipl = creeListe(GroupBoxCouleurs, "ComboBoxMultipl", 200, 65, elements(ElementsMultipl));
-    ComboBoxTolerance = creeListe(GroupBoxCouleurs, "ComboBoxTolerance", 272, 65, elements(ElementsTolerance));
+    ComboBoxChiffre1 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre1", 8, 57, chiffres, ComboBoxChiffreCouleurs);
+    ComboBoxChiffre2 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre2", 72, 57, chiffres, ComboBoxChiffreCouleurs);
+    ComboBoxChiffre3 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre3", 136, 57, chiffres, ComboBoxChiffreCouleurs);
+    ComboBoxMultipl = creeListe(GroupBoxCouleurs, "ComboBoxMultipl", 200, 65, elements(ElementsMultipl),
+                                ComboBoxMultiplDrawItem);
+    ComboBoxTolerance = creeListe(GroupBoxCouleurs, "ComboBoxTolerance", 272, 65, elements(ElementsTolerance),
+                                  ComboBoxToleranceDrawItem);
     for (QComboBox* liste : { ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl, ComboBoxTolerance })
         connect(liste, &QComboBox::currentIndexChanged, this, &TForm1::CalculValeur);
 

@@ -1,0 +1,172 @@
+#include "ListeDessinee.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+Canevas::Canevas(QPainter& peintre)
+    : m_peintre(peintre)
+{
+}
+
+void Canevas::remplit(const QRect& rect)
+{
+    m_peintre.fillRect(rect, couleurFond);
+}
+
+void Canevas::ecrit(int x, int y, const QString& texte)
+{
+    m_peintre.setFont(police);
+    m_peintre.setPen(couleurPolice);
+    m_peintre.setBackground(couleurFond);
+    m_peintre.setBackgroundMode(Qt::OpaqueMode);
+    m_peintre.drawText(QPoint(x, y + m_peintre.fontMetrics().ascent()), texte);
+}
+
+namespace {
+
+// Styles such as Fusion answer SH_ComboBox_Popup with true for a list that cannot be typed into: the list
+// then opens as a menu laid over the field with the current entry on it, with scroll arrows, and ignores
+// maxVisibleItems. The band lists must open below their field to a fixed number of 16-pixel entries, so they
+// ask a style that says no and otherwise draws as the application's.
+class StyleListeDeroulante : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(
+        StyleHint indice, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* retour) const override
+    {
+        if (indice == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(indice, option, widget, retour);
+    }
+};
+
+// One for all the lists, made from the application's style when the first list is created.
+QStyle* styleListeDeroulante()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new StyleListeDeroulante(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// The dotted frame of a focused entry: every other pixel of the entry's outline, inverted.
+void dessineCadreFocus(QPainter& peintre, const QRect& rect)
+{
+    QPen pointille(Qt::white, 0);
+    pointille.setDashPattern({ 1.0, 1.0 });
+    peintre.setPen(pointille);
+    peintre.setBrush(Qt::NoBrush);
+    peintre.setCompositionMode(QPainter::RasterOp_NotDestination);
+    peintre.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+} // namespace
+
+// Paints the entries of the open list through the list's draw handler.
+class DelegueListeDessinee : public QAbstractItemDelegate
+{
+public:
+    explicit DelegueListeDessinee(ListeDessinee* liste)
+        : QAbstractItemDelegate(liste)
+        , m_liste(liste)
+    {
+    }
+
+    void paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        m_liste->dessineElement(*peintre, index.row(), option.rect,
+            { option.state.testFlag(QStyle::State_Selected), option.state.testFlag(QStyle::State_HasFocus) });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return { option.rect.width(), ListeDessinee::HauteurElement };
+    }
+
+private:
+    ListeDessinee* m_liste;
+};
+
+ListeDessinee::ListeDessinee(QWidget* parent)
+    : QComboBox(parent)
+{
+    // The style first: the open list's frame takes its form from it when the delegate below creates it.
+    setStyle(styleListeDeroulante());
+    setItemDelegate(new DelegueListeDessinee(this));
+}
+
+void ListeDessinee::setGestionnaireDessin(GestionnaireDessin gestionnaire)
+{
+    m_gestionnaire = gestionnaire;
+    update();
+}
+
+Canevas& ListeDessinee::canevas() const
+{
+    Q_ASSERT(m_canevas);
+    return *m_canevas;
+}
+
+// The field as a desktop list has it: 3 pixels in from the left edge, one entry high and centred, up to where
+// the style puts the arrow. Styles such as Fusion start their own field further right, which would clip the
+// first pixel of a text drawn at x = 3.
+QRect ListeDessinee::rectChamp() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect champStyle = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return QRect(QPoint(RetraitChamp, (height() - HauteurElement) / 2),
+        QPoint(champStyle.right(), (height() - HauteurElement) / 2 + HauteurElement - 1));
+}
+
+void ListeDessinee::paintEvent(QPaintEvent*)
+{
+    QStylePainter peintre(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The frame and the arrow come from the style; the field is ours, its focus shown by the dotted frame alone.
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    option.state &= ~QStyle::State_HasFocus;
+    peintre.drawComplexControl(QStyle::CC_ComboBox, option);
+
+    // While the list has the focus, its closed field counts as selected and focused, as on the desktop; the open
+    // list keeps that focus for the field.
+    const bool focus = hasFocus() || view()->isVisible();
+    dessineElement(peintre, currentIndex(), rectChamp(), { focus, focus });
+}
+
+void ListeDessinee::dessineElement(QPainter& peintre, int indice, const QRect& rect, EtatElement etat)
+{
+    peintre.save();
+    peintre.setClipRect(rect, Qt::IntersectClip);
+    Canevas canevas(peintre);
+    canevas.police = font();
+    canevas.couleurFond = palette().color(QPalette::Base);
+    canevas.couleurPolice = palette().color(QPalette::Text);
+    const bool existe = indice >= 0 && indice < count();
+    if (existe && etat.selectionne) {
+        canevas.couleurFond = palette().color(QPalette::Highlight);
+        canevas.couleurPolice = palette().color(QPalette::HighlightedText);
+    }
+    if (existe && m_gestionnaire) {
+        m_canevas = &canevas;
+        m_gestionnaire(this, indice, rect, etat);
+        m_canevas = nullptr;
+    } else {
+        canevas.remplit(rect);
+    }
+    if (etat.focus)
+        dessineCadreFocus(peintre, rect);
+    peintre.restore();
+}

@@ -1,0 +1,54 @@
+#include "ListesCouleurs.h"
+
+#include "CodeCouleurs.h"
+#include "CouleursAnneaux.h"
+
+// Every entry of a list has a colour in each of its two tables.
+static_assert(FondChiffres.size() == 10 && TexteChiffres.size() == 10);
+static_assert(FondMultipl.size() == ohmaton::ElementsMultipl.size() && TexteMultipl.size() == FondMultipl.size());
+static_assert(
+    FondTolerance.size() == ohmaton::ElementsTolerance.size() && TexteTolerance.size() == FondTolerance.size());
+
+namespace {
+
+template <std::size_t N>
+struct CouleursListe
+{
+    const std::array<CouleurBgr, N>& fond;
+    const std::array<CouleurBgr, N>& texte;
+};
+
+// The text goes at a fixed place on the list's surface, the same in the open list and the closed field, and at
+// the top of the entry rather than centred in it.
+template <std::size_t N>
+void dessineAnneau(ListeDessinee* liste, CouleursListe<N> couleurs, int indice, const QRect& rect, EtatElement etat,
+    int x, const QString& texte)
+{
+    const auto i = static_cast<std::size_t>(indice);
+    Canevas& canevas = liste->canevas();
+    canevas.couleurFond = couleurQt(couleurs.fond[i]);
+    canevas.remplit(rect);
+    canevas.couleurPolice = couleurQt(couleurs.texte[i]);
+    canevas.police.setBold(etat.selectionne);
+    canevas.ecrit(x, rect.top(), texte);
+}
+
+} // namespace
+
+void ComboBoxChiffreCouleurs(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat)
+{
+    dessineAnneau(
+        liste, CouleursListe<10> { FondChiffres, TexteChiffres }, indice, rect, etat, 14, QString::number(indice));
+}
+
+void ComboBoxMultiplDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat)
+{
+    dessineAnneau(
+        liste, CouleursListe<10> { FondMultipl, TexteMultipl }, indice, rect, etat, 3, liste->itemText(indice));
+}
+
+void ComboBoxToleranceDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat)
+{
+    dessineAnneau(
+        liste, CouleursListe<7> { FondTolerance, TexteTolerance }, indice, rect, etat, 3, liste->itemText(indice));
+}

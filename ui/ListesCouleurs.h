@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ListeDessinee.h"
+
+// The draw handlers of the five band lists. Each paints an entry on the colour of the band it stands for, its
+// text in black or white to read on it, bold when the entry is selected: an open list reads as a colour chart
+// and a closed one shows its band as a coloured field.
+
+// Shared by the three digit lists; draws the entry's index at x = 14 on the list it is called for.
+void ComboBoxChiffreCouleurs(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat);
+
+// The multiplier and the tolerance list; draw the entry's own text at x = 3.
+void ComboBoxMultiplDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat);
+void ComboBoxToleranceDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat);
