@@ -78,8 +78,6 @@ void TForm1::Afficher()
     activateWindow();
     if (IconeData)
         IconeData->cache();
-    // A double-click that comes while the icon's menu is open leaves no menu behind the icon that has gone.
-    PopupMenuIcone->hide();
 }
 
 void TForm1::Quitter1Click()

@@ -175,7 +175,9 @@ if [ "$genre" = embarquee ]; then
     apres=$(position "$fenetre")
     [ "$apres" = "$avant" ] || echoue "the window came back at $apres instead of $avant"
     attend 5 panneau_vide || echoue "the icon stayed in the tray after the window came back"
-    etape "a single click did nothing; a double-click brought the window back at $apres and took the icon away"
+    a_le_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$fenetre" ]; }
+    attend 5 a_le_focus || echoue "the window came back without the keyboard focus"
+    etape "a single click did nothing; a double-click brought the window back at $apres, with the focus, and took the icon away"
 
     reduit
     attend 5 icone_embarquee || echoue "no icon after the second click on Réduire"
