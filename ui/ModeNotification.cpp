@@ -31,10 +31,9 @@ void TForm1::PrepareModeNotification()
     connect(IconeData.get(), &ZoneNotification::activee, this, &TForm1::NotificationIcone);
 
     connect(BoutonReduire, &QPushButton::clicked, this, &TForm1::BoutonReduireClick);
-    connect(
-        PopupMenuIcone->findChild<QAction*>(QStringLiteral("Afficher1")), &QAction::triggered, this, &TForm1::Afficher);
-    connect(PopupMenuIcone->findChild<QAction*>(QStringLiteral("Quitter1")), &QAction::triggered, this,
-        &TForm1::Quitter1Click);
+    const auto element = [this](const char* nom) { return PopupMenuIcone->findChild<QAction*>(QLatin1String(nom)); };
+    connect(element("Afficher1"), &QAction::triggered, this, &TForm1::Afficher);
+    connect(element("Quitter1"), &QAction::triggered, this, &TForm1::Quitter1Click);
 }
 
 void TForm1::BoutonReduireClick()
