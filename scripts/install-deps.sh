@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
     libgtest-dev locales
+    xvfb trayer xdotool x11-utils dbus-daemon dbus-bin
     "$@"
 )
 

@@ -297,6 +297,7 @@ void TForm1::FormCreate(const QString& cheminTraduction)
     PageControl1->setCurrentWidget(TabSheetRes);
     m_code.Demarre();
     afficheModele();
+    PrepareModeNotification();
 }
 
 void TForm1::CalculValeur()

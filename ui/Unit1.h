@@ -2,11 +2,15 @@
 
 #include "CodeCouleurs.h"
 #include "UnitLangue.h"
+#include "ZoneNotification.h"
 
 #include <QWidget>
 
+#include <memory>
+
 class LabelCliquable;
 class QButtonGroup;
+class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QKeyEvent;
@@ -30,6 +34,7 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
 
 private:
     void creeControles();
@@ -61,8 +66,17 @@ private:
     void Edit1Exit();
     void BoutonOKClick();
 
+    // The notification-area mode (ModeNotification.cpp).
+    void PrepareModeNotification();
+    void BoutonReduireClick();
+    void NotificationIcone(ZoneNotification::Activation activation);
+    void Afficher();
+    void Quitter1Click();
+    void FormClose();
+
     ohmaton::CodeCouleurs m_code;
     ohmaton::MessagesLangue m_messages;
+    std::unique_ptr<ZoneNotification> IconeData; // null until start-up has prepared it
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheetRes = nullptr;
