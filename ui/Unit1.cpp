@@ -4,6 +4,7 @@
 #include "LabelCliquable.h"
 #include "PagesAPropos.h"
 #include "TexteAide.h"
+#include "TraductionFenetre.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -279,7 +280,9 @@ void TForm1::FormCreate(const QString& cheminTraduction)
     setWindowTitle(QStringLiteral("Ohmaton 1.1"));
     ecritLegende(LabelVersion, QStringLiteral("Version 1.1   (11/2002)"));
     lisSeparateurLocale();
-    if (!QFileInfo(cheminTraduction).isFile())
+    if (QFileInfo(cheminTraduction).isFile())
+        traduitFenetre(*this, cheminTraduction, m_messages, m_code.noms);
+    else
         PageControl1->setTabVisible(PageControl1->indexOf(TabSheetTraduction), false);
     PageControl1->setCurrentWidget(TabSheetRes);
     m_code.Demarre();

@@ -240,7 +240,11 @@ TEST(ChargerTraduction, TraductionAnglaise)
     EXPECT_EQ(cible.nomsCouleurs.NomsChiffres, (std::array<std::string, 10>{ "black", "brown", "red", "orange",
                                                                             "yellow", "green", "blue", "violet",
                                                                             "grey", "white" }));
-    EXPECT_EQ(cible.nomsCouleurs.NomsTolerance[1], "gold");
+    EXPECT_EQ(cible.nomsCouleurs.NomsMultipl, (std::array<std::string, 10>{ "silver", "gold", "black", "brown", "red",
+                                                                           "orange", "yellow", "green", "blue",
+                                                                           "violet" }));
+    EXPECT_EQ(cible.nomsCouleurs.NomsTolerance,
+              (std::array<std::string, 7>{ "silver", "gold", "brown", "red", "green", "blue", "violet" }));
     ASSERT_EQ(cible.aide.size(), 20u);
     EXPECT_EQ(cible.aide[0].rfind("OHMATON", 0), 0u);
     EXPECT_EQ(cible.aide[19], "");
