@@ -1,5 +1,11 @@
 #include "UnitLangue.h"
 
+#include "CibleTraduction.h"
+#include "FichierIni.h"
+
+#include <algorithm>
+#include <array>
+
 namespace ohmaton {
 
 const std::string& MessagesLangue::texte(Message message) const
@@ -16,6 +22,164 @@ const std::string& MessagesLangue::texte(Message message) const
         break;
     }
     return aucun;
+}
+
+namespace {
+
+enum class Genre {
+    TelQuel,      // the caption takes the text as read
+    Encadre,      // one blank, the text, one blank: the group boxes' titles sit inside their frame line
+    Message,      // a message text
+    Aide,         // the help text, paragraph by paragraph
+    CopieQuitter, // the menu's quit item says what the quit button says
+    NomsChiffres, // colour names, by colour code
+    NomsMultipl,
+    NomsTolerance,
+    Realignement, // the value labels follow their (translated) captions
+};
+
+struct Etape {
+    Genre genre;
+    const char* section = nullptr;
+    const char* cle = nullptr;
+    const char* controle = nullptr;
+    std::string MessagesLangue::*message = nullptr;
+};
+
+// The steps in the order they are applied; each is applied before the next one is read.
+const Etape Etapes[] = {
+    { Genre::TelQuel, "Sheet1", "Titre", "TabSheetRes" },
+    { Genre::Encadre, "Sheet1", "Val", "GroupBoxValRech" },
+    { Genre::TelQuel, "Sheet1", "Ohms", "LabelOhms" },
+    { Genre::TelQuel, "Sheet1", "OK", "BoutonOK" },
+    { Genre::Encadre, "Sheet1", "NbAnx", "RadioGroupNbAnneaux" },
+    { Genre::Encadre, "Sheet1", "Couleurs", "GroupBoxCouleurs" },
+    { Genre::TelQuel, "Sheet1", "Chiffres", "LabelAChiffres" },
+    { Genre::TelQuel, "Sheet1", "Multiple", "LabelAMultipl" },
+    { Genre::TelQuel, "Sheet1", "Tolerance", "LabelAToler" },
+    { Genre::Encadre, "Sheet1", "Resultat", "GroupBoxResultat" },
+    { Genre::TelQuel, "Sheet1", "Valeur1", "LabelValeur1" },
+    { Genre::TelQuel, "Sheet1", "Tolerance1", "LabelTolerance1" },
+    { Genre::Encadre, "Sheet1", "Normalisees", "GroupBoxNormalisees" },
+    { Genre::TelQuel, "Sheet1", "E6", "LabelSerieE6" },
+    { Genre::TelQuel, "Sheet1", "E12", "LabelSerieE12" },
+    { Genre::TelQuel, "Sheet1", "E24", "LabelSerieE24" },
+    { Genre::TelQuel, "Sheet1", "E48", "LabelSerieE48" },
+    { Genre::TelQuel, "Sheet1", "E96", "LabelSerieE96" },
+    { Genre::Message, "Sheet1", "msgErreurVal", nullptr, &MessagesLangue::msgErreurVal },
+    { Genre::Message, "Sheet1", "msgMinimum", nullptr, &MessagesLangue::msgMinimum },
+    { Genre::Message, "Sheet1", "msgMaximum", nullptr, &MessagesLangue::msgMaximum },
+    { Genre::TelQuel, "Sheet2", "Titre", "TabSheetAide" },
+    { Genre::Aide, "Sheet2", "NbPar" },
+    { Genre::TelQuel, "Sheet3", "Titre", "TabSheetAPropos" },
+    { Genre::TelQuel, "Sheet4", "Titre", "TabSheetTraduction" },
+    { Genre::TelQuel, "Sheet4", "T0", "LabelTrad0" },
+    { Genre::TelQuel, "Sheet4", "T1", "LabelTrad1" },
+    { Genre::TelQuel, "Sheet4", "T2", "LabelTrad2" },
+    { Genre::TelQuel, "Sheet4", "email1", "LabelTrademail1" },
+    { Genre::TelQuel, "Sheet4", "email", "LabelTrademail" },
+    { Genre::TelQuel, "Sheet4", "web1", "LabelTradweb1" },
+    { Genre::TelQuel, "Sheet4", "web", "LabelTradweb" },
+    { Genre::TelQuel, "Sheet4", "txt", "LabelTradTxt" },
+    { Genre::TelQuel, "Menu", "Reduire", "BoutonReduire" },
+    { Genre::TelQuel, "Menu", "Quitter", "BoutonQuitter" },
+    { Genre::TelQuel, "Menu", "Annuler", "Annuler1" },
+    { Genre::TelQuel, "Menu", "Afficher", "Afficher1" },
+    { Genre::CopieQuitter, nullptr, nullptr, "Quitter1" },
+    { Genre::NomsChiffres, "Couleurs" },
+    { Genre::NomsMultipl, "Couleurs" },
+    { Genre::NomsTolerance, "Couleurs" },
+    { Genre::Realignement },
+};
+
+// The colour code of each tolerance item: silver 10 %, gold 5 %, brown 1 %, red 2 %, green, blue, violet.
+constexpr std::array<int, 7> CodesTolerance{ -2, -1, 1, 2, 5, 6, 7 };
+
+// Each value label and the caption label it follows.
+constexpr std::pair<const char*, const char*> Realignements[] = {
+    { "LabelValeur", "LabelValeur1" },
+    { "LabelTolerance", "LabelTolerance1" },
+    { "LabelTrademail", "LabelTrademail1" },
+    { "LabelTradweb", "LabelTradweb1" },
+};
+constexpr int EcartApresLegende = 4;
+
+std::string cleCouleur(int code)
+{
+    return "C" + std::to_string(code);
+}
+
+// Each entry is read on its own with its current name as the default, so an absent key leaves it as it is.
+template <size_t N, typename Code>
+void traduitNoms(const FichierIni& fichier, const char* section, std::array<std::string, N>& noms, Code code)
+{
+    for (size_t i = 0; i < N; ++i)
+        noms[i] = fichier.ReadString(section, cleCouleur(code(i)), noms[i]);
+}
+
+void appliqueAide(const FichierIni& fichier, const Etape& etape, CibleTraduction& cible)
+{
+    const int nbPar = fichier.ReadInteger(etape.section, etape.cle, 0);
+    if (nbPar <= 0)
+        return; // the built-in help stays
+    cible.effaceAide();
+    for (int i = 1; i <= std::min(nbPar, NbParMaximum); ++i) {
+        cible.ajouteLigneAide(fichier.ReadString(etape.section, "P" + std::to_string(i), ""));
+        cible.ajouteLigneAide("");
+    }
+}
+
+void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& cible)
+{
+    switch (etape.genre) {
+    case Genre::TelQuel:
+        cible.setLegende(etape.controle, fichier.ReadString(etape.section, etape.cle, cible.legende(etape.controle)));
+        break;
+    case Genre::Encadre:
+        cible.setLegende(etape.controle,
+                         " " + fichier.ReadString(etape.section, etape.cle, cible.legende(etape.controle)) + " ");
+        break;
+    case Genre::Message: {
+        std::string& message = cible.messages().*etape.message;
+        message = fichier.ReadString(etape.section, etape.cle, message);
+        break;
+    }
+    case Genre::Aide:
+        appliqueAide(fichier, etape, cible);
+        break;
+    case Genre::CopieQuitter:
+        cible.setLegende(etape.controle, cible.legende("BoutonQuitter"));
+        break;
+    case Genre::NomsChiffres:
+        traduitNoms(fichier, etape.section, cible.noms().NomsChiffres, [](size_t i) { return static_cast<int>(i); });
+        break;
+    case Genre::NomsMultipl:
+        traduitNoms(fichier, etape.section, cible.noms().NomsMultipl,
+                    [](size_t i) { return static_cast<int>(i) - 2; });
+        break;
+    case Genre::NomsTolerance:
+        traduitNoms(fichier, etape.section, cible.noms().NomsTolerance, [](size_t i) { return CodesTolerance[i]; });
+        break;
+    case Genre::Realignement:
+        for (const auto& [label, legende] : Realignements)
+            cible.setGauche(label, cible.gauche(legende) + cible.largeur(legende) + EcartApresLegende);
+        break;
+    }
+}
+
+} // namespace
+
+void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cible)
+{
+    // Reading the file cannot fail on the file's account (an unreadable one reads as empty); it is inside the
+    // guard all the same, so that running out of memory on a huge file ends in the message, not in a crash.
+    try {
+        const FichierIni fichier(chemin);
+        for (const Etape& etape : Etapes)
+            applique(fichier, etape, cible);
+    } catch (...) {
+        cible.afficheMessage(msgErreurTraduction);
+    }
 }
 
 } // namespace ohmaton

@@ -2,9 +2,12 @@
 
 #include "CodeCouleurs.h"
 
+#include <filesystem>
 #include <string>
 
 namespace ohmaton {
+
+class CibleTraduction;
 
 // The texts of the messages the program shows. The translation file may replace them at start-up.
 struct MessagesLangue {
@@ -15,5 +18,19 @@ struct MessagesLangue {
     // The text for a message the engine asked for; empty for Message::Aucun.
     const std::string& texte(Message message) const;
 };
+
+// Shown when applying the translation file fails; never translated, since the translation is what failed.
+inline constexpr const char* msgErreurTraduction = "Erreur lors de la traduction.\r\nError during translation";
+
+// At most this many help paragraphs are read. The count comes from the file and each paragraph costs a read and
+// two lines of the help page, so a damaged count ("NbPar=2000000000") would hold start-up for hours; a thousand
+// paragraphs is a hundred times the built-in help and keeps the help page under two megabytes.
+inline constexpr int NbParMaximum = 1000;
+
+// Applies the translation file at chemin to the target: captions, message texts, help text, menu items, colour
+// names, then places the four value labels after their captions. A missing or unreadable file reads as an empty
+// one. Any failure shows msgErreurTraduction through the target and skips the remaining steps; what was applied
+// stays.
+void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cible);
 
 } // namespace ohmaton

@@ -6,6 +6,7 @@
 #include "ListesCouleurs.h"
 #include "PagesAPropos.h"
 #include "TexteAide.h"
+#include "TraductionFenetre.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -289,7 +290,9 @@ void TForm1::FormCreate(const QString& cheminTraduction)
     setWindowTitle(QStringLiteral("Ohmaton 1.1"));
     ecritLegende(LabelVersion, QStringLiteral("Version 1.1   (11/2002)"));
     lisSeparateurLocale();
-    if (!QFileInfo(cheminTraduction).isFile()) {
+    if (QFileInfo(cheminTraduction).isFile()) {
+        traduitFenetre(*this, cheminTraduction, m_messages, m_code.noms);
+    } else {
         // Disabled as well as hidden: Qt's tab bar still walks onto a hidden tab with the arrow keys.
         PageControl1->setTabVisible(PageControl1->indexOf(TabSheetTraduction), false);
         PageControl1->setTabEnabled(PageControl1->indexOf(TabSheetTraduction), false);

@@ -1,0 +1,177 @@
+#include "CibleMemoire.h"
+
+#include "TexteAide.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace ohmaton {
+
+namespace {
+
+struct ControleIntegre {
+    const char* nom;
+    const char* legende;
+    int gauche = -1;     // labels only: the left edge of the window's layout
+    int largeurFixe = 0; // labels with a fixed size
+};
+
+// The controls the translation reads or writes, with their built-in captions. The window's own test checks that
+// the window shows the same.
+// clang-format off
+const ControleIntegre ControlesIntegres[] = {
+    { "TabSheetRes",         "Résistance" },
+    { "GroupBoxValRech",     " Valeur recherchée " },
+    { "LabelOhms",           "Ohms", 100 },
+    { "BoutonOK",            "OK" },
+    { "RadioGroupNbAnneaux", " Nombre d'anneaux " },
+    { "GroupBoxCouleurs",    " Couleurs des anneaux, dans l'ordre " },
+    { "LabelAChiffres",      "Chiffres significatifs", 8, 185 },
+    { "LabelAMultipl",       "Multiplicateur", 192, 81 },
+    { "LabelAToler",         "Tolérance", 272, 65 },
+    { "GroupBoxResultat",    " Résultat " },
+    { "LabelValeur1",        "Valeur (Ohms) :", 16 },
+    { "LabelValeur",         "???", 115 },
+    { "LabelTolerance1",     "Tolérance : ", 16 },
+    { "LabelTolerance",      "???", 88 },
+    { "GroupBoxNormalisees", " Valeurs normalisées " },
+    { "LabelSerieE6",        "Série E6 :", 0, 80 },
+    { "LabelSerieE12",       "Série E12 :", 0, 80 },
+    { "LabelSerieE24",       "Série E24 :", 0, 80 },
+    { "LabelSerieE48",       "Série E48 :", 0, 80 },
+    { "LabelSerieE96",       "Série E96 :", 0, 80 },
+    { "TabSheetAide",        "Aide" },
+    { "TabSheetAPropos",     "A propos" },
+    { "TabSheetTraduction",  "Traduction" },
+    { "LabelTrad0",          "......", 56 },
+    { "LabelTrad1",          "......", 56 },
+    { "LabelTrad2",          "......", 56 },
+    { "LabelTrademail1",     "e-mail :", 56 },
+    { "LabelTrademail",      "...", 112 },
+    { "LabelTradweb1",       "web :", 56 },
+    { "LabelTradweb",        "...", 112 },
+    { "LabelTradTxt",        "......", 56, 297 },
+    { "BoutonReduire",       "&Réduire" },
+    { "BoutonQuitter",       "&Quitter" },
+    { "Annuler1",            "Annuler" },
+    { "Afficher1",           "Afficher" },
+    { "Quitter1",            "Quitter" },
+};
+// clang-format on
+
+int nombreCaracteres(const std::string& utf8)
+{
+    return static_cast<int>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
+CibleMemoire::CibleMemoire()
+{
+    for (const ControleIntegre& c : ControlesIntegres)
+        m_controles.push_back({ c.nom, c.legende, c.gauche, c.largeurFixe });
+    for (const char* paragraphe : TexteAide) {
+        aide.emplace_back(paragraphe);
+        aide.emplace_back();
+    }
+}
+
+CibleMemoire::Controle& CibleMemoire::controle(const std::string& nom)
+{
+    return const_cast<Controle&>(std::as_const(*this).controle(nom));
+}
+
+const CibleMemoire::Controle& CibleMemoire::controle(const std::string& nom) const
+{
+    const auto c = std::find_if(m_controles.begin(), m_controles.end(), [&](const Controle& c) { return c.nom == nom; });
+    if (c == m_controles.end())
+        throw std::out_of_range("no control " + nom);
+    return *c;
+}
+
+const CibleMemoire::Controle& CibleMemoire::label(const std::string& nom) const
+{
+    const Controle& c = controle(nom);
+    if (c.gauche < 0)
+        throw std::invalid_argument(nom + " is not a label");
+    return c;
+}
+
+std::string CibleMemoire::legende(const std::string& nom) const
+{
+    return controle(nom).legende;
+}
+
+void CibleMemoire::setLegende(const std::string& nom, const std::string& texte)
+{
+    controle(nom).legende = texte;
+}
+
+int CibleMemoire::gauche(const std::string& nom) const
+{
+    return label(nom).gauche;
+}
+
+int CibleMemoire::largeur(const std::string& nom) const
+{
+    const Controle& c = label(nom);
+    return c.largeurFixe ? c.largeurFixe : LargeurCaractere * nombreCaracteres(c.legende);
+}
+
+void CibleMemoire::setGauche(const std::string& nom, int gauche)
+{
+    label(nom); // throws for anything but a label
+    controle(nom).gauche = gauche;
+}
+
+void CibleMemoire::effaceAide()
+{
+    aide.clear();
+}
+
+void CibleMemoire::ajouteLigneAide(const std::string& ligne)
+{
+    aide.push_back(ligne);
+}
+
+void CibleMemoire::retire(const std::string& nom)
+{
+    std::erase_if(m_controles, [&](const Controle& c) { return c.nom == nom; });
+}
+
+std::vector<std::string> CibleMemoire::nomsControles() const
+{
+    std::vector<std::string> noms;
+    for (const Controle& c : m_controles)
+        noms.push_back(c.nom);
+    return noms;
+}
+
+std::map<std::string, std::string> CibleMemoire::etat() const
+{
+    std::map<std::string, std::string> e;
+    for (const Controle& c : m_controles) {
+        e[c.nom] = c.legende;
+        if (c.gauche >= 0)
+            e[c.nom + ".Left"] = std::to_string(c.gauche);
+    }
+    std::string lignes;
+    for (size_t i = 0; i < aide.size(); ++i)
+        lignes += (i ? "\n" : "") + aide[i];
+    e["MemoAide"] = lignes;
+    e["msgErreurVal"] = messagesLangue.msgErreurVal;
+    e["msgMinimum"] = messagesLangue.msgMinimum;
+    e["msgMaximum"] = messagesLangue.msgMaximum;
+    const auto noms = [&](const char* tableau, const auto& entrees) {
+        for (size_t i = 0; i < entrees.size(); ++i)
+            e[std::string(tableau) + "[" + std::to_string(i) + "]"] = entrees[i];
+    };
+    noms("NomsChiffres", nomsCouleurs.NomsChiffres);
+    noms("NomsMultipl", nomsCouleurs.NomsMultipl);
+    noms("NomsTolerance", nomsCouleurs.NomsTolerance);
+    return e;
+}
+
+} // namespace ohmaton

@@ -1,0 +1,251 @@
+#include "CibleMemoire.h"
+#include "FichierIni.h"
+#include "UnitLangue.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace ohmaton;
+
+namespace {
+
+using Etat = std::map<std::string, std::string>;
+
+const std::filesystem::path Fixtures = OHMATON_FIXTURES;
+
+Etat charge(const std::filesystem::path& chemin, CibleMemoire& cible)
+{
+    ChargerTraduction(chemin, cible);
+    return cible.etat();
+}
+
+Etat charge(const char* fixture)
+{
+    CibleMemoire cible;
+    Etat etat = charge(Fixtures / fixture, cible);
+    EXPECT_EQ(cible.messagesAffiches, std::vector<std::string>{}) << fixture;
+    return etat;
+}
+
+Etat avec(Etat etat, const Etat& changements)
+{
+    for (const auto& [nom, valeur] : changements)
+        etat[nom] = valeur;
+    return etat;
+}
+
+// The entries that differ, one a line, so that a failure shows what changed and nothing else.
+std::string differences(const Etat& attendu, const Etat& obtenu)
+{
+    std::string texte;
+    for (const auto& [nom, valeur] : attendu) {
+        const auto o = obtenu.find(nom);
+        if (o == obtenu.end())
+            texte += nom + ": missing\n";
+        else if (o->second != valeur)
+            texte += nom + ": expected \"" + valeur + "\", got \"" + o->second + "\"\n";
+    }
+    for (const auto& [nom, valeur] : obtenu)
+        if (!attendu.count(nom))
+            texte += nom + ": unexpected \"" + valeur + "\"\n";
+    return texte;
+}
+
+// The help as the memo holds it: each paragraph followed by an empty line.
+std::string aide(const std::vector<std::string>& paragraphes)
+{
+    std::string texte;
+    for (const std::string& p : paragraphes)
+        texte += p + "\n\n";
+    texte.pop_back();
+    return texte;
+}
+
+// What every loaded file does, even an empty one: the five framed captions gain a blank in front, the reader
+// strips the trailing blank of "Tolérance : ", the menu copies the quit button, and the value labels move to
+// 4 pixels after their captions (6 pixels a character in the model).
+const Etat EffetsDuFichierVide = {
+    { "GroupBoxValRech", "  Valeur recherchée " },
+    { "RadioGroupNbAnneaux", "  Nombre d'anneaux " },
+    { "GroupBoxCouleurs", "  Couleurs des anneaux, dans l'ordre " },
+    { "GroupBoxResultat", "  Résultat " },
+    { "GroupBoxNormalisees", "  Valeurs normalisées " },
+    { "LabelTolerance1", "Tolérance :" },
+    { "Quitter1", "&Quitter" },
+    { "LabelValeur.Left", std::to_string(16 + 6 * 15 + 4) },    // "Valeur (Ohms) :"
+    { "LabelTolerance.Left", std::to_string(16 + 6 * 11 + 4) }, // "Tolérance :"
+    { "LabelTrademail.Left", std::to_string(56 + 6 * 8 + 4) },  // "e-mail :"
+    { "LabelTradweb.Left", std::to_string(56 + 6 * 5 + 4) },    // "web :"
+};
+
+struct CasFichier {
+    const char* fichier;
+    Etat changements; // relative to what the empty file gives
+};
+
+std::vector<CasFichier> casFichiers()
+{
+    std::vector<std::string> mille(1000);
+    mille.front() = "un";
+    mille.back() = "mille";
+    std::vector<std::string> vingtSix(26);
+    vingtSix.front() = "un";
+    vingtSix.back() = "vingt-six";
+    std::string chiffres;
+    while (chiffres.size() < 3000)
+        chiffres += "0123456789";
+
+    return {
+        { "absent.omt", {} },
+        { "val-vide.omt", { { "GroupBoxValRech", "  " } } },
+        { "majuscules.omt", { { "GroupBoxValRech", " x " } } },
+        { "nbpar-absent.omt", {} },
+        { "nbpar-zero.omt", {} },
+        { "nbpar-negatif.omt", {} },
+        { "nbpar-lettres.omt", {} },
+        { "nbpar-chiffres-lettres.omt", {} },
+        { "nbpar-0x-seul.omt", {} },
+        { "nbpar-0x1A.omt", { { "MemoAide", aide(vingtSix) } } },
+        { "nbpar-dollar.omt", { { "MemoAide", aide({ "un", "deux" }) } } },
+        { "nbpar-espaces.omt", { { "MemoAide", aide({ "un", "deux", "trois" }) } } },
+        { "nbpar-enorme.omt", { { "MemoAide", aide(mille) } } },
+        { "p1-p3.omt", { { "MemoAide", "premier\n\n\n\ntroisième\n" } } },
+        { "paragraphe-3000.omt", { { "MemoAide", aide({ chiffres.substr(0, 2047) }) } } },
+        { "guillemets.omt",
+          { { "LabelOhms", "  Ohms  " },
+            { "BoutonOK", "Oui" },
+            { "LabelSerieE6", "\"" },
+            { "LabelSerieE12", "'" },
+            { "LabelSerieE24", "\"Série E24 :'" },
+            { "LabelSerieE48", "" } } },
+        { "couleurs-c1.omt", { { "NomsChiffres[1]", "brown" }, { "NomsMultipl[3]", "brown" }, { "NomsTolerance[2]", "brown" } } },
+        { "couleurs-c8.omt", { { "NomsChiffres[8]", "grey" } } },
+        { "couleurs-c3.omt", { { "NomsChiffres[3]", "orangé" }, { "NomsMultipl[5]", "orangé" } } },
+        { "couleurs-c-2.omt", { { "NomsMultipl[0]", "silver" }, { "NomsTolerance[0]", "silver" } } },
+        { "couleurs-hors.omt", {} },
+        { "homonymes.omt", {} },
+        { "quitter.omt", { { "BoutonQuitter", "&Exit" }, { "Quitter1", "&Exit" } } },
+        { "restitue-1252.omt", { { "GroupBoxValRech", " Valeur recherchée " } } },
+        { "credits.omt",
+          { { "TabSheetTraduction", "Crédits" },
+            { "LabelTrad0", "English" },
+            { "LabelTrademail1", "courriel :" },
+            { "LabelTrademail", "moi@example.org" },
+            { "LabelTrademail.Left", std::to_string(56 + 6 * 10 + 4) },
+            { "LabelTradweb", "https://example.org/" },
+            { "LabelTradTxt", "Merci." } } },
+    };
+}
+
+} // namespace
+
+TEST(ChargerTraduction, FichierVide)
+{
+    const Etat integre = CibleMemoire().etat();
+    const Etat obtenu = charge("vide.omt");
+    EXPECT_EQ(differences(avec(integre, EffetsDuFichierVide), obtenu), "");
+    // The credits page keeps its placeholders.
+    EXPECT_EQ(obtenu.at("LabelTrad0"), "......");
+    EXPECT_EQ(obtenu.at("LabelTrademail1"), "e-mail :");
+    EXPECT_EQ(obtenu.at("LabelTrademail"), "...");
+    EXPECT_EQ(obtenu.at("LabelTradweb1"), "web :");
+}
+
+TEST(ChargerTraduction, Fixtures)
+{
+    const Etat vide = charge("vide.omt");
+    for (const CasFichier& cas : casFichiers()) {
+        SCOPED_TRACE(cas.fichier);
+        EXPECT_EQ(differences(avec(vide, cas.changements), charge(cas.fichier)), "");
+    }
+}
+
+// A failing step shows the message once, keeps the steps before it and skips every later one.
+TEST(ChargerTraduction, UnEchecGardeCeQuiEstFaitEtSauteLaSuite)
+{
+    const struct {
+        const char* controleAbsent;
+        Etat changements; // relative to the built-in state
+    } cas[] = {
+        // The notification menu without its show item: steps 1 to 36 are applied, from 37 on nothing.
+        { "Afficher1",
+          { { "GroupBoxValRech", "  Valeur recherchée " },
+            { "RadioGroupNbAnneaux", "  Nombre d'anneaux " },
+            { "GroupBoxCouleurs", "  Couleurs des anneaux, dans l'ordre " },
+            { "GroupBoxResultat", "  Résultat " },
+            { "GroupBoxNormalisees", "  Valeurs normalisées " },
+            { "LabelTolerance1", "Tolérance :" },
+            { "LabelOhms", "Ohm" },
+            { "BoutonQuitter", "&Exit" },
+            { "Annuler1", "Cancel" } } },
+        // Without the tolerance value label the re-alignment stops there: the value label moved, the two links
+        // did not; the colours and the menu copy were done before.
+        { "LabelTolerance",
+          avec(EffetsDuFichierVide,
+               { { "LabelOhms", "Ohm" },
+                 { "BoutonQuitter", "&Exit" },
+                 { "Annuler1", "Cancel" },
+                 { "Afficher1", "Show" },
+                 { "Quitter1", "&Exit" },
+                 { "NomsChiffres[0]", "black" },
+                 { "NomsMultipl[2]", "black" },
+                 { "LabelTrademail.Left", "112" },
+                 { "LabelTradweb.Left", "112" } }) },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.controleAbsent);
+        CibleMemoire cible;
+        cible.retire(c.controleAbsent);
+        Etat attendu = avec(cible.etat(), c.changements);
+        attendu.erase(std::string(c.controleAbsent) + ".Left");
+        const Etat obtenu = charge(Fixtures / "echec.omt", cible);
+        EXPECT_EQ(differences(attendu, obtenu), "");
+        EXPECT_EQ(cible.messagesAffiches, std::vector<std::string>{ "Erreur lors de la traduction.\r\nError during translation" });
+    }
+}
+
+TEST(ChargerTraduction, TraductionAnglaise)
+{
+    const std::filesystem::path anglais = std::filesystem::path(OHMATON_TRADUCTIONS) / "en" / "lang.omt";
+
+    // Every key the program reads is in the file.
+    const FichierIni fichier(anglais);
+    std::vector<std::pair<std::string, std::string>> cles;
+    for (const char* cle : { "Titre", "Val", "Ohms", "OK", "NbAnx", "Couleurs", "Chiffres", "Multiple", "Tolerance",
+                             "Resultat", "Valeur1", "Tolerance1", "Normalisees", "E6", "E12", "E24", "E48", "E96",
+                             "msgErreurVal", "msgMinimum", "msgMaximum" })
+        cles.emplace_back("Sheet1", cle);
+    for (const char* cle : { "Titre", "NbPar", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10" })
+        cles.emplace_back("Sheet2", cle);
+    cles.emplace_back("Sheet3", "Titre");
+    for (const char* cle : { "Titre", "T0", "T1", "T2", "email1", "email", "web1", "web", "txt" })
+        cles.emplace_back("Sheet4", cle);
+    for (const char* cle : { "Reduire", "Quitter", "Annuler", "Afficher" })
+        cles.emplace_back("Menu", cle);
+    for (int code = -2; code <= 9; ++code)
+        cles.emplace_back("Couleurs", "C" + std::to_string(code));
+    for (const auto& [section, cle] : cles) {
+        SCOPED_TRACE(section + "/" + cle);
+        EXPECT_NE(fichier.ReadString(section, cle, "\x01"), "\x01");
+    }
+
+    CibleMemoire cible;
+    const Etat etat = charge(anglais, cible);
+    EXPECT_TRUE(cible.messagesAffiches.empty());
+    EXPECT_EQ(etat.at("TabSheetRes"), "Resistor");
+    EXPECT_EQ(etat.at("GroupBoxValRech"), " Value wanted ");
+    EXPECT_EQ(etat.at("Quitter1"), "&Quit");
+    EXPECT_EQ(etat.at("msgMaximum"), "99 M ohms maximum");
+    EXPECT_EQ(cible.nomsCouleurs.NomsChiffres, (std::array<std::string, 10>{ "black", "brown", "red", "orange",
+                                                                            "yellow", "green", "blue", "violet",
+                                                                            "grey", "white" }));
+    EXPECT_EQ(cible.nomsCouleurs.NomsMultipl, (std::array<std::string, 10>{ "silver", "gold", "black", "brown", "red",
+                                                                           "orange", "yellow", "green", "blue",
+                                                                           "violet" }));
+    EXPECT_EQ(cible.nomsCouleurs.NomsTolerance,
+              (std::array<std::string, 7>{ "silver", "gold", "brown", "red", "green", "blue", "violet" }));
+    ASSERT_EQ(cible.aide.size(), 20u);
+    EXPECT_EQ(cible.aide[0].rfind("OHMATON", 0), 0u);
+    EXPECT_EQ(cible.aide[19], "");
+}

@@ -1,0 +1,176 @@
+#include "TraductionFenetre.h"
+
+#include "BoiteMessage.h"
+#include "Controles.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <stdexcept>
+
+using namespace ohmaton;
+
+namespace {
+
+QString texte(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// The tab row a page belongs to, if the widget is a page.
+QTabWidget* ongletsDe(QWidget* page)
+{
+    for (QWidget* parent = page->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* onglets = qobject_cast<QTabWidget*>(parent))
+            return onglets->indexOf(page) >= 0 ? onglets : nullptr;
+    return nullptr;
+}
+
+} // namespace
+
+CibleFenetre::CibleFenetre(QWidget& fenetre, MessagesLangue& messages, NomsCouleurs& noms)
+    : m_fenetre(fenetre)
+    , m_messages(messages)
+    , m_noms(noms)
+{
+}
+
+CibleFenetre::~CibleFenetre()
+{
+    if (m_curseurAide)
+        m_curseurAide->endEditBlock();
+}
+
+QObject& CibleFenetre::controle(const std::string& nom) const
+{
+    auto* objet = m_fenetre.findChild<QObject*>(texte(nom));
+    if (!objet)
+        throw std::out_of_range("no control " + nom);
+    return *objet;
+}
+
+QLabel& CibleFenetre::label(const std::string& nom) const
+{
+    auto* l = qobject_cast<QLabel*>(&controle(nom));
+    if (!l)
+        throw std::invalid_argument(nom + " is not a label");
+    return *l;
+}
+
+QPlainTextEdit& CibleFenetre::memoAide() const
+{
+    auto* memo = qobject_cast<QPlainTextEdit*>(&controle("MemoAide"));
+    if (!memo)
+        throw std::invalid_argument("MemoAide is not a text");
+    return *memo;
+}
+
+std::string CibleFenetre::legende(const std::string& nom) const
+{
+    QObject& objet = controle(nom);
+    if (auto* widget = qobject_cast<QWidget*>(&objet))
+        if (QTabWidget* onglets = ongletsDe(widget))
+            return onglets->tabText(onglets->indexOf(widget)).toStdString();
+    if (auto* l = qobject_cast<QLabel*>(&objet))
+        return l->text().toStdString();
+    if (auto* groupe = qobject_cast<QGroupBox*>(&objet))
+        return groupe->title().toStdString();
+    if (auto* bouton = qobject_cast<QAbstractButton*>(&objet))
+        return bouton->text().toStdString();
+    if (auto* action = qobject_cast<QAction*>(&objet))
+        return action->text().toStdString();
+    throw std::invalid_argument(nom + " has no caption");
+}
+
+void CibleFenetre::setLegende(const std::string& nom, const std::string& t)
+{
+    QObject& objet = controle(nom);
+    if (auto* widget = qobject_cast<QWidget*>(&objet)) {
+        if (QTabWidget* onglets = ongletsDe(widget)) {
+            onglets->setTabText(onglets->indexOf(widget), texte(t));
+            return;
+        }
+    }
+    if (auto* l = qobject_cast<QLabel*>(&objet)) {
+        // A caption is shown as written: a translated text that looks like markup must not turn into rich text.
+        l->setTextFormat(Qt::PlainText);
+        ecritLegende(l, texte(t));
+    } else if (auto* groupe = qobject_cast<QGroupBox*>(&objet)) {
+        groupe->setTitle(texte(t));
+    } else if (auto* bouton = qobject_cast<QAbstractButton*>(&objet)) {
+        bouton->setText(texte(t));
+    } else if (auto* action = qobject_cast<QAction*>(&objet)) {
+        action->setText(texte(t));
+    } else {
+        throw std::invalid_argument(nom + " has no caption");
+    }
+}
+
+int CibleFenetre::gauche(const std::string& nom) const
+{
+    return label(nom).x();
+}
+
+int CibleFenetre::largeur(const std::string& nom) const
+{
+    return label(nom).width();
+}
+
+void CibleFenetre::setGauche(const std::string& nom, int gauche)
+{
+    QLabel& l = label(nom);
+    l.move(gauche, l.y());
+}
+
+QTextCursor& CibleFenetre::curseurAide()
+{
+    if (!m_curseurAide) {
+        QTextDocument* document = memoAide().document();
+        m_curseurAide.emplace(document);
+        m_curseurAide->beginEditBlock();
+        m_aideCommencee = !document->isEmpty();
+    }
+    return *m_curseurAide;
+}
+
+void CibleFenetre::effaceAide()
+{
+    QTextCursor& curseur = curseurAide();
+    curseur.select(QTextCursor::Document);
+    curseur.removeSelectedText();
+    m_aideCommencee = false;
+}
+
+// Each line but the first starts a new block. (appendPlainText adds nothing to an empty text, so leading empty
+// lines would be lost with it.)
+void CibleFenetre::ajouteLigneAide(const std::string& ligne)
+{
+    QTextCursor& curseur = curseurAide();
+    curseur.movePosition(QTextCursor::End);
+    if (m_aideCommencee)
+        curseur.insertBlock();
+    curseur.insertText(texte(ligne));
+    m_aideCommencee = true;
+}
+
+void CibleFenetre::afficheMessage(const std::string& t)
+{
+    ShowMessage(texte(t));
+}
+
+void traduitFenetre(QWidget& fenetre, const QString& chemin, MessagesLangue& messages, NomsCouleurs& noms)
+{
+    CibleFenetre cible(fenetre, messages, noms);
+#ifdef Q_OS_WIN
+    ChargerTraduction(std::filesystem::path(chemin.toStdWString()), cible);
+#else
+    ChargerTraduction(std::filesystem::path(QFile::encodeName(chemin).toStdString()), cible);
+#endif
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CibleTraduction.h"
+
+#include <QTextCursor>
+
+#include <optional>
+
+class QLabel;
+class QObject;
+class QPlainTextEdit;
+class QString;
+class QWidget;
+
+// The main window as the target of the translation: each control is found by its objectName. A page's caption is
+// its tab's text; a label's caption goes through ecritLegende so that its width follows it.
+class CibleFenetre : public ohmaton::CibleTraduction
+{
+public:
+    CibleFenetre(QWidget& fenetre, ohmaton::MessagesLangue& messages, ohmaton::NomsCouleurs& noms);
+    ~CibleFenetre() override;
+    CibleFenetre(const CibleFenetre&) = delete;
+    CibleFenetre& operator=(const CibleFenetre&) = delete;
+
+    std::string legende(const std::string& nom) const override;
+    void setLegende(const std::string& nom, const std::string& texte) override;
+    int gauche(const std::string& nom) const override;
+    int largeur(const std::string& nom) const override;
+    void setGauche(const std::string& nom, int gauche) override;
+    void effaceAide() override;
+    void ajouteLigneAide(const std::string& ligne) override;
+    ohmaton::MessagesLangue& messages() override { return m_messages; }
+    ohmaton::NomsCouleurs& noms() override { return m_noms; }
+    void afficheMessage(const std::string& texte) override;
+
+private:
+    QObject& controle(const std::string& nom) const;
+    QLabel& label(const std::string& nom) const;
+    QPlainTextEdit& memoAide() const;
+    QTextCursor& curseurAide();
+
+    QWidget& m_fenetre;
+    ohmaton::MessagesLangue& m_messages;
+    ohmaton::NomsCouleurs& m_noms;
+    // Where the help lines go. The lines are added in one edit block, closed when the target
+    // goes away: laid out once at the end, a thousand long paragraphs take milliseconds instead of seconds.
+    std::optional<QTextCursor> m_curseurAide;
+    bool m_aideCommencee = false; // whether the help has a first line to add the next ones after
+};
+
+// Applies the translation file at chemin to the window, its message texts and its colour names (start-up).
+void traduitFenetre(
+    QWidget& fenetre, const QString& chemin, ohmaton::MessagesLangue& messages, ohmaton::NomsCouleurs& noms);
