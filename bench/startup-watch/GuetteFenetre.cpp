@@ -12,7 +12,7 @@
 //   --delai S   give up when no window is mapped within this time (default 30)
 // Prints one line of "name=value" pairs:
 //   demarrage_ms  exec to MapNotify, in milliseconds
-//   cpu_demarrage_ms  CPU time (user + system) the program used up to the mapping
+//   cpu_demarrage_ms  CPU time the program's threads ran up to the mapping (scheduler's run time, /proc/PID/task)
 //   rss_kio       VmRSS after the pause, in KiB
 //   cpu_repos_ms  CPU time (user + system, /proc/PID/stat, 10 ms ticks) used during the idle time
 //   exec_repos_us the same from the scheduler's run time of every thread (/proc/PID/task/*/schedstat), in µs
@@ -312,7 +312,7 @@ int main(int argc, char** argv)
             arrete(pid);
         return 1;
     }
-    const long long cpuDemarrage = ticksCpu(pid);
+    const Activite demarrage = activite(pid);
 
     std::this_thread::sleep_for(options.pose);
     const long long rss = vmRssKio(pid);
@@ -330,9 +330,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::printf("demarrage_ms=%.2f cpu_demarrage_ms=%.0f rss_kio=%lld cpu_repos_ms=%.0f exec_repos_us=%.0f "
+    std::printf("demarrage_ms=%.2f cpu_demarrage_ms=%.2f rss_kio=%lld cpu_repos_ms=%.0f exec_repos_us=%.0f "
                 "reveils_repos=%lld\n",
-        ms(*carte - depart), msDeTicks(cpuDemarrage), rss, msDeTicks(cpuApres - cpuAvant),
+        ms(*carte - depart), static_cast<double>(demarrage.execNs) / 1e6, rss, msDeTicks(cpuApres - cpuAvant),
         static_cast<double>(apres.execNs - avant.execNs) / 1000.0, apres.reveils - avant.reveils);
     return 0;
 }
