@@ -2,6 +2,8 @@
 #include "LanceTest.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -180,6 +182,24 @@ private slots:
             QCOMPARE(glyphe.pixelColor(8, 8), QColor(Qt::red));
         else
             QCOMPARE(glyphe, glypheDuStyle);
+    }
+
+    // Each font takes the first family of its list that is installed: Verdana or MS Sans Serif where they are,
+    // DejaVu Sans (which the program's packages install) where they are not.
+    void lesPolicesPrennentLaPremiereFamilleInstallee()
+    {
+        FixtureFenetre f;
+        const QStringList installees = QFontDatabase::families();
+        const auto attendue = [&](const QString& premiere) {
+            return installees.contains(premiere, Qt::CaseInsensitive) ? premiere : QStringLiteral("DejaVu Sans");
+        };
+        const QFontInfo fenetre(f.fenetre->font());
+        QCOMPARE(fenetre.family(), attendue("Verdana"));
+        QCOMPARE(fenetre.pixelSize(), 11);
+        const QFontInfo titre(f.controle("LabelValeur")->font());
+        QCOMPARE(titre.family(), attendue("MS Sans Serif"));
+        QCOMPARE(titre.pixelSize(), 16);
+        QVERIFY(titre.bold());
     }
 
     void uneExceptionEchappeeDevientUnMessageAvecPoint()
