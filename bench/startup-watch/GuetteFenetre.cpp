@@ -6,10 +6,14 @@
 // is known as the program's by its _NET_WM_PID. Polling for the window (as xdotool --sync does) would add up to a
 // polling period to every figure.
 //
-// Usage: ohmaton-guetteur [--pose MS] [--repos S] [--delai S] -- PROGRAM [ARG...]
+// Once mapped, the window is given the input focus, as a window manager gives it to a new window: what a program
+// does with the focus (a blinking caret) counts in its idle time, as it would on a desktop.
+//
+// Usage: ohmaton-guetteur [--pose MS] [--repos S] [--delai S] [--focus 0|1] -- PROGRAM [ARG...]
 //   --pose MS   wait this long after the mapping before reading the memory (default 1000: the first paint is done)
 //   --repos S   idle time over which the CPU time is counted (default 10)
 //   --delai S   give up when no window is mapped within this time (default 30)
+//   --focus 0   leave the input focus where it is (default 1: give it to the window)
 // Prints one line of "name=value" pairs:
 //   demarrage_ms  exec to MapNotify, in milliseconds
 //   cpu_demarrage_ms  CPU time the program's threads ran up to the mapping (scheduler's run time, /proc/PID/task)
@@ -51,12 +55,13 @@ struct Options
     std::chrono::milliseconds pose { 1000 };
     std::chrono::seconds repos { 10 };
     std::chrono::seconds delai { 30 };
+    bool focus = true;
     char** programme = nullptr;
 };
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr, "usage: ohmaton-guetteur [--pose MS] [--repos S] [--delai S] -- PROGRAM [ARG...]\n");
+    std::fprintf(stderr, "usage: ohmaton-guetteur [--pose MS] [--repos S] [--delai S] [--focus 0|1] -- PROGRAM [ARG...]\n");
     std::exit(2);
 }
 
@@ -77,6 +82,8 @@ Options litOptions(int argc, char** argv)
             options.repos = std::chrono::seconds(valeur);
         else if (std::strcmp(argv[i], "--delai") == 0)
             options.delai = std::chrono::seconds(valeur);
+        else if (std::strcmp(argv[i], "--focus") == 0)
+            options.focus = valeur != 0;
         else
             usage();
     }
@@ -194,6 +201,13 @@ public:
         }
     }
 
+    // Gives the input focus to the window attendCarte saw mapped.
+    void donneFocus()
+    {
+        xcb_set_input_focus(m_connexion, XCB_INPUT_FOCUS_POINTER_ROOT, m_fenetre, XCB_CURRENT_TIME);
+        xcb_flush(m_connexion);
+    }
+
     // Whether attendCarte saw the process end (it is then reaped).
     bool termine() const { return m_termine; }
 
@@ -255,7 +269,10 @@ private:
         case XCB_MAP_NOTIFY: {
             const auto* carte = reinterpret_cast<xcb_map_notify_event_t*>(evenement);
             // Menus and tooltips are override-redirect windows: never the main window.
-            return !carte->override_redirect && estAuProcessus(carte->window, pid);
+            if (carte->override_redirect || !estAuProcessus(carte->window, pid))
+                return false;
+            m_fenetre = carte->window;
+            return true;
         }
         case XCB_REPARENT_NOTIFY: {
             // A window manager puts the window in a frame before mapping it: its MapNotify then goes to the frame.
@@ -272,6 +289,7 @@ private:
     xcb_connection_t* m_connexion;
     xcb_window_t m_racine = XCB_WINDOW_NONE;
     xcb_atom_t m_atomePid = XCB_ATOM_NONE;
+    xcb_window_t m_fenetre = XCB_WINDOW_NONE;
     bool m_termine = false;
 };
 
@@ -313,6 +331,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const Activite demarrage = activite(pid);
+    if (options.focus)
+        ecran.donneFocus();
 
     std::this_thread::sleep_for(options.pose);
     const long long rss = vmRssKio(pid);
