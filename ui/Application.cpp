@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "BoiteMessage.h"
+#include "ClignotementCurseur.h"
 
 #include <exception>
 
@@ -9,6 +10,7 @@ Application::Application(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("Ohmaton"));
     setApplicationVersion(QStringLiteral("1.1"));
+    new ClignotementCurseur(this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
