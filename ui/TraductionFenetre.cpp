@@ -48,12 +48,26 @@ CibleFenetre::~CibleFenetre()
         m_curseurAide->endEditBlock();
 }
 
+// Every object of the window by name, the first in findChild's order (a parent's children, then each child's
+// descendants in turn) where names repeat. The translation names a control some hundred times, and each
+// findChild walked the whole window.
+void CibleFenetre::indexe(const QObject& parent)
+{
+    const QObjectList& enfants = parent.children();
+    for (QObject* enfant : enfants)
+        m_controles.try_emplace(enfant->objectName(), enfant);
+    for (QObject* enfant : enfants)
+        indexe(*enfant);
+}
+
 QObject& CibleFenetre::controle(const std::string& nom) const
 {
-    auto* objet = m_fenetre.findChild<QObject*>(texte(nom));
-    if (!objet)
+    if (m_controles.empty())
+        const_cast<CibleFenetre*>(this)->indexe(m_fenetre);
+    const auto trouve = m_controles.find(texte(nom));
+    if (trouve == m_controles.end())
         throw std::out_of_range("no control " + nom);
-    return *objet;
+    return *trouve->second;
 }
 
 QLabel& CibleFenetre::label(const std::string& nom) const

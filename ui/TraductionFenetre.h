@@ -2,14 +2,15 @@
 
 #include "CibleTraduction.h"
 
+#include <QString>
 #include <QTextCursor>
 
 #include <optional>
+#include <unordered_map>
 
 class QLabel;
 class QObject;
 class QPlainTextEdit;
-class QString;
 class QWidget;
 
 // The main window as the target of the translation: each control is found by its objectName. A page's caption is
@@ -34,12 +35,14 @@ public:
     void afficheMessage(const std::string& texte) override;
 
 private:
+    void indexe(const QObject& parent);
     QObject& controle(const std::string& nom) const;
     QLabel& label(const std::string& nom) const;
     QPlainTextEdit& memoAide() const;
     QTextCursor& curseurAide();
 
     QWidget& m_fenetre;
+    std::unordered_map<QString, QObject*> m_controles; // made at the first look-up
     ohmaton::MessagesLangue& m_messages;
     ohmaton::NomsCouleurs& m_noms;
     // Where the help lines go. The lines are added in one edit block, closed when the target
