@@ -61,7 +61,8 @@ struct Options
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr, "usage: ohmaton-guetteur [--pose MS] [--repos S] [--delai S] [--focus 0|1] -- PROGRAM [ARG...]\n");
+    std::fprintf(stderr,
+                 "usage: ohmaton-guetteur [--pose MS] [--repos S] [--delai S] [--focus 0|1] -- PROGRAM [ARG...]\n");
     std::exit(2);
 }
 
