@@ -22,9 +22,7 @@ inline constexpr std::array<const char*, NombreLegendesCli> NomsLegendesCli { "L
 // Every text of the tool that a translation can change: captions, colour names and messages.
 struct TextesCli
 {
-    std::array<std::string, NombreLegendesCli> legendes {
-        "Valeur (Ohms) :", "Tolérance : ", "Série E6 :", "Série E12 :", "Série E24 :", "Série E48 :", "Série E96 :"
-    };
+    std::array<std::string, NombreLegendesCli> legendes; // in the order of NomsLegendesCli
     NomsCouleurs noms;
     MessagesLangue messages;
 
