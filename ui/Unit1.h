@@ -31,9 +31,6 @@ public:
     // cheminTraduction: the translation file to apply at start-up when it exists.
     explicit TForm1(const QString& cheminTraduction, QWidget* parent = nullptr);
 
-    // The message texts, as the translation file left them.
-    const ohmaton::MessagesLangue& messagesLangue() const { return m_messages; }
-
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
