@@ -43,8 +43,6 @@ constexpr PositionAnneau PositionsAnneaux[] = {
 
 const char* const NomsLabelsSerie[NombreSeries] = { "LabelSerieE6", "LabelSerieE12", "LabelSerieE24", "LabelSerieE48",
                                                     "LabelSerieE96" };
-const char* const TextesLabelsSerie[NombreSeries] = { "Série E6 :", "Série E12 :", "Série E24 :", "Série E48 :",
-                                                      "Série E96 :" };
 const char* const NomsLabelsValE[NombreSeries] = { "LabelValE6", "LabelValE12", "LabelValE24", "LabelValE48",
                                                    "LabelValE96" };
 
@@ -62,10 +60,10 @@ Widget* cree(QWidget* parent, const char* nom, QRect geometrie)
     return widget;
 }
 
-QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie, const QString& titre)
+QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie)
 {
     auto* groupe = cree<QGroupBox>(parent, nom, geometrie);
-    groupe->setTitle(titre);
+    groupe->setTitle(legendeIntegree(nom));
     return groupe;
 }
 
@@ -119,22 +117,22 @@ void TForm1::creeControles()
 {
     PageControl1 = cree<QTabWidget>(this, "PageControl1", QRect(8, 8, 385, 289));
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
-    const auto ajoutePage = [this](const char* nom, const char* titre) {
+    const auto ajoutePage = [this](const char* nom) {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(nom));
-        PageControl1->addTab(page, QString::fromUtf8(titre));
+        PageControl1->addTab(page, legendeIntegree(nom));
         return page;
     };
-    TabSheetRes = ajoutePage("TabSheetRes", "Résistance");
-    TabSheetAide = ajoutePage("TabSheetAide", "Aide");
-    TabSheetAPropos = ajoutePage("TabSheetAPropos", "A propos");
-    TabSheetTraduction = ajoutePage("TabSheetTraduction", "Traduction");
+    TabSheetRes = ajoutePage("TabSheetRes");
+    TabSheetAide = ajoutePage("TabSheetAide");
+    TabSheetAPropos = ajoutePage("TabSheetAPropos");
+    TabSheetTraduction = ajoutePage("TabSheetTraduction");
 
     BoutonReduire = cree<QPushButton>(this, "BoutonReduire", QRect(176, 304, 105, 25));
-    BoutonReduire->setText(QStringLiteral("&Réduire"));
+    BoutonReduire->setText(legendeIntegree("BoutonReduire"));
     BoutonReduire->setCursor(Qt::PointingHandCursor);
     BoutonQuitter = cree<QPushButton>(this, "BoutonQuitter", QRect(288, 304, 105, 25));
-    BoutonQuitter->setText(QStringLiteral("&Quitter"));
+    BoutonQuitter->setText(legendeIntegree("BoutonQuitter"));
     BoutonQuitter->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     BoutonQuitter->setCursor(Qt::PointingHandCursor);
     connect(BoutonQuitter, &QPushButton::clicked, this, &QWidget::close);
@@ -146,19 +144,19 @@ void TForm1::creeControles()
     ImageIcone->hide();
     PopupMenuIcone = new QMenu(this);
     PopupMenuIcone->setObjectName(QStringLiteral("PopupMenuIcone"));
-    const auto ajouteElement = [this](const char* nom, const char* texte) {
-        QAction* action = PopupMenuIcone->addAction(QString::fromUtf8(texte));
+    const auto ajouteElement = [this](const char* nom) {
+        QAction* action = PopupMenuIcone->addAction(legendeIntegree(nom));
         action->setObjectName(QLatin1String(nom));
         return action;
     };
-    ajouteElement("Annuler1", "Annuler");
+    ajouteElement("Annuler1");
     PopupMenuIcone->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction* afficher = ajouteElement("Afficher1", "Afficher");
+    QAction* afficher = ajouteElement("Afficher1");
     QFont gras = afficher->font();
     gras.setBold(true); // the default item
     afficher->setFont(gras);
     PopupMenuIcone->setDefaultAction(afficher);
-    ajouteElement("Quitter1", "Quitter");
+    ajouteElement("Quitter1");
 
     creePageResistance();
     creePageAide();
@@ -169,16 +167,15 @@ void TForm1::creePageResistance()
 {
     QWidget* page = TabSheetRes;
 
-    GroupBoxValRech = creeGroupe(page, "GroupBoxValRech", QRect(16, 8, 201, 49), QStringLiteral(" Valeur recherchée "));
+    GroupBoxValRech = creeGroupe(page, "GroupBoxValRech", QRect(16, 8, 201, 49));
     Edit1 = cree<QLineEdit>(GroupBoxValRech, "Edit1", QRect(16, 18, 81, 21));
-    LabelOhms = creeLabel(GroupBoxValRech, "LabelOhms", { 100, 21 }, QStringLiteral("Ohms"));
+    LabelOhms = creeLabel(GroupBoxValRech, "LabelOhms", { 100, 21 });
     BoutonOK = cree<QPushButton>(GroupBoxValRech, "BoutonOK", QRect(144, 16, 43, 25));
-    BoutonOK->setText(QStringLiteral("OK"));
+    BoutonOK->setText(legendeIntegree("BoutonOK"));
     BoutonOK->setCursor(Qt::PointingHandCursor);
     brancheChampRecherche();
 
-    RadioGroupNbAnneaux = creeGroupe(page, "RadioGroupNbAnneaux", QRect(224, 8, 137, 49),
-                                     QStringLiteral(" Nombre d'anneaux "));
+    RadioGroupNbAnneaux = creeGroupe(page, "RadioGroupNbAnneaux", QRect(224, 8, 137, 49));
     boutonsNbAnneaux = new QButtonGroup(RadioGroupNbAnneaux);
     for (int indice = 0; indice < 2; ++indice) {
         // The two items sit in the first two of three columns.
@@ -194,22 +191,19 @@ void TForm1::creePageResistance()
         afficheModele();
     });
 
-    GroupBoxCouleurs = creeGroupe(page, "GroupBoxCouleurs", QRect(16, 64, 345, 73),
-                                  QStringLiteral(" Couleurs des anneaux, dans l'ordre "));
+    GroupBoxCouleurs = creeGroupe(page, "GroupBoxCouleurs", QRect(16, 64, 345, 73));
     QFont petite = font();
     petite.setPixelSize(9);
     const struct {
         const char* nom;
         QRect geometrie;
-        const char* texte;
     } entetes[] = {
-        { "LabelAChiffres", { 8, 24, 185, 13 }, "Chiffres significatifs" },
-        { "LabelAMultipl", { 192, 24, 81, 13 }, "Multiplicateur" },
-        { "LabelAToler", { 272, 24, 65, 13 }, "Tolérance" },
+        { "LabelAChiffres", { 8, 24, 185, 13 } },
+        { "LabelAMultipl", { 192, 24, 81, 13 } },
+        { "LabelAToler", { 272, 24, 65, 13 } },
     };
     for (const auto& entete : entetes) {
-        QLabel* label = creeLabel(GroupBoxCouleurs, entete.nom, entete.geometrie.topLeft(),
-                                  QString::fromUtf8(entete.texte), entete.geometrie.size());
+        QLabel* label = creeLabel(GroupBoxCouleurs, entete.nom, entete.geometrie.topLeft(), entete.geometrie.size());
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(petite);
     }
@@ -226,11 +220,11 @@ void TForm1::creePageResistance()
     for (QComboBox* liste : { ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl, ComboBoxTolerance })
         connect(liste, &QComboBox::currentIndexChanged, this, &TForm1::CalculValeur);
 
-    GroupBoxResultat = creeGroupe(page, "GroupBoxResultat", QRect(16, 144, 185, 105), QStringLiteral(" Résultat "));
-    creeLabel(GroupBoxResultat, "LabelValeur1", { 16, 24 }, QStringLiteral("Valeur (Ohms) :"));
-    LabelValeur = creeLabel(GroupBoxResultat, "LabelValeur", { 115, 21 }, QStringLiteral("???"));
-    creeLabel(GroupBoxResultat, "LabelTolerance1", { 16, 48 }, QStringLiteral("Tolérance : "));
-    LabelTolerance = creeLabel(GroupBoxResultat, "LabelTolerance", { 88, 45 }, QStringLiteral("???"));
+    GroupBoxResultat = creeGroupe(page, "GroupBoxResultat", QRect(16, 144, 185, 105));
+    creeLabel(GroupBoxResultat, "LabelValeur1", { 16, 24 });
+    LabelValeur = creeLabel(GroupBoxResultat, "LabelValeur", { 115, 21 });
+    creeLabel(GroupBoxResultat, "LabelTolerance1", { 16, 48 });
+    LabelTolerance = creeLabel(GroupBoxResultat, "LabelTolerance", { 88, 45 });
     for (QLabel* label : { LabelValeur, LabelTolerance }) {
         label->setFont(policeTitre());
         label->adjustSize();
@@ -242,14 +236,12 @@ void TForm1::creePageResistance()
     italique.setItalic(true);
     LabelCouleurs->setFont(italique);
 
-    GroupBoxNormalisees = creeGroupe(page, "GroupBoxNormalisees", QRect(208, 144, 153, 105),
-                                     QStringLiteral(" Valeurs normalisées "));
+    GroupBoxNormalisees = creeGroupe(page, "GroupBoxNormalisees", QRect(208, 144, 153, 105));
     QPalette marine = palette();
     marine.setColor(QPalette::WindowText, QColor(0, 0, 128));
     for (int s = 0; s < NombreSeries; ++s) {
         const int haut = 19 + 16 * s;
-        QLabel* serie = creeLabel(GroupBoxNormalisees, NomsLabelsSerie[s], { 0, haut },
-                                  QString::fromUtf8(TextesLabelsSerie[s]), { 80, 13 });
+        QLabel* serie = creeLabel(GroupBoxNormalisees, NomsLabelsSerie[s], { 0, haut }, QSize(80, 13));
         serie->setAlignment(Qt::AlignRight | Qt::AlignTop);
         LabelValE[s] = creeLabelCliquable(GroupBoxNormalisees, NomsLabelsValE[s], { 87, haut }, QStringLiteral("???"));
         LabelValE[s]->setPalette(marine);
