@@ -84,8 +84,9 @@ inline int plusProche(std::span<const int> serie, int n)
 }
 
 struct Options {
-    // The tolerance label is rewritten only by a calculation: a standard value refused after its tolerance rule
-    // has changed the list leaves the label showing the old tolerance until the next one.
+    // The tolerance's texts are rewritten only by a calculation: a standard value refused after its tolerance rule
+    // has changed the list leaves the tolerance label and the sentence's last colour as they were until the next
+    // calculation. False leaves those two unchecked.
     bool legendeTolerance = true;
 };
 
@@ -142,7 +143,11 @@ inline std::string incoherence(const ohmaton::CodeCouleurs& code, Options option
         phrase += (phrase.empty() ? "" : ", ") + nom;
         virguleDansUnNom |= nom.find(", ") != std::string::npos;
     }
-    if (l.LabelCouleurs != phrase)
+    if (!options.legendeTolerance) { // the tolerance's colour may lag behind: compare up to it
+        phrase.resize(phrase.size() - noms.back().size());
+        if (l.LabelCouleurs.compare(0, phrase.size(), phrase) != 0)
+            return "colour sentence '" + l.LabelCouleurs + "' does not begin '" + phrase + "'" + etat();
+    } else if (l.LabelCouleurs != phrase)
         return "colour sentence '" + l.LabelCouleurs + "', expected '" + phrase + "'" + etat();
     if (!virguleDansUnNom) {
         size_t virgules = 0;
