@@ -34,8 +34,8 @@ valeur=(ComboBoxChiffre1=4 ComboBoxChiffre2=7 ComboBoxMultipl=4)
 prend() {
     local image=$sortie/$1
     shift
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE DISPLAY=":$(cat "$temp/display")" QT_QPA_PLATFORM=xcb \
-        "$capture" "$image" "$@"
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
+        DISPLAY=":$(cat "$temp/display")" QT_QPA_PLATFORM=xcb "$capture" "$image" "$@"
     echo "screenshots: $image"
 }
 prend calculatrice.png "${valeur[@]}"

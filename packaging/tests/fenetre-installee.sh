@@ -51,26 +51,29 @@ done
 entree=$racine/usr/share/applications/$id.desktop
 [ -f "$entree" ] || echoue "no menu entry at $entree"
 cle() { sed -n "s/^$1=//p" "$entree"; }
-commande=$(cle Exec)
+read -r -a commande <<<"$(cle Exec)"
 classe=$(cle StartupWMClass)
-[ -n "$commande" ] && [ -n "$classe" ] || echoue "the menu entry lacks Exec or StartupWMClass"
+if [ ${#commande[@]} -eq 0 ] || [ -z "$classe" ]; then echoue "the menu entry lacks Exec or StartupWMClass"; fi
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temp/display" >"$temp/xvfb.log" 2>&1 &
-pids+=($!)
+pids+=("$!")
 attend 10 test -s "$temp/display" || {
     echo "SKIPPED: Xvfb did not start: $(tail -n 3 "$temp/xvfb.log")"
     exit $SAUTE
 }
-export DISPLAY=":$(cat "$temp/display")"
+DISPLAY=":$(cat "$temp/display")"
+export DISPLAY
 
 # The entry's command, found on the PATH as the menu finds it, with the package's bin first.
 env -u WAYLAND_DISPLAY -u LD_LIBRARY_PATH -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb \
-    PATH="$racine/usr/bin:$PATH" $commande >"$temp/programme.log" 2>&1 &
+    PATH="$racine/usr/bin:$PATH" "${commande[@]}" >"$temp/programme.log" 2>&1 &
 pid_programme=$!
-pids+=($pid_programme)
-fenetre_visible() { fenetre=$(xdotool search --onlyvisible --name "$TITRE" 2>/dev/null | head -n 1) && [ -n "$fenetre" ]; }
-attend 15 fenetre_visible || echoue "'$commande' from the menu entry showed no window"
-etape "'$commande' from the menu entry shows window $fenetre"
+pids+=("$pid_programme")
+fenetre_visible() {
+    fenetre=$(xdotool search --onlyvisible --name "$TITRE" 2>/dev/null | head -n 1) && [ -n "$fenetre" ]
+}
+attend 15 fenetre_visible || echoue "'${commande[*]}' from the menu entry showed no window"
+etape "'${commande[*]}' from the menu entry shows window $fenetre"
 
 wm_class=$(xprop -id "$fenetre" WM_CLASS)
 [[ "$wm_class" == *", \"$classe\"" ]] || echoue "the window's class is $wm_class, the entry announces '$classe'"

@@ -68,7 +68,10 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 etape "the menu entry names the icon $id and starts an installed program"
 
 # A PNG's width and height are the two big-endian 32-bit numbers from byte 16.
-dimensions() { od -A n -t u1 -j 16 -N 8 "$1" | awk '{ printf "%dx%d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }'; }
+dimensions() {
+    od -A n -t u1 -j 16 -N 8 "$1" |
+        awk '{ printf "%dx%d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }'
+}
 for cote in 16 32 48 64 128 256; do
     png=$racine/usr/share/icons/hicolor/${cote}x${cote}/apps/$id.png
     [ "$(dimensions "$png")" = "${cote}x${cote}" ] ||
@@ -78,6 +81,7 @@ etape "each theme icon has its folder's size"
 # The window's own renderings are committed; they must still be the drawing's.
 for cote in 16 32; do
     cmp -s "$racine/usr/share/icons/hicolor/${cote}x${cote}/apps/$id.png" "$sources/resources/ohmaton-$cote.png" ||
-        echoue "resources/ohmaton-$cote.png is no longer the rendering of ohmaton.svg: render it again (resources/README.md)"
+        echoue "resources/ohmaton-$cote.png is no longer the rendering of ohmaton.svg:" \
+            "render it again (resources/README.md)"
 done
 etape "the window's committed 16 and 32 px icons are the drawing's renderings"

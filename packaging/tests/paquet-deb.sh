@@ -28,7 +28,7 @@ mkdir -p "$travail"
     echoue "cpack failed"
 }
 paquets=("$travail"/sortie/*.deb)
-[ ${#paquets[@]} -eq 1 ] && [ -f "${paquets[0]}" ] || echoue "cpack made ${#paquets[@]} .deb files, not one"
+if [ ${#paquets[@]} -ne 1 ] || [ ! -f "${paquets[0]}" ]; then echoue "cpack made no .deb, or more than one"; fi
 deb=${paquets[0]}
 etape "built $(basename "$deb")"
 
@@ -57,8 +57,13 @@ done
 etape "unpacked into $racine; neither program carries a library search path"
 
 cli=$racine/usr/bin/ohmaton-cli
-attendu='{"value": "4.7 K", "tolerance": "5 %", "colours": "jaune, violet, rouge, or", "bands": {"count": 4, "digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, "standard": {"E6": "4.7 K", "E12": "4.7 K", "E24": "4.7 K", "E48": "4.64 K", "E96": "4.75 K"}, "message": null}'
-sortie=$(env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 "$cli" --json 4K7 2>&1) || echoue "ohmaton-cli --json 4K7 failed: $sortie"
+attendu='{"value": "4.7 K", "tolerance": "5 %", "colours": "jaune, violet, rouge, or", '
+attendu+='"bands": {"count": 4, "digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, '
+attendu+='"standard": {"E6": "4.7 K", "E12": "4.7 K", "E24": "4.7 K", "E48": "4.64 K", "E96": "4.75 K"}, '
+attendu+='"message": null}'
+# The system's libraries only: whatever the calling shell points LD_LIBRARY_PATH at is not looked at.
+lance() { env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 "$cli" --json 4K7 2>&1; }
+sortie=$(lance) || echoue "ohmaton-cli --json 4K7 failed: $sortie"
 [ "$sortie" = "$attendu" ] || echoue "ohmaton-cli --json 4K7 printed
   $sortie
 instead of
@@ -67,7 +72,7 @@ etape "the installed ohmaton-cli --json 4K7 prints the expected JSON"
 
 # The example translation, copied from where the package puts it to where the program reads it.
 cp "$racine/usr/share/doc/ohmaton/examples/en/lang.omt" "$racine/usr/bin/lang.omt" || echoue "no example translation"
-sortie=$(env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 "$cli" --json 4K7 2>&1) || echoue "ohmaton-cli in English failed: $sortie"
+sortie=$(lance) || echoue "ohmaton-cli in English failed: $sortie"
 [ "$sortie" = "${attendu/jaune, violet, rouge, or/yellow, violet, red, gold}" ] ||
     echoue "with the English example beside it, ohmaton-cli --json 4K7 printed
   $sortie"
