@@ -29,3 +29,11 @@ display-check:
 		echo "make run: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it from a desktop session." >&2; \
 		exit 1; \
 	fi
+
+# The .deb, written into $(BUILD_DIR); and the pictures README.md and the metainfo show, rendered into docs/.
+.PHONY: package screenshot
+package: build
+	cmake --build --preset $(PRESET) --target package
+
+screenshot: build
+	scripts/screenshots.sh $(BUILD_DIR)/bin/ohmaton-capture docs
