@@ -140,7 +140,7 @@ inline std::string incoherence(const ohmaton::CodeCouleurs& code, Options option
     std::string phrase;
     bool virguleDansUnNom = false;
     for (const std::string& nom : noms) {
-        phrase += (phrase.empty() ? "" : ", ") + nom;
+        phrase += (&nom == &noms.front() ? "" : ", ") + nom;
         virguleDansUnNom |= nom.find(", ") != std::string::npos;
     }
     if (!options.legendeTolerance) { // the tolerance's colour may lag behind: compare up to it
