@@ -133,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const std::string brut(reinterpret_cast<const char*>(data) + TailleEtat, size - TailleEtat);
     const std::string texte = tapee ? tape(brut, separateur) : brut;
     const auto avant = etatModele(code);
+    const int toleranceAvant = code.anneaux.ComboBoxTolerance, nbAnneauxAvant = code.NbAnneaux();
     const std::optional<double> lu = LitValeurSaisie(texte, separateur);
     const Message message = code.AppliqueSaisie(texte);
 
@@ -158,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     exigeCoherent(code, "after the typed value");
     const double x = *lu;
     const IndicesAnneaux& a = code.anneaux;
-    exige(a.ComboBoxTolerance == std::get<4>(avant) && code.NbAnneaux() == std::get<6>(avant),
+    exige(a.ComboBoxTolerance == toleranceAvant && code.NbAnneaux() == nbAnneauxAvant,
         "a typed value changed the tolerance or the band count");
     if (a.ComboBoxMultipl == SansSelection && !(code.NbAnneaux() == 5 && x >= 0.1 && x < 1))
         echec("the multiplier was left without selection for " + lisible(texte));

@@ -24,6 +24,9 @@ chmod 700 "$temp/runtime"
 export HOME=$temp/home XDG_RUNTIME_DIR=$temp/runtime
 export XDG_CACHE_HOME=$HOME/.cache XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
 journal=$temp/strace.log
+# Under the sanitize preset: LeakSanitizer cannot run under ptrace and would end the driver; the other widget tests
+# check the window for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # Every call that can write, make, rename or remove a file or folder by its name. Writing through a descriptor needs
 # an open for writing first, which the open calls show.
