@@ -10,6 +10,9 @@ run: display-check build
 test: build
 	ctest --preset $(PRESET)
 	scripts/fuzz.sh $(FUZZ_SECONDS)
+ifneq ($(PRESET),sanitize)
+	$(MAKE) --no-print-directory test-sanitize
+endif
 
 deps:
 	scripts/install-deps.sh

@@ -41,5 +41,5 @@ for cible in "${cibles[@]}"; do
         echo "fuzz: replay it with build/fuzz/bin/fuzz_$cible build/fuzz/artefacts/<file>" >&2
         exit 1
     fi
-    echo "fuzz: $cible: $(grep -E '^#[0-9]+ +DONE' "$journal" | tail -n 1 | sed -E 's/^#([0-9]+) +DONE +/\1 runs, /')"
+    echo "fuzz: $cible: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$journal" | tail -n 1 | sed -E 's/^#([0-9]+)[[:space:]]+DONE[[:space:]]+/\1 runs, /')"
 done
