@@ -167,6 +167,12 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
     }
 }
 
+void appliqueEtapes(const FichierIni& fichier, CibleTraduction& cible)
+{
+    for (const Etape& etape : Etapes)
+        applique(fichier, etape, cible);
+}
+
 } // namespace
 
 void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cible)
@@ -175,8 +181,16 @@ void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cib
     // guard all the same, so that running out of memory on a huge file ends in the message, not in a crash.
     try {
         const FichierIni fichier(chemin);
-        for (const Etape& etape : Etapes)
-            applique(fichier, etape, cible);
+        appliqueEtapes(fichier, cible);
+    } catch (...) {
+        cible.afficheMessage(msgErreurTraduction);
+    }
+}
+
+void ChargerTraduction(const FichierIni& fichier, CibleTraduction& cible)
+{
+    try {
+        appliqueEtapes(fichier, cible);
     } catch (...) {
         cible.afficheMessage(msgErreurTraduction);
     }

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev locales
     xvfb trayer xdotool x11-utils dbus-daemon dbus-bin
     librsvg2-bin dpkg-dev desktop-file-utils appstream
+    strace clang libclang-rt-14-dev
     "$@"
 )
 

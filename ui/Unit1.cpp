@@ -113,6 +113,15 @@ TForm1::TForm1(const QString& cheminTraduction, QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &TForm1::PageControl1Enter);
 }
 
+// QWidget's destructor still closes the window, which moves the focus and so sends events and signals: the handlers
+// that reach back into TForm1 go first, while it is whole, or they would run on a half-destroyed window.
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+    debrancheChampRecherche();
+}
+
 void TForm1::creeControles()
 {
     PageControl1 = cree<QTabWidget>(this, "PageControl1", QRect(8, 8, 385, 289));

@@ -30,6 +30,7 @@ class TForm1 : public QWidget
 public:
     // cheminTraduction: the translation file to apply at start-up when it exists.
     explicit TForm1(const QString& cheminTraduction, QWidget* parent = nullptr);
+    ~TForm1() override;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -61,6 +62,7 @@ private:
 
     // The search field (ChampRecherche.cpp).
     void brancheChampRecherche();
+    void debrancheChampRecherche();
     bool Edit1KeyPress(QKeyEvent* touche);
     void Edit1Enter();
     void Edit1Exit();
