@@ -12,42 +12,12 @@ set -uo pipefail
 }
 racine=$1 id=$2
 
-readonly SAUTE=77
-readonly TITRE='^Ohmaton 1\.1$'
+source "$(dirname "$0")/../../tests/x11/commun.sh"
+
 # "&Quitter" sits at 288, 304 in the window and measures 105 x 25.
 readonly QUITTER_X=$((288 + 52)) QUITTER_Y=$((304 + 12))
 
-temp=$(mktemp -d)
-pids=()
-nettoie() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-    rm -rf "$temp"
-}
-trap nettoie EXIT
-trap 'exit 1' INT TERM HUP
-
-echoue() {
-    echo "FAILED: $*"
-    if [ -s "$temp/programme.log" ]; then sed 's/^/  ohmaton: /' "$temp/programme.log"; fi
-    exit 1
-}
-etape() { echo "ok: $*"; }
-attend() {
-    local fin=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS >= fin)) && return 1
-        sleep 0.1
-    done
-}
-
-for outil in Xvfb xdotool xprop; do
-    command -v "$outil" >/dev/null || {
-        echo "SKIPPED: $outil is not installed (scripts/install-deps.sh installs it)"
-        exit $SAUTE
-    }
-done
+exige Xvfb xdotool xprop
 entree=$racine/usr/share/applications/$id.desktop
 [ -f "$entree" ] || echoue "no menu entry at $entree"
 cle() { sed -n "s/^$1=//p" "$entree"; }
@@ -55,23 +25,13 @@ read -r -a commande <<<"$(cle Exec)"
 classe=$(cle StartupWMClass)
 if [ ${#commande[@]} -eq 0 ] || [ -z "$classe" ]; then echoue "the menu entry lacks Exec or StartupWMClass"; fi
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temp/display" >"$temp/xvfb.log" 2>&1 &
-pids+=("$!")
-attend 10 test -s "$temp/display" || {
-    echo "SKIPPED: Xvfb did not start: $(tail -n 3 "$temp/xvfb.log")"
-    exit $SAUTE
-}
-DISPLAY=":$(cat "$temp/display")"
-export DISPLAY
+demarre_xvfb
 
 # The entry's command, found on the PATH as the menu finds it, with the package's bin first.
 env -u WAYLAND_DISPLAY -u LD_LIBRARY_PATH -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb \
     PATH="$racine/usr/bin:$PATH" "${commande[@]}" >"$temp/programme.log" 2>&1 &
 pid_programme=$!
 pids+=("$pid_programme")
-fenetre_visible() {
-    fenetre=$(xdotool search --onlyvisible --name "$TITRE" 2>/dev/null | head -n 1) && [ -n "$fenetre" ]
-}
 attend 15 fenetre_visible || echoue "'${commande[*]}' from the menu entry showed no window"
 etape "'${commande[*]}' from the menu entry shows window $fenetre"
 
