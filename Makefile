@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test deps configure build format
+.PHONY: run test deps configure build format bench
 
 run: display-check build
 	$(BUILD_DIR)/bin/ohmaton
@@ -22,6 +22,13 @@ configure: deps
 
 build: configure
 	cmake --build --preset $(PRESET)
+
+# The engine's benchmark and the start-up benchmark against a bare Qt window, both on the release build.
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	build/release/bin/ohmaton-bench
+	bench/startup --bin build/release/bin
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

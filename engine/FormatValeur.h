@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace ohmaton {
@@ -12,5 +13,14 @@ std::string FormatValeur(long double ohms, char separateur);
 // trailing zeros dropped, positional from 0,0001 up to 10^15, scientific ("1E-5", "1E15") outside.
 // It never depends on the C library's locale.
 std::string FormatGeneral(long double x, char separateur);
+
+// The first 18 significant digits of |x| (finite, not zero), correctly rounded to nearest with ties to even, and
+// the power of ten of the first one: what printf's "%.17Le" writes, which FormatGeneral rounds from.
+struct DixHuitChiffres
+{
+    std::uint64_t chiffres; // the 18 digits as an integer, 10^17 <= chiffres < 10^18
+    int exposant; // |x| = chiffres x 10^(exposant - 17)
+};
+DixHuitChiffres dixHuitChiffres(long double x);
 
 } // namespace ohmaton

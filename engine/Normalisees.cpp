@@ -38,9 +38,12 @@ void CodeCouleurs::CalculNormalisees()
     }
     if (m_nbAnneaux == 4)
         ++k;
+    // k is 0 to 3: a table of the exact powers spares five calls to powl per recalculation.
+    static constexpr long double PuissancesDix[] = { 1, 10, 100, 1000 };
+    const long double facteur = Multiplicateur();
     for (size_t s = 0; s < Series.size(); ++s) {
         const long double entree = PlusProcheNormalisee(Series[s], n);
-        m_valE[s] = static_cast<double>(Multiplicateur() * entree / std::pow(10.0L, k));
+        m_valE[s] = static_cast<double>(facteur * entree / PuissancesDix[k]);
         m_legendes.LabelValE[s] = FormatValeur(m_valE[s], m_separateur);
     }
 }

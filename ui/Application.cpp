@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "BoiteMessage.h"
+#include "ClignotementCurseur.h"
 
 #include <exception>
 
@@ -11,6 +12,7 @@ Application::Application(int& argc, char** argv)
     setApplicationVersion(QStringLiteral("1.1"));
     // Wayland compositors find the window's desktop entry, hence its name and icon in the task bar, by this id.
     setDesktopFileName(QStringLiteral(OHMATON_ID));
+    new ClignotementCurseur(this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

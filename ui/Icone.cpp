@@ -1,5 +1,8 @@
 #include "Icone.h"
 
+#include <QGuiApplication>
+#include <QStyle>
+
 QPixmap imageIcone(int cote)
 {
     return QPixmap(cote <= 16 ? QStringLiteral(":/icones/ohmaton-16.png") : QStringLiteral(":/icones/ohmaton-32.png"));
@@ -11,4 +14,20 @@ QIcon iconeProgramme()
     icone.addPixmap(imageIcone(16));
     icone.addPixmap(imageIcone(32));
     return icone;
+}
+
+QIcon glypheFermer(const QStyle* style)
+{
+    // The style looks "window-close" up in the icon theme first, and the first look-up in a theme reads the
+    // theme's whole index: hicolor's has some 1 300 keys, which took a quarter of the program's start-up. Qt
+    // names hicolor when the desktop names no theme of its own, and hicolor holds applications' icons, not stock
+    // glyphs: there the look-up ends on the style's built-in glyph, so that glyph is asked for directly, by
+    // telling the style for this one call not to consult the desktop.
+    if (QIcon::themeName() != QLatin1String("hicolor"))
+        return style->standardIcon(QStyle::SP_DialogCloseButton);
+    const bool selonBureau = QGuiApplication::desktopSettingsAware();
+    QGuiApplication::setDesktopSettingsAware(false);
+    QIcon glyphe = style->standardIcon(QStyle::SP_DialogCloseButton);
+    QGuiApplication::setDesktopSettingsAware(selonBureau);
+    return glyphe;
 }

@@ -142,7 +142,7 @@ void TForm1::creeControles()
     BoutonReduire->setCursor(Qt::PointingHandCursor);
     BoutonQuitter = cree<QPushButton>(this, "BoutonQuitter", QRect(288, 304, 105, 25));
     BoutonQuitter->setText(legendeIntegree("BoutonQuitter"));
-    BoutonQuitter->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BoutonQuitter->setIcon(glypheFermer(style()));
     BoutonQuitter->setCursor(Qt::PointingHandCursor);
     connect(BoutonQuitter, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(PageControl1, BoutonReduire);

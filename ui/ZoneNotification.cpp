@@ -40,30 +40,65 @@ std::optional<ZoneNotification::Activation> traduit(QSystemTrayIcon::ActivationR
     return std::nullopt;
 }
 
+// The record is made at start-up; the desktop's icon behind it only when first needed. Making a QSystemTrayIcon
+// asks the session bus, synchronously, whether a StatusNotifierItem host is there, and the kind of area is asked
+// the same: a few round trips to the bus daemon before the window could show, for an icon most runs never show.
 class ZoneNotificationSysteme final : public ZoneNotification
 {
 public:
-    ZoneNotificationSysteme()
-        : m_icone(this)
-        , m_genre(hoteStatusNotifierEnregistre() ? Genre::StatusNotifier : Genre::Embarquee)
-    {
-        connect(&m_icone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason raison) {
-            if (const auto activation = traduit(raison))
-                emit activee(*activation);
-        });
-    }
-
     bool estDisponible() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
-    Genre genre() const override { return m_genre; }
-    void setIcone(const QIcon& icone) override { m_icone.setIcon(icone); }
-    void setInfobulle(const QString& texte) override { m_icone.setToolTip(texte); }
-    void montre() override { m_icone.show(); }
-    void cache() override { m_icone.hide(); }
-    bool estMontree() const override { return m_icone.isVisible(); }
+    Genre genre() const override { return icone().genre; }
+    void setIcone(const QIcon& image) override
+    {
+        m_image = image;
+        if (m_icone)
+            m_icone->systeme.setIcon(image);
+    }
+    void setInfobulle(const QString& texte) override
+    {
+        m_infobulle = texte;
+        if (m_icone)
+            m_icone->systeme.setToolTip(texte);
+    }
+    void montre() override { icone().systeme.show(); }
+    void cache() override
+    {
+        if (m_icone)
+            m_icone->systeme.hide();
+    }
+    bool estMontree() const override { return m_icone && m_icone->systeme.isVisible(); }
 
 private:
-    QSystemTrayIcon m_icone;
-    const Genre m_genre;
+    struct Icone
+    {
+        explicit Icone(ZoneNotificationSysteme* zone)
+            : systeme(zone)
+            , genre(hoteStatusNotifierEnregistre() ? Genre::StatusNotifier : Genre::Embarquee)
+        {
+        }
+        QSystemTrayIcon systeme; // made first: Qt chooses its kind of area when the first one is made
+        const Genre genre;
+    };
+
+    Icone& icone() const
+    {
+        if (!m_icone) {
+            auto* zone = const_cast<ZoneNotificationSysteme*>(this);
+            m_icone = std::make_unique<Icone>(zone);
+            m_icone->systeme.setIcon(m_image);
+            m_icone->systeme.setToolTip(m_infobulle);
+            connect(&m_icone->systeme, &QSystemTrayIcon::activated, zone,
+                    [zone](QSystemTrayIcon::ActivationReason raison) {
+                        if (const auto activation = traduit(raison))
+                            emit zone->activee(*activation);
+                    });
+        }
+        return *m_icone;
+    }
+
+    QIcon m_image;
+    QString m_infobulle;
+    mutable std::unique_ptr<Icone> m_icone;
 };
 
 FabriqueZoneNotification& fabriqueCourante()

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
 
+using ohmaton::dixHuitChiffres;
 using ohmaton::FormatGeneral;
 using ohmaton::FormatValeur;
 
@@ -64,4 +70,52 @@ TEST(FormatGeneral, IgnoresTheCLibraryLocale)
     EXPECT_EQ(FormatGeneral(4.7L, '.'), "4.7");
     EXPECT_EQ(FormatValeur(4700, ','), "4,7 K");
     std::setlocale(LC_NUMERIC, sauvegarde.c_str());
+}
+
+// The digits come from integer arithmetic where they fit, from the C library elsewhere; both must give what
+// printf's "%.17Le" gives, digit for digit, on every value the program writes and on values around them.
+TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
+{
+    std::vector<long double> valeurs = {
+        1, 0.47L, 4.7L, 9.9999999999999996L, 0.01L, 1e-5L, 1e15L, 1e19L, 1e-30L, 1e300L, 1e4000L, 1.5e-4950L,
+        // exactly midway at the eighteenth digit: ties go to the even digit
+        100000000000000000.5L, 100000000000000001.5L, 999999999999999999.5L,
+        // just below powers of ten, where the number of digits before the point changes
+        std::nextafter(1.0L, 0.0L), std::nextafter(0.01L, 0.0L), std::nextafter(1e19L, 0.0L),
+    };
+    // What a recalculation writes: each multiplier's factor, as a double, times every mantissa, and the value
+    // shown in K and in M, and each standard value as a double.
+    for (int multiplicateur = 0; multiplicateur < 10; ++multiplicateur) {
+        const long double facteur = static_cast<double>(std::pow(10.0L, multiplicateur - 2));
+        for (int n = 1; n <= 999; ++n) {
+            const long double valeur = facteur * n;
+            valeurs.insert(valeurs.end(), { valeur, valeur / 1000, valeur / 1000000, static_cast<double>(valeur / 10),
+                                            static_cast<double>(valeur / 100) });
+        }
+    }
+    std::mt19937_64 hasard(20021111);
+    std::uniform_int_distribution<int> exposants(-140, 140);
+    for (int i = 0; i < 20000; ++i) {
+        const auto significande = static_cast<long double>(hasard() | (1ULL << 63));
+        valeurs.push_back(std::ldexp(significande, exposants(hasard) - 63));
+    }
+
+    for (const long double x : valeurs) {
+        char attendu[64];
+        std::snprintf(attendu, sizeof attendu, "%.17Le", x);
+        // d.ddddddddddddddddde[+-]x, whatever the locale's decimal point
+        const std::string chiffresAttendus = std::string(1, attendu[0]) + std::string(attendu + 2, 17);
+        const int exposantAttendu = std::atoi(attendu + 20);
+
+        // the sign is FormatGeneral's business: -x has the same digits
+        for (const long double signe : { x, -x }) {
+            const auto obtenu = dixHuitChiffres(signe);
+            const std::string chiffres = std::to_string(obtenu.chiffres);
+            if (chiffres != chiffresAttendus || obtenu.exposant != exposantAttendu) {
+                ADD_FAILURE() << (signe < 0 ? "-" : "") << attendu << " written as " << chiffres << "e"
+                              << obtenu.exposant;
+                return;
+            }
+        }
+    }
 }

@@ -1,10 +1,17 @@
 #include "FixtureFenetre.h"
 #include "LanceTest.h"
 
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QIcon>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 class TestFenetre : public QObject
 {
@@ -124,6 +131,75 @@ private slots:
         QVERIFY(f.montre());
         QTest::mouseClick(f.controle<QPushButton>("BoutonQuitter"), Qt::LeftButton);
         QVERIFY(!f.fenetre->isVisible());
+    }
+
+    // The quit button's glyph is the desktop's: the close icon of the desktop's icon theme where it has one, the
+    // style's own glyph where the desktop names no theme (Qt then names hicolor) or its theme lacks the icon.
+    void leBoutonQuitterPorteLeGlypheDeFermetureDuBureau_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("glypheDuTheme");
+        QTest::addRow("thème du bureau avec le glyphe") << "rouge" << true;
+        QTest::addRow("thème du bureau sans le glyphe") << "vide" << false;
+        QTest::addRow("aucun thème de bureau (hicolor)") << "hicolor" << false;
+    }
+    void leBoutonQuitterPorteLeGlypheDeFermetureDuBureau()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, glypheDuTheme);
+        // Three themes of our own: "rouge" has a red close glyph, "vide" and "hicolor" have no icon at all.
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        for (const QString& nom : { QStringLiteral("rouge"), QStringLiteral("vide"), QStringLiteral("hicolor") }) {
+            QVERIFY(QDir(dossier.path()).mkpath(nom + "/16x16/actions"));
+            QFile index(dossier.filePath(nom + "/index.theme"));
+            QVERIFY(index.open(QIODevice::WriteOnly));
+            index.write("[Icon Theme]\nName=" + nom.toUtf8()
+                        + "\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+        }
+        QImage rouge(16, 16, QImage::Format_ARGB32);
+        rouge.fill(Qt::red);
+        QVERIFY(rouge.save(dossier.filePath("rouge/16x16/actions/window-close.png")));
+
+        const QStringList anciensChemins = QIcon::themeSearchPaths();
+        const QString ancienTheme = QIcon::themeName();
+        QIcon::setThemeSearchPaths({ dossier.path() });
+        QIcon::setThemeName("vide");
+        const QImage glypheDuStyle
+            = QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(16).toImage();
+        QIcon::setThemeName(theme);
+        QImage glyphe;
+        {
+            FixtureFenetre f;
+            // A theme's icon is read when drawn, so it is drawn before the theme goes back.
+            glyphe = f.controle<QPushButton>("BoutonQuitter")->icon().pixmap(16).toImage();
+        }
+        QIcon::setThemeName(ancienTheme);
+        QIcon::setThemeSearchPaths(anciensChemins);
+
+        QVERIFY(!glypheDuStyle.isNull());
+        if (glypheDuTheme)
+            QCOMPARE(glyphe.pixelColor(8, 8), QColor(Qt::red));
+        else
+            QCOMPARE(glyphe, glypheDuStyle);
+    }
+
+    // Each font takes the first family of its list that is installed: Verdana or MS Sans Serif where they are,
+    // DejaVu Sans (which the program's packages install) where they are not.
+    void lesPolicesPrennentLaPremiereFamilleInstallee()
+    {
+        FixtureFenetre f;
+        const QStringList installees = QFontDatabase::families();
+        const auto attendue = [&](const QString& premiere) {
+            return installees.contains(premiere, Qt::CaseInsensitive) ? premiere : QStringLiteral("DejaVu Sans");
+        };
+        const QFontInfo fenetre(f.fenetre->font());
+        QCOMPARE(fenetre.family(), attendue("Verdana"));
+        QCOMPARE(fenetre.pixelSize(), 11);
+        const QFontInfo titre(f.controle("LabelValeur")->font());
+        QCOMPARE(titre.family(), attendue("MS Sans Serif"));
+        QCOMPARE(titre.pixelSize(), 16);
+        QVERIFY(titre.bold());
     }
 
     void uneExceptionEchappeeDevientUnMessageAvecPoint()

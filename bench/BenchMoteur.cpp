@@ -1,0 +1,106 @@
+// The engine's hot paths, timed with Google Benchmark. Run the Release build (`make bench`): a debug build's
+// figures say nothing about the program.
+#include "CibleMemoire.h"
+#include "CodeCouleurs.h"
+#include "FichierIni.h"
+#include "SeriesNormalisees.h"
+#include "UnitLangue.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string_view>
+
+using namespace ohmaton;
+
+namespace {
+
+const std::filesystem::path TraductionAnglaise = OHMATON_LANG_EN;
+
+CodeCouleurs codeDemarre()
+{
+    CodeCouleurs code;
+    code.Demarre();
+    return code;
+}
+
+// One recalculation, as after a change of one band list: the digit, multiplier and tolerance lists walk through
+// their items so that every text the recalculation writes changes from one run to the next.
+void CalculValeur(benchmark::State& etat)
+{
+    CodeCouleurs code = codeDemarre();
+    code.setRadioGroupNbAnneaux(static_cast<int>(etat.range(0)) - 4);
+    int pas = 0;
+    for (auto _ : etat) {
+        ++pas;
+        code.anneaux.ComboBoxChiffre1 = 1 + pas % 9;
+        code.anneaux.ComboBoxChiffre2 = pas % 10;
+        code.anneaux.ComboBoxChiffre3 = (pas / 10) % 10;
+        code.anneaux.ComboBoxMultipl = pas % 10;
+        code.anneaux.ComboBoxTolerance = pas % 7;
+        code.CalculValeur();
+        benchmark::DoNotOptimize(code.legendes());
+    }
+}
+BENCHMARK(CalculValeur)->ArgName("anneaux")->Arg(4)->Arg(5);
+
+// A typed value read and turned into bands, which recalculates: what the search field's OK does.
+void AppliqueSaisie(benchmark::State& etat)
+{
+    static constexpr std::array<std::string_view, 8> Saisies { "4K7", "12300", "2M2", "0,47", "1K5", "68K", "9,1",
+        "330" };
+    CodeCouleurs code = codeDemarre();
+    size_t i = 0;
+    for (auto _ : etat) {
+        const Message message = code.AppliqueSaisie(Saisies[i++ % Saisies.size()]);
+        benchmark::DoNotOptimize(message);
+        benchmark::DoNotOptimize(code.legendes());
+    }
+}
+BENCHMARK(AppliqueSaisie);
+
+// The nearest standard value in one series, over every three-digit mantissa in turn.
+void PlusProcheNormalisee(benchmark::State& etat, std::span<const int> serie)
+{
+    int n = 100;
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(ohmaton::PlusProcheNormalisee(serie, n));
+        n = n == 999 ? 100 : n + 1;
+    }
+}
+BENCHMARK_CAPTURE(PlusProcheNormalisee, E6, std::span<const int>(SerieE6));
+BENCHMARK_CAPTURE(PlusProcheNormalisee, E12, std::span<const int>(SerieE12));
+BENCHMARK_CAPTURE(PlusProcheNormalisee, E24, std::span<const int>(SerieE24));
+BENCHMARK_CAPTURE(PlusProcheNormalisee, E48, std::span<const int>(SerieE48));
+BENCHMARK_CAPTURE(PlusProcheNormalisee, E96, std::span<const int>(SerieE96));
+
+// Reading the English translation file alone: opening it, decoding and splitting it into sections and keys.
+void LectureTraduction(benchmark::State& etat)
+{
+    for (auto _ : etat) {
+        FichierIni fichier(TraductionAnglaise);
+        benchmark::DoNotOptimize(fichier);
+    }
+}
+BENCHMARK(LectureTraduction)->Unit(benchmark::kMicrosecond);
+
+// Loading the English translation file as start-up does, reader and every step, into the in-memory window model.
+void ChargeTraduction(benchmark::State& etat)
+{
+    if (!std::filesystem::is_regular_file(TraductionAnglaise)) {
+        etat.SkipWithError("the English translation file is missing");
+        return;
+    }
+    CibleMemoire cible;
+    for (auto _ : etat) {
+        ChargerTraduction(TraductionAnglaise, cible);
+        benchmark::DoNotOptimize(cible);
+    }
+    if (!cible.messagesAffiches.empty())
+        etat.SkipWithError("loading the English translation failed");
+}
+BENCHMARK(ChargeTraduction)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
