@@ -20,8 +20,7 @@ inline constexpr std::array<const char*, NombreLegendesCli> NomsLegendesCli { "L
     "LabelSerieE6", "LabelSerieE12", "LabelSerieE24", "LabelSerieE48", "LabelSerieE96" };
 
 // Every text of the tool that a translation can change: captions, colour names and messages.
-struct TextesCli
-{
+struct TextesCli {
     std::array<std::string, NombreLegendesCli> legendes; // in the order of NomsLegendesCli
     NomsCouleurs noms;
     MessagesLangue messages;

@@ -36,7 +36,8 @@ CibleMemoire::Controle& CibleMemoire::controle(const std::string& nom)
 
 const CibleMemoire::Controle& CibleMemoire::controle(const std::string& nom) const
 {
-    const auto c = std::find_if(m_controles.begin(), m_controles.end(), [&](const Controle& c) { return c.nom == nom; });
+    const auto c
+        = std::find_if(m_controles.begin(), m_controles.end(), [&](const Controle& c) { return c.nom == nom; });
     if (c == m_controles.end())
         throw std::out_of_range("no control " + nom);
     return *c;

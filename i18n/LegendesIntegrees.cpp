@@ -59,7 +59,7 @@ std::span<const ControleIntegre> controlesIntegres()
 std::string_view legendeIntegree(std::string_view nom)
 {
     const auto c = std::find_if(std::begin(ControlesIntegres), std::end(ControlesIntegres),
-                                [&](const ControleIntegre& c) { return c.nom == nom; });
+        [&](const ControleIntegre& c) { return c.nom == nom; });
     if (c == std::end(ControlesIntegres))
         throw std::out_of_range("no built-in caption for " + std::string(nom));
     return c->legende;

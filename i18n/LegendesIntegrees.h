@@ -8,9 +8,9 @@ namespace ohmaton {
 // A control that the translation file can re-label, with its built-in caption and, for labels, its place in the
 // window's layout.
 struct ControleIntegre {
-    const char* nom;     // the control's name (its objectName in the window)
+    const char* nom; // the control's name (its objectName in the window)
     const char* legende; // UTF-8
-    int gauche = -1;     // labels only: the left edge in the window's layout
+    int gauche = -1; // labels only: the left edge in the window's layout
     int largeurFixe = 0; // labels with a fixed size; 0 for those that size themselves to their text
 };
 

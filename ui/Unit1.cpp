@@ -36,15 +36,20 @@ struct PositionAnneau {
     int largeur4 = 0, largeur5 = 0; // 0: the width does not change
 };
 constexpr PositionAnneau PositionsAnneaux[] = {
-    { "ComboBoxChiffre1", 24, 8 },  { "ComboBoxChiffre2", 98, 72 },    { "ComboBoxChiffre3", 136, 136 },
-    { "ComboBoxMultipl", 174, 200 }, { "ComboBoxTolerance", 256, 272 }, { "LabelAChiffres", 24, 8, 129, 185 },
-    { "LabelAMultipl", 168, 192 },  { "LabelAToler", 256, 272 },
+    { "ComboBoxChiffre1", 24, 8 },
+    { "ComboBoxChiffre2", 98, 72 },
+    { "ComboBoxChiffre3", 136, 136 },
+    { "ComboBoxMultipl", 174, 200 },
+    { "ComboBoxTolerance", 256, 272 },
+    { "LabelAChiffres", 24, 8, 129, 185 },
+    { "LabelAMultipl", 168, 192 },
+    { "LabelAToler", 256, 272 },
 };
 
-const char* const NomsLabelsSerie[NombreSeries] = { "LabelSerieE6", "LabelSerieE12", "LabelSerieE24", "LabelSerieE48",
-                                                    "LabelSerieE96" };
-const char* const NomsLabelsValE[NombreSeries] = { "LabelValE6", "LabelValE12", "LabelValE24", "LabelValE48",
-                                                   "LabelValE96" };
+const char* const NomsLabelsSerie[NombreSeries]
+    = { "LabelSerieE6", "LabelSerieE12", "LabelSerieE24", "LabelSerieE48", "LabelSerieE96" };
+const char* const NomsLabelsValE[NombreSeries]
+    = { "LabelValE6", "LabelValE12", "LabelValE24", "LabelValE48", "LabelValE96" };
 
 QString texte(const std::string& utf8)
 {
@@ -67,8 +72,8 @@ QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie)
     return groupe;
 }
 
-QComboBox* creeListe(QWidget* parent, const char* nom, int gauche, int largeur, const QStringList& elements,
-                     GestionnaireDessin dessin)
+QComboBox* creeListe(
+    QWidget* parent, const char* nom, int gauche, int largeur, const QStringList& elements, GestionnaireDessin dessin)
 {
     auto* liste = cree<ListeDessinee>(parent, nom, QRect(gauche, 40, largeur, 22));
     liste->addItems(elements);
@@ -100,7 +105,7 @@ TForm1::TForm1(const QString& cheminTraduction, QWidget* parent)
     setFont(policeFenetre());
     // A fixed dialog-like window: minimise and close, neither maximise nor resize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(403, 338);
     setWindowIcon(iconeProgramme());
 
@@ -222,11 +227,12 @@ void TForm1::creePageResistance()
     ComboBoxChiffre1 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre1", 8, 57, chiffres, ComboBoxChiffreCouleurs);
     ComboBoxChiffre2 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre2", 72, 57, chiffres, ComboBoxChiffreCouleurs);
     ComboBoxChiffre3 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre3", 136, 57, chiffres, ComboBoxChiffreCouleurs);
-    ComboBoxMultipl = creeListe(GroupBoxCouleurs, "ComboBoxMultipl", 200, 65, elements(ElementsMultipl),
-                                ComboBoxMultiplDrawItem);
-    ComboBoxTolerance = creeListe(GroupBoxCouleurs, "ComboBoxTolerance", 272, 65, elements(ElementsTolerance),
-                                  ComboBoxToleranceDrawItem);
-    for (QComboBox* liste : { ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl, ComboBoxTolerance })
+    ComboBoxMultipl
+        = creeListe(GroupBoxCouleurs, "ComboBoxMultipl", 200, 65, elements(ElementsMultipl), ComboBoxMultiplDrawItem);
+    ComboBoxTolerance = creeListe(
+        GroupBoxCouleurs, "ComboBoxTolerance", 272, 65, elements(ElementsTolerance), ComboBoxToleranceDrawItem);
+    for (QComboBox* liste :
+        { ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl, ComboBoxTolerance })
         connect(liste, &QComboBox::currentIndexChanged, this, &TForm1::CalculValeur);
 
     GroupBoxResultat = creeGroupe(page, "GroupBoxResultat", QRect(16, 144, 185, 105));
@@ -307,8 +313,7 @@ void TForm1::FormCreate(const QString& cheminTraduction)
 void TForm1::CalculValeur()
 {
     m_code.anneaux = { ComboBoxChiffre1->currentIndex(), ComboBoxChiffre2->currentIndex(),
-                       ComboBoxChiffre3->currentIndex(), ComboBoxMultipl->currentIndex(),
-                       ComboBoxTolerance->currentIndex() };
+        ComboBoxChiffre3->currentIndex(), ComboBoxMultipl->currentIndex(), ComboBoxTolerance->currentIndex() };
     m_code.CalculValeur();
     afficheModele();
 }
@@ -319,10 +324,8 @@ void TForm1::afficheModele()
 {
     const IndicesAnneaux& a = m_code.anneaux;
     const std::pair<QComboBox*, int> listes[] = { { ComboBoxChiffre1, a.ComboBoxChiffre1 },
-                                                  { ComboBoxChiffre2, a.ComboBoxChiffre2 },
-                                                  { ComboBoxChiffre3, a.ComboBoxChiffre3 },
-                                                  { ComboBoxMultipl, a.ComboBoxMultipl },
-                                                  { ComboBoxTolerance, a.ComboBoxTolerance } };
+        { ComboBoxChiffre2, a.ComboBoxChiffre2 }, { ComboBoxChiffre3, a.ComboBoxChiffre3 },
+        { ComboBoxMultipl, a.ComboBoxMultipl }, { ComboBoxTolerance, a.ComboBoxTolerance } };
     for (const auto& [liste, indice] : listes) {
         const QSignalBlocker bloque(liste);
         liste->setCurrentIndex(indice);
@@ -370,8 +373,8 @@ void TForm1::changeEvent(QEvent* evenement)
 // on to the search field when the calculator page is shown.
 void TForm1::PageControl1Enter(QWidget* ancien, QWidget* nouveau)
 {
-    if (estDans(nouveau, PageControl1) && !estDans(ancien, PageControl1)
-        && PageControl1->currentWidget() == TabSheetRes && nouveau != Edit1)
+    if (estDans(nouveau, PageControl1) && !estDans(ancien, PageControl1) && PageControl1->currentWidget() == TabSheetRes
+        && nouveau != Edit1)
         Edit1->setFocus(Qt::OtherFocusReason);
 }
 

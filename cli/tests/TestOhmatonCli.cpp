@@ -51,8 +51,7 @@ QProcessEnvironment environnement(const QStringList& variables)
     return env;
 }
 
-struct Resultat
-{
+struct Resultat {
     QByteArray sortie, erreurs;
     int statut = -1;
 };
@@ -175,8 +174,7 @@ private slots:
             << QByteArray("99 M Ohms maximum\n") << 1;
 
         // Usage errors: a short usage on standard error, nothing on standard output, status 2.
-        const struct
-        {
+        const struct {
             const char* nom;
             QStringList arguments;
             QByteArray texte;

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
         vu = valeur->text() == attendue && quitter->text() == QStringLiteral("&Quit");
         if (!vu)
             std::fprintf(stderr, "expected the value '%s' and the English quit button, saw '%s' and '%s'\n",
-                         qPrintable(attendue), qPrintable(valeur->text()), qPrintable(quitter->text()));
+                qPrintable(attendue), qPrintable(valeur->text()), qPrintable(quitter->text()));
         QTest::mouseClick(quitter, Qt::LeftButton);
     });
     const int code = application.exec();

@@ -23,7 +23,7 @@ class FixtureNotification
 {
 public:
     explicit FixtureNotification(Genre genre = Genre::Embarquee, bool disponible = true,
-                                 const QString& traduction = QStringLiteral("/nonexistent/lang.omt"))
+        const QString& traduction = QStringLiteral("/nonexistent/lang.omt"))
         : pose(genre, disponible)
         , f(traduction)
     {
