@@ -44,16 +44,38 @@ CibleFenetre::CibleFenetre(QWidget& fenetre, MessagesLangue& messages, NomsCoule
 
 CibleFenetre::~CibleFenetre()
 {
-    if (m_curseurAide)
-        m_curseurAide->endEditBlock();
+    if (!m_curseurAide)
+        return;
+    // The lines gathered by ajouteLigneAide go in with one insertion, each "\n" starting a new block.
+    if (!m_lignesAide.isEmpty()) {
+        m_curseurAide->movePosition(QTextCursor::End);
+        if (m_aideCommencee)
+            m_curseurAide->insertBlock();
+        m_curseurAide->insertText(m_lignesAide.join(QLatin1Char('\n')));
+    }
+    m_curseurAide->endEditBlock();
+}
+
+// Every object of the window by name, the first in findChild's order (a parent's children, then each child's
+// descendants in turn) where names repeat. The translation names a control some hundred times, and each
+// findChild walked the whole window.
+void CibleFenetre::indexe(const QObject& parent)
+{
+    const QObjectList& enfants = parent.children();
+    for (QObject* enfant : enfants)
+        m_controles.try_emplace(enfant->objectName(), enfant);
+    for (QObject* enfant : enfants)
+        indexe(*enfant);
 }
 
 QObject& CibleFenetre::controle(const std::string& nom) const
 {
-    auto* objet = m_fenetre.findChild<QObject*>(texte(nom));
-    if (!objet)
+    if (m_controles.empty())
+        const_cast<CibleFenetre*>(this)->indexe(m_fenetre);
+    const auto trouve = m_controles.find(texte(nom));
+    if (trouve == m_controles.end())
         throw std::out_of_range("no control " + nom);
-    return *objet;
+    return *trouve->second;
 }
 
 QLabel& CibleFenetre::label(const std::string& nom) const
@@ -146,18 +168,16 @@ void CibleFenetre::effaceAide()
     curseur.select(QTextCursor::Document);
     curseur.removeSelectedText();
     m_aideCommencee = false;
+    m_lignesAide.clear();
 }
 
-// Each line but the first starts a new block. (appendPlainText adds nothing to an empty text, so leading empty
-// lines would be lost with it.)
+// Each line but the first starts a new block. The lines are gathered and inserted together when the target goes
+// away, whether the translation ended or failed: one insertion costs as much as a line's, and a help text has
+// dozens. (appendPlainText adds nothing to an empty text, so leading empty lines would be lost with it.)
 void CibleFenetre::ajouteLigneAide(const std::string& ligne)
 {
-    QTextCursor& curseur = curseurAide();
-    curseur.movePosition(QTextCursor::End);
-    if (m_aideCommencee)
-        curseur.insertBlock();
-    curseur.insertText(texte(ligne));
-    m_aideCommencee = true;
+    curseurAide();
+    m_lignesAide << texte(ligne);
 }
 
 void CibleFenetre::afficheMessage(const std::string& t)

@@ -2,14 +2,16 @@
 
 #include "CibleTraduction.h"
 
+#include <QString>
+#include <QStringList>
 #include <QTextCursor>
 
 #include <optional>
+#include <unordered_map>
 
 class QLabel;
 class QObject;
 class QPlainTextEdit;
-class QString;
 class QWidget;
 
 // The main window as the target of the translation: each control is found by its objectName. A page's caption is
@@ -34,18 +36,21 @@ public:
     void afficheMessage(const std::string& texte) override;
 
 private:
+    void indexe(const QObject& parent);
     QObject& controle(const std::string& nom) const;
     QLabel& label(const std::string& nom) const;
     QPlainTextEdit& memoAide() const;
     QTextCursor& curseurAide();
 
     QWidget& m_fenetre;
+    std::unordered_map<QString, QObject*> m_controles; // made at the first look-up
     ohmaton::MessagesLangue& m_messages;
     ohmaton::NomsCouleurs& m_noms;
     // Where the help lines go. The lines are added in one edit block, closed when the target
     // goes away: laid out once at the end, a thousand long paragraphs take milliseconds instead of seconds.
     std::optional<QTextCursor> m_curseurAide;
     bool m_aideCommencee = false; // whether the help has a first line to add the next ones after
+    QStringList m_lignesAide;     // added since, not yet in the document
 };
 
 // Applies the translation file at chemin to the window, its message texts and its colour names (start-up).
