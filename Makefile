@@ -9,6 +9,10 @@ run: display-check build
 
 test: build
 	ctest --preset $(PRESET)
+	scripts/fuzz.sh $(FUZZ_SECONDS)
+ifneq ($(PRESET),sanitize)
+	$(MAKE) --no-print-directory test-sanitize
+endif
 
 deps:
 	scripts/install-deps.sh
@@ -36,3 +40,23 @@ display-check:
 		echo "make run: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it from a desktop session." >&2; \
 		exit 1; \
 	fi
+
+# The .deb, written into $(BUILD_DIR); and the pictures README.md and the metainfo show, rendered into docs/.
+.PHONY: package screenshot
+package: build
+	cmake --build --preset $(PRESET) --target package
+
+screenshot: build
+	scripts/screenshots.sh $(BUILD_DIR)/bin/ohmaton-capture docs
+
+# Robustness (docs/FUZZING.md): a bounded run of each fuzzer, skipped without clang; the whole suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+.PHONY: fuzz test-sanitize
+FUZZ_SECONDS ?= 20
+fuzz: deps
+	scripts/fuzz.sh $(FUZZ_SECONDS)
+
+test-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize

@@ -9,59 +9,59 @@ namespace ohmaton {
 
 namespace {
 
-    const QString Usage = QStringLiteral(
-        "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE\n"
-        "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] -\n"
-        "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --digits D1 D2 [D3] --multiplier M\n"
-        "Try 'ohmaton-cli --help' for more information.\n");
+const QString Usage = QStringLiteral(
+    "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE\n"
+    "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] -\n"
+    "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --digits D1 D2 [D3] --multiplier M\n"
+    "Try 'ohmaton-cli --help' for more information.\n");
 
-    const QString Description = QStringLiteral(
-        "Applies a value, or band digits, to the colour-code engine in its start-up state (4 bands, 5 %) and prints\n"
-        "what the Ohmaton window shows: the value, the tolerance, the colour bands and the nearest standard values.\n"
-        "\n"
-        "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 12300, 2M2\n"
-        "  ohmaton-cli [options] -              one value per line of standard input, one result per line\n"
-        "  ohmaton-cli [options] --digits D1 D2 [D3] --multiplier M\n"
-        "\n"
-        "Exit status: 0 done, 1 a value was refused (its message goes to standard error), 2 usage error.");
+const QString Description = QStringLiteral(
+    "Applies a value, or band digits, to the colour-code engine in its start-up state (4 bands, 5 %) and prints\n"
+    "what the Ohmaton window shows: the value, the tolerance, the colour bands and the nearest standard values.\n"
+    "\n"
+    "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 12300, 2M2\n"
+    "  ohmaton-cli [options] -              one value per line of standard input, one result per line\n"
+    "  ohmaton-cli [options] --digits D1 D2 [D3] --multiplier M\n"
+    "\n"
+    "Exit status: 0 done, 1 a value was refused (its message goes to standard error), 2 usage error.");
 
-    // "0: x 0,01, 1: x 0,1, ...": the items of a band list with their indices, for the help text.
-    template <size_t N>
-    QString listeElements(const std::array<const char*, N>& elements)
-    {
-        QStringList liste;
-        for (size_t i = 0; i < N; ++i)
-            liste << QStringLiteral("%1: %2").arg(i).arg(QString::fromUtf8(elements[i]));
-        return liste.join(QStringLiteral(", "));
-    }
+// "0: x 0,01, 1: x 0,1, ...": the items of a band list with their indices, for the help text.
+template <size_t N>
+QString listeElements(const std::array<const char*, N>& elements)
+{
+    QStringList liste;
+    for (size_t i = 0; i < N; ++i)
+        liste << QStringLiteral("%1: %2").arg(i).arg(QString::fromUtf8(elements[i]));
+    return liste.join(QStringLiteral(", "));
+}
 
-    // An item index written as one digit, 0 to max.
-    std::optional<int> indice(const QString& texte, int max)
-    {
-        if (texte.size() != 1 || texte[0] < QLatin1Char('0') || texte[0] > QLatin1Char('0' + max))
-            return std::nullopt;
-        return texte[0].unicode() - '0';
-    }
+// An item index written as one digit, 0 to max.
+std::optional<int> indice(const QString& texte, int max)
+{
+    if (texte.size() != 1 || texte[0] < QLatin1Char('0') || texte[0] > QLatin1Char('0' + max))
+        return std::nullopt;
+    return texte[0].unicode() - '0';
+}
 
-    // A decimal separator must be one visible ASCII character that the search field's reader does not give another
-    // meaning: not a digit, a sign, an exponent letter, K or M.
-    std::optional<char> separateur(const QString& texte)
-    {
-        if (texte.size() != 1 || texte[0].unicode() <= ' ' || texte[0].unicode() > '~')
-            return std::nullopt;
-        const char c = static_cast<char>(texte[0].unicode());
-        if (QByteArrayView("0123456789+-EeKM").contains(c))
-            return std::nullopt;
-        return c;
-    }
+// A decimal separator must be one visible ASCII character that the search field's reader does not give another
+// meaning: not a digit, a sign, an exponent letter, K or M.
+std::optional<char> separateur(const QString& texte)
+{
+    if (texte.size() != 1 || texte[0].unicode() <= ' ' || texte[0].unicode() > '~')
+        return std::nullopt;
+    const char c = static_cast<char>(texte[0].unicode());
+    if (QByteArrayView("0123456789+-EeKM").contains(c))
+        return std::nullopt;
+    return c;
+}
 
-    AnalyseLigneCommande erreur(const QString& texte)
-    {
-        AnalyseLigneCommande analyse;
-        analyse.issue = AnalyseLigneCommande::Issue::ErreurUsage;
-        analyse.texte = QStringLiteral("ohmaton-cli: %1\n%2").arg(texte, Usage);
-        return analyse;
-    }
+AnalyseLigneCommande erreur(const QString& texte)
+{
+    AnalyseLigneCommande analyse;
+    analyse.issue = AnalyseLigneCommande::Issue::ErreurUsage;
+    analyse.texte = QStringLiteral("ohmaton-cli: %1\n%2").arg(texte, Usage);
+    return analyse;
+}
 
 } // namespace
 

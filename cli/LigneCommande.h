@@ -10,8 +10,7 @@
 namespace ohmaton {
 
 // What the user asked for on the command line, checked but not yet applied.
-struct OptionsCli
-{
+struct OptionsCli {
     enum class Source { Valeur, EntreeStandard, Chiffres };
 
     int radioGroupNbAnneaux = 0; // --bands: 0 for 4 bands, 1 for 5, as the radio group's items
@@ -25,8 +24,7 @@ struct OptionsCli
 };
 
 // The outcome of reading the command line: run with the options, or print a text (help, version, usage error).
-struct AnalyseLigneCommande
-{
+struct AnalyseLigneCommande {
     enum class Issue { Executer, Aide, Version, ErreurUsage };
 
     Issue issue = Issue::Executer;

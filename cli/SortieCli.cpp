@@ -11,48 +11,48 @@ namespace ohmaton {
 
 namespace {
 
-    constexpr std::array<const char*, NombreSeries> ClesSeries { "E6", "E12", "E24", "E48", "E96" };
+constexpr std::array<const char*, NombreSeries> ClesSeries { "E6", "E12", "E24", "E48", "E96" };
 
-    // One blank between a caption and its text, whether the caption ends with blanks ("Tolérance : ") or not
-    // (a translated "Tolérance :").
-    void ajouteLigneLegendee(std::string& sortie, const std::string& legende, const std::string& texte)
-    {
-        const size_t fin = legende.find_last_not_of(' ');
-        if (fin != std::string::npos) {
-            sortie.append(legende, 0, fin + 1);
-            sortie += ' ';
-        }
-        sortie += texte;
-        sortie += '\n';
+// One blank between a caption and its text, whether the caption ends with blanks ("Tolérance : ") or not
+// (a translated "Tolérance :").
+void ajouteLigneLegendee(std::string& sortie, const std::string& legende, const std::string& texte)
+{
+    const size_t fin = legende.find_last_not_of(' ');
+    if (fin != std::string::npos) {
+        sortie.append(legende, 0, fin + 1);
+        sortie += ' ';
     }
+    sortie += texte;
+    sortie += '\n';
+}
 
-    // A JSON string. Text that JSON writes as it stands (printable ASCII without quotes or backslashes: every value
-    // text, tolerance and standard value, and the built-in colour sentences) is only put between quotes; this keeps
-    // the list mode fast, where writing each string through QJsonDocument cost more than the engine itself. Anything
-    // else is written by QJsonDocument, so that the escaping of quotes, backslashes and control characters and the
-    // UTF-8 are Qt's: it serialises an array of one string, ["..."], and the string lies inside the brackets.
-    void ajouteChaineJson(std::string& sortie, std::string_view texte)
-    {
-        const bool telQuel = std::all_of(
-            texte.begin(), texte.end(), [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
-        if (telQuel) {
-            sortie += '"';
-            sortie += texte;
-            sortie += '"';
-            return;
-        }
-        const QJsonArray tableau { QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())) };
-        const QByteArray json = QJsonDocument(tableau).toJson(QJsonDocument::Compact);
-        sortie.append(json.constData() + 1, static_cast<size_t>(json.size() - 2));
-    }
-
-    // A key and its separator from the value: `"clé": `.
-    void ajouteCle(std::string& sortie, std::string_view cle)
-    {
+// A JSON string. Text that JSON writes as it stands (printable ASCII without quotes or backslashes: every value
+// text, tolerance and standard value, and the built-in colour sentences) is only put between quotes; this keeps
+// the list mode fast, where writing each string through QJsonDocument cost more than the engine itself. Anything
+// else is written by QJsonDocument, so that the escaping of quotes, backslashes and control characters and the
+// UTF-8 are Qt's: it serialises an array of one string, ["..."], and the string lies inside the brackets.
+void ajouteChaineJson(std::string& sortie, std::string_view texte)
+{
+    const bool telQuel
+        = std::all_of(texte.begin(), texte.end(), [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (telQuel) {
         sortie += '"';
-        sortie += cle;
-        sortie += "\": ";
+        sortie += texte;
+        sortie += '"';
+        return;
     }
+    const QJsonArray tableau { QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())) };
+    const QByteArray json = QJsonDocument(tableau).toJson(QJsonDocument::Compact);
+    sortie.append(json.constData() + 1, static_cast<size_t>(json.size() - 2));
+}
+
+// A key and its separator from the value: `"clé": `.
+void ajouteCle(std::string& sortie, std::string_view cle)
+{
+    sortie += '"';
+    sortie += cle;
+    sortie += "\": ";
+}
 
 } // namespace
 

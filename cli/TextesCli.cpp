@@ -1,14 +1,28 @@
 #include "TextesCli.h"
 
+#include "CibleMemoire.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <filesystem>
+
 namespace ohmaton {
 
 TextesCli chargeTextes(const QString& cheminTraduction)
 {
-    TextesCli textes;
-    // The one place where lang.omt re-labels the tool. When cheminTraduction names a file (not a folder), the
-    // translation unit's ChargerTraduction is to apply it here: the captions by their control names
-    // (NomsLegendesCli), then textes.noms and textes.messages. Until that reader exists the built-in texts stand.
-    Q_UNUSED(cheminTraduction);
+    // The same texts as the window's, on the plain model of the window the translation runs on without one.
+    CibleMemoire cible;
+    if (QFileInfo(cheminTraduction).isFile()) {
+        ChargerTraduction(std::filesystem::path(QFile::encodeName(cheminTraduction).toStdString()), cible);
+        // The window shows a failed translation in a message box; a terminal shows it on standard error.
+        for (const std::string& message : cible.messagesAffiches)
+            std::fprintf(stderr, "%s\n", message.c_str());
+    }
+    TextesCli textes { {}, cible.nomsCouleurs, cible.messagesLangue };
+    for (size_t i = 0; i < NomsLegendesCli.size(); ++i)
+        textes.legendes[i] = cible.legende(NomsLegendesCli[i]);
     return textes;
 }
 

@@ -20,11 +20,8 @@ inline constexpr std::array<const char*, NombreLegendesCli> NomsLegendesCli { "L
     "LabelSerieE6", "LabelSerieE12", "LabelSerieE24", "LabelSerieE48", "LabelSerieE96" };
 
 // Every text of the tool that a translation can change: captions, colour names and messages.
-struct TextesCli
-{
-    std::array<std::string, NombreLegendesCli> legendes {
-        "Valeur (Ohms) :", "Tolérance : ", "Série E6 :", "Série E12 :", "Série E24 :", "Série E48 :", "Série E96 :"
-    };
+struct TextesCli {
+    std::array<std::string, NombreLegendesCli> legendes; // in the order of NomsLegendesCli
     NomsCouleurs noms;
     MessagesLangue messages;
 

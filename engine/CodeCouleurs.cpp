@@ -26,7 +26,7 @@ void CodeCouleurs::Demarre()
 {
     m_nbAnneaux = 5;
     setRadioGroupNbAnneaux(0);
-    anneaux = IndicesAnneaux{};
+    anneaux = IndicesAnneaux {};
     // The model still has the five-band count of the design, so this is a real switch to four bands.
     RadioGroupNbAnneauxChange();
     CalculValeur();

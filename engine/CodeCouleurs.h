@@ -15,9 +15,10 @@ enum class Serie { E6, E12, E24, E48, E96 };
 inline constexpr int NombreSeries = 5;
 
 // The entries of the band lists, never translated. Item index i of the multiplier list stands for 10^(i - 2).
-inline constexpr std::array<const char*, 10> ElementsMultipl{ "x 0,01",   "x 0,1", "x 1",    "x 10",   "x 100",
-                                                              "x 1 k",    "x 10 k", "x 100 k", "x 1 M", "x 10 M" };
-inline constexpr std::array<const char*, 7> ElementsTolerance{ "10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %", "0,1 %" };
+inline constexpr std::array<const char*, 10> ElementsMultipl { "x 0,01", "x 0,1", "x 1", "x 10", "x 100", "x 1 k",
+    "x 10 k", "x 100 k", "x 1 M", "x 10 M" };
+inline constexpr std::array<const char*, 7> ElementsTolerance { "10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %",
+    "0,1 %" };
 inline constexpr int SansSelection = -1;
 
 // Item indices of the five band lists. Writing them fires nothing: whoever changes them calls CalculValeur.
@@ -34,7 +35,7 @@ struct Legendes {
     std::string LabelValeur = "???";
     std::string LabelTolerance = "???";
     std::string LabelCouleurs = "????";
-    std::array<std::string, NombreSeries> LabelValE{ "???", "???", "???", "???", "???" };
+    std::array<std::string, NombreSeries> LabelValE { "???", "???", "???", "???", "???" };
 };
 
 // The colour-code engine over a model of the window's state: the band lists, the band-count radio group and
@@ -85,7 +86,7 @@ private:
     int m_radioGroupNbAnneaux = 0;
     int m_nbAnneaux = 5; // the design layout shows five bands until start-up switches to four
     long double m_valeur = 0;
-    std::array<double, NombreSeries> m_valE{};
+    std::array<double, NombreSeries> m_valE {};
     Legendes m_legendes;
     char m_separateur = ',';
 };

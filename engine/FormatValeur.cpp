@@ -12,61 +12,60 @@ namespace ohmaton {
 
 namespace {
 
-    constexpr int ChiffresSignificatifs = 15;
-    constexpr std::uint64_t DixPuissance14 = 100'000'000'000'000u;
-    constexpr std::uint64_t DixPuissance15 = 1'000'000'000'000'000u;
-    constexpr std::uint64_t DixPuissance17 = 100'000'000'000'000'000u;
-    constexpr std::uint64_t DixPuissance18 = 1'000'000'000'000'000'000u;
+constexpr int ChiffresSignificatifs = 15;
+constexpr std::uint64_t DixPuissance14 = 100'000'000'000'000u;
+constexpr std::uint64_t DixPuissance15 = 1'000'000'000'000'000u;
+constexpr std::uint64_t DixPuissance17 = 100'000'000'000'000'000u;
+constexpr std::uint64_t DixPuissance18 = 1'000'000'000'000'000'000u;
 
-    // The decimal digits of |x| rounded to 15 significant digits, and the power of ten of the first one.
-    struct Decimal
-    {
-        char chiffres[ChiffresSignificatifs]; // the first n are the digits, without trailing zeros
-        int n = 0; // at least 1
-        int exposant = 0; // x = 0.d1d2d3... x 10^(exposant + 1)
-    };
+// The decimal digits of |x| rounded to 15 significant digits, and the power of ten of the first one.
+struct Decimal {
+    char chiffres[ChiffresSignificatifs]; // the first n are the digits, without trailing zeros
+    int n = 0; // at least 1
+    int exposant = 0; // x = 0.d1d2d3... x 10^(exposant + 1)
+};
 
-    Decimal decompose(long double x)
-    {
-        // Eighteen correctly rounded digits first, then the sixteenth decides alone, half away from zero:
-        // that is how the value texts have always been rounded, and it keeps 0,47 from printing as 0,470000000000001.
-        const DixHuitChiffres exacts = dixHuitChiffres(x);
-        std::uint64_t chiffres = exacts.chiffres / 1000;
-        Decimal d;
-        d.exposant = exacts.exposant;
-        if (exacts.chiffres / 100 % 10 >= 5 && ++chiffres == DixPuissance15) {
-            chiffres = DixPuissance14; // 999...9 became 1000...0
-            ++d.exposant;
-        }
-        // Trailing zeros away, up to 14 of them (the first digit is never 0) in at most four divisions.
-        d.n = ChiffresSignificatifs;
-        for (const auto& [puissance, zeros] :
-            { std::pair<std::uint64_t, int> { 100'000'000, 8 }, { 10'000, 4 }, { 100, 2 }, { 10, 1 } }) {
-            if (chiffres % puissance == 0) {
-                chiffres /= puissance;
-                d.n -= zeros;
-            }
-        }
-        for (int i = d.n - 1; i >= 0; --i) {
-            d.chiffres[i] = static_cast<char>('0' + chiffres % 10);
-            chiffres /= 10;
-        }
-        return d;
+Decimal decompose(long double x)
+{
+    // Eighteen correctly rounded digits first, then the sixteenth decides alone, half away from zero:
+    // that is how the value texts have always been rounded, and it keeps 0,47 from printing as 0,470000000000001.
+    const DixHuitChiffres exacts = dixHuitChiffres(x);
+    std::uint64_t chiffres = exacts.chiffres / 1000;
+    Decimal d;
+    d.exposant = exacts.exposant;
+    if (exacts.chiffres / 100 % 10 >= 5 && ++chiffres == DixPuissance15) {
+        chiffres = DixPuissance14; // 999...9 became 1000...0
+        ++d.exposant;
     }
-
-    // The digits through the C library, for the values the integer path below cannot hold.
-    DixHuitChiffres dixHuitChiffresParPrintf(long double x)
-    {
-        char tampon[64];
-        const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 17);
-        (void)erreur; // 64 bytes always hold 18 digits and an exponent
-        // d.ddddddddddddddddde[+-]x
-        tampon[1] = tampon[0];
-        DixHuitChiffres resultat {};
-        std::from_chars(tampon + 1, tampon + 19, resultat.chiffres);
-        std::from_chars(tampon + 20 + (tampon[20] == '+'), fin, resultat.exposant);
-        return resultat;
+    // Trailing zeros away, up to 14 of them (the first digit is never 0) in at most four divisions.
+    d.n = ChiffresSignificatifs;
+    for (const auto& [puissance, zeros] :
+        { std::pair<std::uint64_t, int> { 100'000'000, 8 }, { 10'000, 4 }, { 100, 2 }, { 10, 1 } }) {
+        if (chiffres % puissance == 0) {
+            chiffres /= puissance;
+            d.n -= zeros;
+        }
     }
+    for (int i = d.n - 1; i >= 0; --i) {
+        d.chiffres[i] = static_cast<char>('0' + chiffres % 10);
+        chiffres /= 10;
+    }
+    return d;
+}
+
+// The digits through the C library, for the values the integer path below cannot hold.
+DixHuitChiffres dixHuitChiffresParPrintf(long double x)
+{
+    char tampon[64];
+    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 17);
+    (void)erreur; // 64 bytes always hold 18 digits and an exponent
+    // d.ddddddddddddddddde[+-]x
+    tampon[1] = tampon[0];
+    DixHuitChiffres resultat {};
+    std::from_chars(tampon + 1, tampon + 19, resultat.chiffres);
+    std::from_chars(tampon + 20 + (tampon[20] == '+'), fin, resultat.exposant);
+    return resultat;
+}
 
 } // namespace
 
@@ -130,40 +129,40 @@ DixHuitChiffres dixHuitChiffres(long double x)
 
 namespace {
 
-    // FormatGeneral's text appended to texte: the value texts are built in one string, suffix included.
-    void ecritGeneral(std::string& texte, long double x, char separateur)
-    {
-        if (x == 0) {
-            texte += '0'; // negative zero too
-            return;
-        }
-        const Decimal d = decompose(x);
-        const auto n = static_cast<size_t>(d.n);
-        if (std::signbit(x))
-            texte += '-';
-
-        if (d.exposant < -4 || d.exposant >= ChiffresSignificatifs) {
-            texte += d.chiffres[0];
-            if (n > 1) {
-                texte += separateur;
-                texte.append(d.chiffres + 1, n - 1);
-            }
-            texte += 'E';
-            texte += std::to_string(d.exposant);
-        } else if (d.exposant < 0) {
-            texte += '0';
-            texte += separateur;
-            texte.append(static_cast<size_t>(-d.exposant - 1), '0');
-            texte.append(d.chiffres, n);
-        } else if (const auto entiers = static_cast<size_t>(d.exposant + 1); n <= entiers) {
-            texte.append(d.chiffres, n);
-            texte.append(entiers - n, '0');
-        } else {
-            texte.append(d.chiffres, entiers);
-            texte += separateur;
-            texte.append(d.chiffres + entiers, n - entiers);
-        }
+// FormatGeneral's text appended to texte: the value texts are built in one string, suffix included.
+void ecritGeneral(std::string& texte, long double x, char separateur)
+{
+    if (x == 0) {
+        texte += '0'; // negative zero too
+        return;
     }
+    const Decimal d = decompose(x);
+    const auto n = static_cast<size_t>(d.n);
+    if (std::signbit(x))
+        texte += '-';
+
+    if (d.exposant < -4 || d.exposant >= ChiffresSignificatifs) {
+        texte += d.chiffres[0];
+        if (n > 1) {
+            texte += separateur;
+            texte.append(d.chiffres + 1, n - 1);
+        }
+        texte += 'E';
+        texte += std::to_string(d.exposant);
+    } else if (d.exposant < 0) {
+        texte += '0';
+        texte += separateur;
+        texte.append(static_cast<size_t>(-d.exposant - 1), '0');
+        texte.append(d.chiffres, n);
+    } else if (const auto entiers = static_cast<size_t>(d.exposant + 1); n <= entiers) {
+        texte.append(d.chiffres, n);
+        texte.append(entiers - n, '0');
+    } else {
+        texte.append(d.chiffres, entiers);
+        texte += separateur;
+        texte.append(d.chiffres + entiers, n - entiers);
+    }
+}
 
 } // namespace
 

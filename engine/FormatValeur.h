@@ -16,8 +16,7 @@ std::string FormatGeneral(long double x, char separateur);
 
 // The first 18 significant digits of |x| (finite, not zero), correctly rounded to nearest with ties to even, and
 // the power of ten of the first one: what printf's "%.17Le" writes, which FormatGeneral rounds from.
-struct DixHuitChiffres
-{
+struct DixHuitChiffres {
     std::uint64_t chiffres; // the 18 digits as an integer, 10^17 <= chiffres < 10^18
     int exposant; // |x| = chiffres x 10^(exposant - 17)
 };

@@ -120,7 +120,7 @@ std::optional<long double> LitNombre(std::string_view texte, char separateur)
         if (grandeurDecimale(normalise) >= 0)
             return std::nullopt;
         valeur = std::numeric_limits<long double>::denorm_min();
-    } else if (erreur != std::errc{} || fin != normalise.data() + normalise.size() || !tientDansUnDouble(valeur)) {
+    } else if (erreur != std::errc {} || fin != normalise.data() + normalise.size() || !tientDansUnDouble(valeur)) {
         return std::nullopt;
     }
     return negatif ? -valeur : valeur;
@@ -156,7 +156,8 @@ std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
     // '1E-400' is no more zero than '1E-5' is: a value that vanishes in a double stays the smallest one of its
     // sign, which the minimum check refuses instead of showing it as 0 ohm.
     if (valeur == 0 && ohms != 0)
-        return std::signbit(ohms) ? -std::numeric_limits<double>::denorm_min() : std::numeric_limits<double>::denorm_min();
+        return std::signbit(ohms) ? -std::numeric_limits<double>::denorm_min()
+                                  : std::numeric_limits<double>::denorm_min();
     return valeur;
 }
 

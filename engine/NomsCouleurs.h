@@ -8,11 +8,11 @@ namespace ohmaton {
 // The colour names the colour sentence is made of, indexed like the item indices of the band lists.
 // The translation file replaces entries at start-up, so they are data, not constants.
 struct NomsCouleurs {
-    std::array<std::string, 10> NomsChiffres{ "noir", "marron", "rouge", "orange", "jaune",
-                                              "vert", "bleu",   "violet", "gris",  "blanc" };
-    std::array<std::string, 10> NomsMultipl{ "argent", "or",     "noir", "marron", "rouge",
-                                             "orange", "jaune",  "vert", "bleu",   "violet" };
-    std::array<std::string, 7> NomsTolerance{ "argent", "or", "marron", "rouge", "vert", "bleu", "violet" };
+    std::array<std::string, 10> NomsChiffres { "noir", "marron", "rouge", "orange", "jaune", "vert", "bleu", "violet",
+        "gris", "blanc" };
+    std::array<std::string, 10> NomsMultipl { "argent", "or", "noir", "marron", "rouge", "orange", "jaune", "vert",
+        "bleu", "violet" };
+    std::array<std::string, 7> NomsTolerance { "argent", "or", "marron", "rouge", "vert", "bleu", "violet" };
 };
 
 // A multiplier list left without selection stands for 10^-3, whose band is pink in the colour code.

@@ -1,5 +1,6 @@
 #include "CibleMemoire.h"
 
+#include "LegendesIntegrees.h"
 #include "TexteAide.h"
 
 #include <algorithm>
@@ -9,56 +10,6 @@
 namespace ohmaton {
 
 namespace {
-
-struct ControleIntegre {
-    const char* nom;
-    const char* legende;
-    int gauche = -1;     // labels only: the left edge of the window's layout
-    int largeurFixe = 0; // labels with a fixed size
-};
-
-// The controls the translation reads or writes, with their built-in captions. The window's own test checks that
-// the window shows the same.
-// clang-format off
-const ControleIntegre ControlesIntegres[] = {
-    { "TabSheetRes",         "Résistance" },
-    { "GroupBoxValRech",     " Valeur recherchée " },
-    { "LabelOhms",           "Ohms", 100 },
-    { "BoutonOK",            "OK" },
-    { "RadioGroupNbAnneaux", " Nombre d'anneaux " },
-    { "GroupBoxCouleurs",    " Couleurs des anneaux, dans l'ordre " },
-    { "LabelAChiffres",      "Chiffres significatifs", 8, 185 },
-    { "LabelAMultipl",       "Multiplicateur", 192, 81 },
-    { "LabelAToler",         "Tolérance", 272, 65 },
-    { "GroupBoxResultat",    " Résultat " },
-    { "LabelValeur1",        "Valeur (Ohms) :", 16 },
-    { "LabelValeur",         "???", 115 },
-    { "LabelTolerance1",     "Tolérance : ", 16 },
-    { "LabelTolerance",      "???", 88 },
-    { "GroupBoxNormalisees", " Valeurs normalisées " },
-    { "LabelSerieE6",        "Série E6 :", 0, 80 },
-    { "LabelSerieE12",       "Série E12 :", 0, 80 },
-    { "LabelSerieE24",       "Série E24 :", 0, 80 },
-    { "LabelSerieE48",       "Série E48 :", 0, 80 },
-    { "LabelSerieE96",       "Série E96 :", 0, 80 },
-    { "TabSheetAide",        "Aide" },
-    { "TabSheetAPropos",     "A propos" },
-    { "TabSheetTraduction",  "Traduction" },
-    { "LabelTrad0",          "......", 56 },
-    { "LabelTrad1",          "......", 56 },
-    { "LabelTrad2",          "......", 56 },
-    { "LabelTrademail1",     "e-mail :", 56 },
-    { "LabelTrademail",      "...", 112 },
-    { "LabelTradweb1",       "web :", 56 },
-    { "LabelTradweb",        "...", 112 },
-    { "LabelTradTxt",        "......", 56, 297 },
-    { "BoutonReduire",       "&Réduire" },
-    { "BoutonQuitter",       "&Quitter" },
-    { "Annuler1",            "Annuler" },
-    { "Afficher1",           "Afficher" },
-    { "Quitter1",            "Quitter" },
-};
-// clang-format on
 
 int nombreCaracteres(const std::string& utf8)
 {
@@ -70,7 +21,7 @@ int nombreCaracteres(const std::string& utf8)
 
 CibleMemoire::CibleMemoire()
 {
-    for (const ControleIntegre& c : ControlesIntegres)
+    for (const ControleIntegre& c : controlesIntegres())
         m_controles.push_back({ c.nom, c.legende, c.gauche, c.largeurFixe });
     for (const char* paragraphe : TexteAide) {
         aide.emplace_back(paragraphe);
@@ -85,7 +36,8 @@ CibleMemoire::Controle& CibleMemoire::controle(const std::string& nom)
 
 const CibleMemoire::Controle& CibleMemoire::controle(const std::string& nom) const
 {
-    const auto c = std::find_if(m_controles.begin(), m_controles.end(), [&](const Controle& c) { return c.nom == nom; });
+    const auto c
+        = std::find_if(m_controles.begin(), m_controles.end(), [&](const Controle& c) { return c.nom == nom; });
     if (c == m_controles.end())
         throw std::out_of_range("no control " + nom);
     return *c;

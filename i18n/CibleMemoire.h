@@ -52,8 +52,8 @@ private:
     struct Controle {
         std::string nom;
         std::string legende;
-        int gauche;       // -1: not a label
-        int largeurFixe;  // 0: the label sizes itself to its text
+        int gauche; // -1: not a label
+        int largeurFixe; // 0: the label sizes itself to its text
     };
     Controle& controle(const std::string& nom);
     const Controle& controle(const std::string& nom) const;

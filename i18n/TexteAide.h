@@ -3,7 +3,7 @@
 #include <array>
 
 // The built-in help, one paragraph a line; the help page shows an empty line after each.
-inline constexpr std::array<const char*, 10> TexteAide{
+inline constexpr std::array<const char*, 10> TexteAide {
     "OHMATON vous aide à choisir vos résistances : il traduit une valeur en anneaux de couleur et les anneaux "
     "en valeur, pour les résistances à 4 et à 5 anneaux, et donne les valeurs normalisées les plus proches.",
     "Pour chercher une valeur, tapez-la dans le champ \"Valeur recherchée\" puis cliquez sur OK ou appuyez sur "

@@ -27,10 +27,10 @@ const std::string& MessagesLangue::texte(Message message) const
 namespace {
 
 enum class Genre {
-    TelQuel,      // the caption takes the text as read
-    Encadre,      // one blank, the text, one blank: the group boxes' titles sit inside their frame line
-    Message,      // a message text
-    Aide,         // the help text, paragraph by paragraph
+    TelQuel, // the caption takes the text as read
+    Encadre, // one blank, the text, one blank: the group boxes' titles sit inside their frame line
+    Message, // a message text
+    Aide, // the help text, paragraph by paragraph
     CopieQuitter, // the menu's quit item says what the quit button says
     NomsChiffres, // colour names, by colour code
     NomsMultipl,
@@ -93,7 +93,7 @@ const Etape Etapes[] = {
 };
 
 // The colour code of each tolerance item: silver 10 %, gold 5 %, brown 1 %, red 2 %, green, blue, violet.
-constexpr std::array<int, 7> CodesTolerance{ -2, -1, 1, 2, 5, 6, 7 };
+constexpr std::array<int, 7> CodesTolerance { -2, -1, 1, 2, 5, 6, 7 };
 
 // Each value label and the caption label it follows.
 constexpr std::pair<const char*, const char*> Realignements[] = {
@@ -136,8 +136,8 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
         cible.setLegende(etape.controle, fichier.ReadString(etape.section, etape.cle, cible.legende(etape.controle)));
         break;
     case Genre::Encadre:
-        cible.setLegende(etape.controle,
-                         " " + fichier.ReadString(etape.section, etape.cle, cible.legende(etape.controle)) + " ");
+        cible.setLegende(
+            etape.controle, " " + fichier.ReadString(etape.section, etape.cle, cible.legende(etape.controle)) + " ");
         break;
     case Genre::Message: {
         std::string& message = cible.messages().*etape.message;
@@ -154,8 +154,7 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
         traduitNoms(fichier, etape.section, cible.noms().NomsChiffres, [](size_t i) { return static_cast<int>(i); });
         break;
     case Genre::NomsMultipl:
-        traduitNoms(fichier, etape.section, cible.noms().NomsMultipl,
-                    [](size_t i) { return static_cast<int>(i) - 2; });
+        traduitNoms(fichier, etape.section, cible.noms().NomsMultipl, [](size_t i) { return static_cast<int>(i) - 2; });
         break;
     case Genre::NomsTolerance:
         traduitNoms(fichier, etape.section, cible.noms().NomsTolerance, [](size_t i) { return CodesTolerance[i]; });
@@ -167,6 +166,12 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
     }
 }
 
+void appliqueEtapes(const FichierIni& fichier, CibleTraduction& cible)
+{
+    for (const Etape& etape : Etapes)
+        applique(fichier, etape, cible);
+}
+
 } // namespace
 
 void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cible)
@@ -175,8 +180,16 @@ void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cib
     // guard all the same, so that running out of memory on a huge file ends in the message, not in a crash.
     try {
         const FichierIni fichier(chemin);
-        for (const Etape& etape : Etapes)
-            applique(fichier, etape, cible);
+        appliqueEtapes(fichier, cible);
+    } catch (...) {
+        cible.afficheMessage(msgErreurTraduction);
+    }
+}
+
+void ChargerTraduction(const FichierIni& fichier, CibleTraduction& cible)
+{
+    try {
+        appliqueEtapes(fichier, cible);
     } catch (...) {
         cible.afficheMessage(msgErreurTraduction);
     }

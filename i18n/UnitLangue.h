@@ -8,6 +8,7 @@
 namespace ohmaton {
 
 class CibleTraduction;
+class FichierIni;
 
 // The texts of the messages the program shows. The translation file may replace them at start-up.
 struct MessagesLangue {
@@ -32,5 +33,8 @@ inline constexpr int NbParMaximum = 1000;
 // one. Any failure shows msgErreurTraduction through the target and skips the remaining steps; what was applied
 // stays.
 void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cible);
+
+// The same from a file already read (FichierIni::depuisOctets), for the fuzzers, which hold its bytes in memory.
+void ChargerTraduction(const FichierIni& fichier, CibleTraduction& cible);
 
 } // namespace ohmaton

@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
     libgtest-dev locales
     xvfb trayer xdotool x11-utils dbus-daemon dbus-bin
+    librsvg2-bin dpkg-dev desktop-file-utils appstream
+    strace clang libclang-rt-14-dev
     libbenchmark-dev libxcb1-dev python3
     "$@"
 )

@@ -10,6 +10,8 @@ Application::Application(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("Ohmaton"));
     setApplicationVersion(QStringLiteral("1.1"));
+    // Wayland compositors find the window's desktop entry, hence its name and icon in the task bar, by this id.
+    setDesktopFileName(QStringLiteral(OHMATON_ID));
     new ClignotementCurseur(this);
 }
 

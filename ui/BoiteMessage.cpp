@@ -14,7 +14,7 @@ AfficheurMessage& afficheurCourant()
 void afficheBoite(GenreMessage genre, const QString& texte)
 {
     QMessageBox boite(genre == GenreMessage::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon,
-                      QCoreApplication::applicationName(), texte, QMessageBox::Ok);
+        QCoreApplication::applicationName(), texte, QMessageBox::Ok);
     boite.setTextFormat(Qt::PlainText); // message texts may come from the translation file
     boite.exec();
 }

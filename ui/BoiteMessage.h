@@ -8,7 +8,7 @@
 // shown without a modal box blocking them.
 enum class GenreMessage {
     Information, // a user's mistake: plain box, no icon, one OK button
-    Erreur,      // an unexpected failure: stop icon
+    Erreur, // an unexpected failure: stop icon
 };
 
 using AfficheurMessage = std::function<void(GenreMessage genre, const QString& texte)>;

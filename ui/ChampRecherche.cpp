@@ -56,7 +56,7 @@ bool tapeDuTexte(const QKeyEvent* touche)
 
 void TForm1::brancheChampRecherche()
 {
-    Edit1->installEventFilter(new EcouteurEvenements(Edit1, [this](QEvent* evenement) {
+    auto* ecouteur = new EcouteurEvenements(Edit1, [this](QEvent* evenement) {
         switch (evenement->type()) {
         case QEvent::KeyPress:
             return Edit1KeyPress(static_cast<QKeyEvent*>(evenement));
@@ -70,11 +70,19 @@ void TForm1::brancheChampRecherche()
             break;
         }
         return false;
-    }));
+    });
+    ecouteur->setObjectName(QStringLiteral("EcouteurEdit1"));
+    Edit1->installEventFilter(ecouteur);
     // A plain window has no default-button mechanism of its own (only dialogs do): Enter in the field clicks
     // OK here, and the default-button state gives OK its look.
     connect(Edit1, &QLineEdit::returnPressed, BoutonOK, &QPushButton::click);
     connect(BoutonOK, &QPushButton::clicked, this, &TForm1::BoutonOKClick);
+}
+
+// The window's destructor calls this: the field's focus events must not reach a window being destroyed.
+void TForm1::debrancheChampRecherche()
+{
+    delete Edit1->findChild<QObject*>(QStringLiteral("EcouteurEdit1"), Qt::FindDirectChildrenOnly);
 }
 
 // Typed characters only: each one passes, is replaced (the separator, K, M) or is dropped. Pasted text never

@@ -1,6 +1,13 @@
 #include "Controles.h"
 
 #include "LabelCliquable.h"
+#include "LegendesIntegrees.h"
+
+QString legendeIntegree(const char* nom)
+{
+    const std::string_view legende = ohmaton::legendeIntegree(nom);
+    return QString::fromUtf8(legende.data(), static_cast<qsizetype>(legende.size()));
+}
 
 #include <QFontDatabase>
 
@@ -67,6 +74,11 @@ QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, const QStri
     auto* label = new QLabel(parent);
     place(label, nom, position, texte, tailleFixe);
     return label;
+}
+
+QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, QSize tailleFixe)
+{
+    return creeLabel(parent, nom, position, legendeIntegree(nom), tailleFixe);
 }
 
 LabelCliquable* creeLabelCliquable(QWidget* parent, const char* nom, QPoint position, const QString& texte)

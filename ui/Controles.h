@@ -16,9 +16,15 @@ QFont policeFenetre();
 // The bold 16 px font of the result values and page titles.
 QFont policeTitre();
 
+// The built-in caption of a control that the translation file can re-label.
+QString legendeIntegree(const char* nom);
+
 // A label at a fixed place. Without a fixed size it sizes itself to its text, now and whenever its caption is
 // written through ecritLegende.
 QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, const QString& texte, QSize tailleFixe = {});
+
+// The same with the label's built-in caption.
+QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, QSize tailleFixe = {});
 
 // The same for a label that reports clicks and mouse movements, with the hand cursor.
 LabelCliquable* creeLabelCliquable(QWidget* parent, const char* nom, QPoint position, const QString& texte);

@@ -27,8 +27,7 @@ private:
 
 // How the entry being drawn stands: selected (the current entry of the open list, or the closed field of a
 // list that has the focus) and focused (the same, where the focus frame goes).
-struct EtatElement
-{
+struct EtatElement {
     bool selectionne = false;
     bool focus = false;
 };

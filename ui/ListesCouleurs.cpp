@@ -12,8 +12,7 @@ static_assert(
 namespace {
 
 template <std::size_t N>
-struct CouleursListe
-{
+struct CouleursListe {
     const std::array<CouleurBgr, N>& fond;
     const std::array<CouleurBgr, N>& texte;
 };

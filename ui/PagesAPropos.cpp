@@ -17,7 +17,7 @@ struct Element {
     const char* nom;
     Genre genre;
     QRect place; // a null size: the label sizes itself to its text
-    const char* texte;
+    const char* texte; // nullptr: the built-in caption a translation file replaces
 };
 
 // clang-format off
@@ -40,16 +40,16 @@ constexpr Element PageAPropos[] = {
 
 constexpr Element PageTraduction[] = {
     { "Image2",          Genre::Image,      { 16, 17, 32, 32 },   "" },
-    { "LabelTrad0",      Genre::Titre,      { 56, 16, 0, 0 },     "......" },
-    { "LabelTrad1",      Genre::Texte,      { 56, 40, 0, 0 },     "......" },
-    { "LabelTrad2",      Genre::Texte,      { 56, 56, 0, 0 },     "......" },
+    { "LabelTrad0",      Genre::Titre,      { 56, 16, 0, 0 },     nullptr },
+    { "LabelTrad1",      Genre::Texte,      { 56, 40, 0, 0 },     nullptr },
+    { "LabelTrad2",      Genre::Texte,      { 56, 56, 0, 0 },     nullptr },
     { "Bevel4",          Genre::Regle,      { 56, 80, 297, 2 },   "" },
-    { "LabelTrademail1", Genre::Texte,      { 56, 90, 0, 0 },     "e-mail :" },
-    { "LabelTrademail",  Genre::LienMail,   { 112, 90, 0, 0 },    "..." },
-    { "LabelTradweb1",   Genre::Texte,      { 56, 106, 0, 0 },    "web :" },
-    { "LabelTradweb",    Genre::LienWeb,    { 112, 106, 0, 0 },   "..." },
+    { "LabelTrademail1", Genre::Texte,      { 56, 90, 0, 0 },     nullptr },
+    { "LabelTrademail",  Genre::LienMail,   { 112, 90, 0, 0 },    nullptr },
+    { "LabelTradweb1",   Genre::Texte,      { 56, 106, 0, 0 },    nullptr },
+    { "LabelTradweb",    Genre::LienWeb,    { 112, 106, 0, 0 },   nullptr },
     { "Bevel3",          Genre::Regle,      { 56, 128, 297, 2 },  "" },
-    { "LabelTradTxt",    Genre::Paragraphe, { 56, 136, 297, 121 }, "......" },
+    { "LabelTradTxt",    Genre::Paragraphe, { 56, 136, 297, 121 }, nullptr },
 };
 // clang-format on
 
@@ -65,7 +65,8 @@ void remplit(QWidget* page, const Element (&elements)[N])
             regle->setGeometry(e.place);
             continue;
         }
-        const QString texte = QString::fromUtf8(e.texte);
+        // The credits page's texts are the translation file's; their placeholders are the built-in captions.
+        const QString texte = e.texte ? QString::fromUtf8(e.texte) : legendeIntegree(e.nom);
         if (e.genre == Genre::LienMail || e.genre == Genre::LienWeb) {
             brancheLien(creeLabelCliquable(page, e.nom, e.place.topLeft(), texte),
                 e.genre == Genre::LienMail ? GenreLien::Mail : GenreLien::Web);

@@ -50,7 +50,7 @@ private:
     // goes away: laid out once at the end, a thousand long paragraphs take milliseconds instead of seconds.
     std::optional<QTextCursor> m_curseurAide;
     bool m_aideCommencee = false; // whether the help has a first line to add the next ones after
-    QStringList m_lignesAide;     // added since, not yet in the document
+    QStringList m_lignesAide; // added since, not yet in the document
 };
 
 // Applies the translation file at chemin to the window, its message texts and its colour names (start-up).

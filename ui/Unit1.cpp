@@ -36,17 +36,20 @@ struct PositionAnneau {
     int largeur4 = 0, largeur5 = 0; // 0: the width does not change
 };
 constexpr PositionAnneau PositionsAnneaux[] = {
-    { "ComboBoxChiffre1", 24, 8 },  { "ComboBoxChiffre2", 98, 72 },    { "ComboBoxChiffre3", 136, 136 },
-    { "ComboBoxMultipl", 174, 200 }, { "ComboBoxTolerance", 256, 272 }, { "LabelAChiffres", 24, 8, 129, 185 },
-    { "LabelAMultipl", 168, 192 },  { "LabelAToler", 256, 272 },
+    { "ComboBoxChiffre1", 24, 8 },
+    { "ComboBoxChiffre2", 98, 72 },
+    { "ComboBoxChiffre3", 136, 136 },
+    { "ComboBoxMultipl", 174, 200 },
+    { "ComboBoxTolerance", 256, 272 },
+    { "LabelAChiffres", 24, 8, 129, 185 },
+    { "LabelAMultipl", 168, 192 },
+    { "LabelAToler", 256, 272 },
 };
 
-const char* const NomsLabelsSerie[NombreSeries] = { "LabelSerieE6", "LabelSerieE12", "LabelSerieE24", "LabelSerieE48",
-                                                    "LabelSerieE96" };
-const char* const TextesLabelsSerie[NombreSeries] = { "Série E6 :", "Série E12 :", "Série E24 :", "Série E48 :",
-                                                      "Série E96 :" };
-const char* const NomsLabelsValE[NombreSeries] = { "LabelValE6", "LabelValE12", "LabelValE24", "LabelValE48",
-                                                   "LabelValE96" };
+const char* const NomsLabelsSerie[NombreSeries]
+    = { "LabelSerieE6", "LabelSerieE12", "LabelSerieE24", "LabelSerieE48", "LabelSerieE96" };
+const char* const NomsLabelsValE[NombreSeries]
+    = { "LabelValE6", "LabelValE12", "LabelValE24", "LabelValE48", "LabelValE96" };
 
 QString texte(const std::string& utf8)
 {
@@ -62,15 +65,15 @@ Widget* cree(QWidget* parent, const char* nom, QRect geometrie)
     return widget;
 }
 
-QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie, const QString& titre)
+QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie)
 {
     auto* groupe = cree<QGroupBox>(parent, nom, geometrie);
-    groupe->setTitle(titre);
+    groupe->setTitle(legendeIntegree(nom));
     return groupe;
 }
 
-QComboBox* creeListe(QWidget* parent, const char* nom, int gauche, int largeur, const QStringList& elements,
-                     GestionnaireDessin dessin)
+QComboBox* creeListe(
+    QWidget* parent, const char* nom, int gauche, int largeur, const QStringList& elements, GestionnaireDessin dessin)
 {
     auto* liste = cree<ListeDessinee>(parent, nom, QRect(gauche, 40, largeur, 22));
     liste->addItems(elements);
@@ -102,7 +105,7 @@ TForm1::TForm1(const QString& cheminTraduction, QWidget* parent)
     setFont(policeFenetre());
     // A fixed dialog-like window: minimise and close, neither maximise nor resize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(403, 338);
     setWindowIcon(iconeProgramme());
 
@@ -115,26 +118,35 @@ TForm1::TForm1(const QString& cheminTraduction, QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &TForm1::PageControl1Enter);
 }
 
+// QWidget's destructor still closes the window, which moves the focus and so sends events and signals: the handlers
+// that reach back into TForm1 go first, while it is whole, or they would run on a half-destroyed window.
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+    debrancheChampRecherche();
+}
+
 void TForm1::creeControles()
 {
     PageControl1 = cree<QTabWidget>(this, "PageControl1", QRect(8, 8, 385, 289));
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
-    const auto ajoutePage = [this](const char* nom, const char* titre) {
+    const auto ajoutePage = [this](const char* nom) {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(nom));
-        PageControl1->addTab(page, QString::fromUtf8(titre));
+        PageControl1->addTab(page, legendeIntegree(nom));
         return page;
     };
-    TabSheetRes = ajoutePage("TabSheetRes", "Résistance");
-    TabSheetAide = ajoutePage("TabSheetAide", "Aide");
-    TabSheetAPropos = ajoutePage("TabSheetAPropos", "A propos");
-    TabSheetTraduction = ajoutePage("TabSheetTraduction", "Traduction");
+    TabSheetRes = ajoutePage("TabSheetRes");
+    TabSheetAide = ajoutePage("TabSheetAide");
+    TabSheetAPropos = ajoutePage("TabSheetAPropos");
+    TabSheetTraduction = ajoutePage("TabSheetTraduction");
 
     BoutonReduire = cree<QPushButton>(this, "BoutonReduire", QRect(176, 304, 105, 25));
-    BoutonReduire->setText(QStringLiteral("&Réduire"));
+    BoutonReduire->setText(legendeIntegree("BoutonReduire"));
     BoutonReduire->setCursor(Qt::PointingHandCursor);
     BoutonQuitter = cree<QPushButton>(this, "BoutonQuitter", QRect(288, 304, 105, 25));
-    BoutonQuitter->setText(QStringLiteral("&Quitter"));
+    BoutonQuitter->setText(legendeIntegree("BoutonQuitter"));
     BoutonQuitter->setIcon(glypheFermer(style()));
     BoutonQuitter->setCursor(Qt::PointingHandCursor);
     connect(BoutonQuitter, &QPushButton::clicked, this, &QWidget::close);
@@ -146,19 +158,19 @@ void TForm1::creeControles()
     ImageIcone->hide();
     PopupMenuIcone = new QMenu(this);
     PopupMenuIcone->setObjectName(QStringLiteral("PopupMenuIcone"));
-    const auto ajouteElement = [this](const char* nom, const char* texte) {
-        QAction* action = PopupMenuIcone->addAction(QString::fromUtf8(texte));
+    const auto ajouteElement = [this](const char* nom) {
+        QAction* action = PopupMenuIcone->addAction(legendeIntegree(nom));
         action->setObjectName(QLatin1String(nom));
         return action;
     };
-    ajouteElement("Annuler1", "Annuler");
+    ajouteElement("Annuler1");
     PopupMenuIcone->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction* afficher = ajouteElement("Afficher1", "Afficher");
+    QAction* afficher = ajouteElement("Afficher1");
     QFont gras = afficher->font();
     gras.setBold(true); // the default item
     afficher->setFont(gras);
     PopupMenuIcone->setDefaultAction(afficher);
-    ajouteElement("Quitter1", "Quitter");
+    ajouteElement("Quitter1");
 
     creePageResistance();
     creePageAide();
@@ -169,16 +181,15 @@ void TForm1::creePageResistance()
 {
     QWidget* page = TabSheetRes;
 
-    GroupBoxValRech = creeGroupe(page, "GroupBoxValRech", QRect(16, 8, 201, 49), QStringLiteral(" Valeur recherchée "));
+    GroupBoxValRech = creeGroupe(page, "GroupBoxValRech", QRect(16, 8, 201, 49));
     Edit1 = cree<QLineEdit>(GroupBoxValRech, "Edit1", QRect(16, 18, 81, 21));
-    LabelOhms = creeLabel(GroupBoxValRech, "LabelOhms", { 100, 21 }, QStringLiteral("Ohms"));
+    LabelOhms = creeLabel(GroupBoxValRech, "LabelOhms", { 100, 21 });
     BoutonOK = cree<QPushButton>(GroupBoxValRech, "BoutonOK", QRect(144, 16, 43, 25));
-    BoutonOK->setText(QStringLiteral("OK"));
+    BoutonOK->setText(legendeIntegree("BoutonOK"));
     BoutonOK->setCursor(Qt::PointingHandCursor);
     brancheChampRecherche();
 
-    RadioGroupNbAnneaux = creeGroupe(page, "RadioGroupNbAnneaux", QRect(224, 8, 137, 49),
-                                     QStringLiteral(" Nombre d'anneaux "));
+    RadioGroupNbAnneaux = creeGroupe(page, "RadioGroupNbAnneaux", QRect(224, 8, 137, 49));
     boutonsNbAnneaux = new QButtonGroup(RadioGroupNbAnneaux);
     for (int indice = 0; indice < 2; ++indice) {
         // The two items sit in the first two of three columns.
@@ -194,22 +205,19 @@ void TForm1::creePageResistance()
         afficheModele();
     });
 
-    GroupBoxCouleurs = creeGroupe(page, "GroupBoxCouleurs", QRect(16, 64, 345, 73),
-                                  QStringLiteral(" Couleurs des anneaux, dans l'ordre "));
+    GroupBoxCouleurs = creeGroupe(page, "GroupBoxCouleurs", QRect(16, 64, 345, 73));
     QFont petite = font();
     petite.setPixelSize(9);
     const struct {
         const char* nom;
         QRect geometrie;
-        const char* texte;
     } entetes[] = {
-        { "LabelAChiffres", { 8, 24, 185, 13 }, "Chiffres significatifs" },
-        { "LabelAMultipl", { 192, 24, 81, 13 }, "Multiplicateur" },
-        { "LabelAToler", { 272, 24, 65, 13 }, "Tolérance" },
+        { "LabelAChiffres", { 8, 24, 185, 13 } },
+        { "LabelAMultipl", { 192, 24, 81, 13 } },
+        { "LabelAToler", { 272, 24, 65, 13 } },
     };
     for (const auto& entete : entetes) {
-        QLabel* label = creeLabel(GroupBoxCouleurs, entete.nom, entete.geometrie.topLeft(),
-                                  QString::fromUtf8(entete.texte), entete.geometrie.size());
+        QLabel* label = creeLabel(GroupBoxCouleurs, entete.nom, entete.geometrie.topLeft(), entete.geometrie.size());
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(petite);
     }
@@ -219,18 +227,19 @@ void TForm1::creePageResistance()
     ComboBoxChiffre1 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre1", 8, 57, chiffres, ComboBoxChiffreCouleurs);
     ComboBoxChiffre2 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre2", 72, 57, chiffres, ComboBoxChiffreCouleurs);
     ComboBoxChiffre3 = creeListe(GroupBoxCouleurs, "ComboBoxChiffre3", 136, 57, chiffres, ComboBoxChiffreCouleurs);
-    ComboBoxMultipl = creeListe(GroupBoxCouleurs, "ComboBoxMultipl", 200, 65, elements(ElementsMultipl),
-                                ComboBoxMultiplDrawItem);
-    ComboBoxTolerance = creeListe(GroupBoxCouleurs, "ComboBoxTolerance", 272, 65, elements(ElementsTolerance),
-                                  ComboBoxToleranceDrawItem);
-    for (QComboBox* liste : { ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl, ComboBoxTolerance })
+    ComboBoxMultipl
+        = creeListe(GroupBoxCouleurs, "ComboBoxMultipl", 200, 65, elements(ElementsMultipl), ComboBoxMultiplDrawItem);
+    ComboBoxTolerance = creeListe(
+        GroupBoxCouleurs, "ComboBoxTolerance", 272, 65, elements(ElementsTolerance), ComboBoxToleranceDrawItem);
+    for (QComboBox* liste :
+        { ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl, ComboBoxTolerance })
         connect(liste, &QComboBox::currentIndexChanged, this, &TForm1::CalculValeur);
 
-    GroupBoxResultat = creeGroupe(page, "GroupBoxResultat", QRect(16, 144, 185, 105), QStringLiteral(" Résultat "));
-    creeLabel(GroupBoxResultat, "LabelValeur1", { 16, 24 }, QStringLiteral("Valeur (Ohms) :"));
-    LabelValeur = creeLabel(GroupBoxResultat, "LabelValeur", { 115, 21 }, QStringLiteral("???"));
-    creeLabel(GroupBoxResultat, "LabelTolerance1", { 16, 48 }, QStringLiteral("Tolérance : "));
-    LabelTolerance = creeLabel(GroupBoxResultat, "LabelTolerance", { 88, 45 }, QStringLiteral("???"));
+    GroupBoxResultat = creeGroupe(page, "GroupBoxResultat", QRect(16, 144, 185, 105));
+    creeLabel(GroupBoxResultat, "LabelValeur1", { 16, 24 });
+    LabelValeur = creeLabel(GroupBoxResultat, "LabelValeur", { 115, 21 });
+    creeLabel(GroupBoxResultat, "LabelTolerance1", { 16, 48 });
+    LabelTolerance = creeLabel(GroupBoxResultat, "LabelTolerance", { 88, 45 });
     for (QLabel* label : { LabelValeur, LabelTolerance }) {
         label->setFont(policeTitre());
         label->adjustSize();
@@ -242,14 +251,12 @@ void TForm1::creePageResistance()
     italique.setItalic(true);
     LabelCouleurs->setFont(italique);
 
-    GroupBoxNormalisees = creeGroupe(page, "GroupBoxNormalisees", QRect(208, 144, 153, 105),
-                                     QStringLiteral(" Valeurs normalisées "));
+    GroupBoxNormalisees = creeGroupe(page, "GroupBoxNormalisees", QRect(208, 144, 153, 105));
     QPalette marine = palette();
     marine.setColor(QPalette::WindowText, QColor(0, 0, 128));
     for (int s = 0; s < NombreSeries; ++s) {
         const int haut = 19 + 16 * s;
-        QLabel* serie = creeLabel(GroupBoxNormalisees, NomsLabelsSerie[s], { 0, haut },
-                                  QString::fromUtf8(TextesLabelsSerie[s]), { 80, 13 });
+        QLabel* serie = creeLabel(GroupBoxNormalisees, NomsLabelsSerie[s], { 0, haut }, QSize(80, 13));
         serie->setAlignment(Qt::AlignRight | Qt::AlignTop);
         LabelValE[s] = creeLabelCliquable(GroupBoxNormalisees, NomsLabelsValE[s], { 87, haut }, QStringLiteral("???"));
         LabelValE[s]->setPalette(marine);
@@ -306,8 +313,7 @@ void TForm1::FormCreate(const QString& cheminTraduction)
 void TForm1::CalculValeur()
 {
     m_code.anneaux = { ComboBoxChiffre1->currentIndex(), ComboBoxChiffre2->currentIndex(),
-                       ComboBoxChiffre3->currentIndex(), ComboBoxMultipl->currentIndex(),
-                       ComboBoxTolerance->currentIndex() };
+        ComboBoxChiffre3->currentIndex(), ComboBoxMultipl->currentIndex(), ComboBoxTolerance->currentIndex() };
     m_code.CalculValeur();
     afficheModele();
 }
@@ -318,10 +324,8 @@ void TForm1::afficheModele()
 {
     const IndicesAnneaux& a = m_code.anneaux;
     const std::pair<QComboBox*, int> listes[] = { { ComboBoxChiffre1, a.ComboBoxChiffre1 },
-                                                  { ComboBoxChiffre2, a.ComboBoxChiffre2 },
-                                                  { ComboBoxChiffre3, a.ComboBoxChiffre3 },
-                                                  { ComboBoxMultipl, a.ComboBoxMultipl },
-                                                  { ComboBoxTolerance, a.ComboBoxTolerance } };
+        { ComboBoxChiffre2, a.ComboBoxChiffre2 }, { ComboBoxChiffre3, a.ComboBoxChiffre3 },
+        { ComboBoxMultipl, a.ComboBoxMultipl }, { ComboBoxTolerance, a.ComboBoxTolerance } };
     for (const auto& [liste, indice] : listes) {
         const QSignalBlocker bloque(liste);
         liste->setCurrentIndex(indice);
@@ -369,8 +373,8 @@ void TForm1::changeEvent(QEvent* evenement)
 // on to the search field when the calculator page is shown.
 void TForm1::PageControl1Enter(QWidget* ancien, QWidget* nouveau)
 {
-    if (estDans(nouveau, PageControl1) && !estDans(ancien, PageControl1)
-        && PageControl1->currentWidget() == TabSheetRes && nouveau != Edit1)
+    if (estDans(nouveau, PageControl1) && !estDans(ancien, PageControl1) && PageControl1->currentWidget() == TabSheetRes
+        && nouveau != Edit1)
         Edit1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -30,9 +30,7 @@ class TForm1 : public QWidget
 public:
     // cheminTraduction: the translation file to apply at start-up when it exists.
     explicit TForm1(const QString& cheminTraduction, QWidget* parent = nullptr);
-
-    // The message texts, as the translation file left them.
-    const ohmaton::MessagesLangue& messagesLangue() const { return m_messages; }
+    ~TForm1() override;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -64,6 +62,7 @@ private:
 
     // The search field (ChampRecherche.cpp).
     void brancheChampRecherche();
+    void debrancheChampRecherche();
     bool Edit1KeyPress(QKeyEvent* touche);
     void Edit1Enter();
     void Edit1Exit();

@@ -69,8 +69,7 @@ public:
     bool estMontree() const override { return m_icone && m_icone->systeme.isVisible(); }
 
 private:
-    struct Icone
-    {
+    struct Icone {
         explicit Icone(ZoneNotificationSysteme* zone)
             : systeme(zone)
             , genre(hoteStatusNotifierEnregistre() ? Genre::StatusNotifier : Genre::Embarquee)
@@ -87,11 +86,11 @@ private:
             m_icone = std::make_unique<Icone>(zone);
             m_icone->systeme.setIcon(m_image);
             m_icone->systeme.setToolTip(m_infobulle);
-            connect(&m_icone->systeme, &QSystemTrayIcon::activated, zone,
-                    [zone](QSystemTrayIcon::ActivationReason raison) {
-                        if (const auto activation = traduit(raison))
-                            emit zone->activee(*activation);
-                    });
+            connect(
+                &m_icone->systeme, &QSystemTrayIcon::activated, zone, [zone](QSystemTrayIcon::ActivationReason raison) {
+                    if (const auto activation = traduit(raison))
+                        emit zone->activee(*activation);
+                });
         }
         return *m_icone;
     }

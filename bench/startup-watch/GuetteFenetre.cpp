@@ -50,8 +50,7 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-struct Options
-{
+struct Options {
     std::chrono::milliseconds pose { 1000 };
     std::chrono::seconds repos { 10 };
     std::chrono::seconds delai { 30 };
@@ -61,8 +60,8 @@ struct Options
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr,
-                 "usage: ohmaton-guetteur [--pose MS] [--repos S] [--delai S] [--focus 0|1] -- PROGRAM [ARG...]\n");
+    std::fprintf(
+        stderr, "usage: ohmaton-guetteur [--pose MS] [--repos S] [--delai S] [--focus 0|1] -- PROGRAM [ARG...]\n");
     std::exit(2);
 }
 
@@ -130,8 +129,7 @@ double msDeTicks(long long ticks)
 }
 
 // Sums over every thread of the process: the run time in nanoseconds and the context switches.
-struct Activite
-{
+struct Activite {
     long long execNs = 0;
     long long reveils = 0;
 };

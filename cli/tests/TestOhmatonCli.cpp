@@ -1,8 +1,10 @@
 // Runs the built ohmaton-cli as a user or a script does and compares its whole output: standard output,
 // standard error and exit status.
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -49,8 +51,7 @@ QProcessEnvironment environnement(const QStringList& variables)
     return env;
 }
 
-struct Resultat
-{
+struct Resultat {
     QByteArray sortie, erreurs;
     int statut = -1;
 };
@@ -173,8 +174,7 @@ private slots:
             << QByteArray("99 M Ohms maximum\n") << 1;
 
         // Usage errors: a short usage on standard error, nothing on standard output, status 2.
-        const struct
-        {
+        const struct {
             const char* nom;
             QStringList arguments;
             QByteArray texte;
@@ -274,6 +274,35 @@ private slots:
         // The help lists the band items with their indices, from the engine's own tables.
         QVERIFY(r.sortie.contains("6: 0,1 %"));
         QVERIFY(r.sortie.contains("9: x 10 M"));
+    }
+
+    // A lang.omt beside the executable re-labels the captions, colour names and messages, as in the window.
+    void traductionACoteDeLExecutable()
+    {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString copie = dossier.filePath(QStringLiteral("ohmaton-cli"));
+        QVERIFY(QFile::copy(QStringLiteral(OHMATON_CLI), copie));
+        QVERIFY(QFile::copy(QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"), dossier.filePath("lang.omt")));
+
+        QProcess processus;
+        processus.setProcessEnvironment(environnement(Francais));
+        processus.start(copie, { "4K7" });
+        QVERIFY(processus.waitForFinished(30000));
+        QCOMPARE(processus.readAllStandardOutput(),
+            QByteArray("Value (ohms): 4,7 K\n"
+                       "Tolerance: 5 %\n"
+                       "yellow, violet, red, gold\n"
+                       "E6 series: 4,7 K\n"
+                       "E12 series: 4,7 K\n"
+                       "E24 series: 4,7 K\n"
+                       "E48 series: 4,64 K\n"
+                       "E96 series: 4,75 K\n"));
+
+        processus.start(copie, { "1M2K" });
+        QVERIFY(processus.waitForFinished(30000));
+        QCOMPARE(processus.readAllStandardError(), QByteArray("The value entered is not valid\n"));
+        QCOMPARE(processus.exitCode(), 1);
     }
 };
 

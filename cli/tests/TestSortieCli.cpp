@@ -51,7 +51,7 @@ private slots:
     // One blank between a caption and its text, whatever blanks the caption ends with; no caption, no blank.
     void legendesRemplacees()
     {
-        TextesCli textes;
+        TextesCli textes = chargeTextes(QString()); // the built-in texts
         textes.legendes[static_cast<size_t>(LegendeCli::Valeur)] = "Value (Ohms):";
         textes.legendes[static_cast<size_t>(LegendeCli::Tolerance)] = "Tolérance :";
         textes.legendes[static_cast<size_t>(LegendeCli::SerieE6)] = "";

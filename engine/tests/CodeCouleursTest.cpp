@@ -52,7 +52,7 @@ TEST(CodeCouleurs, ComputesTheValueAndItsTexts)
         { "largest band value", 4, 9, 9, 0, 9, 0, 990000000, "990 M", "blanc, blanc, violet, argent" },
         { "hidden third digit not read", 4, 1, 2, 7, 2, 6, 12, "12", "marron, rouge, noir, violet" },
         { "no multiplier selected", 5, 4, 7, 0, SansSelection, 1, 470 * static_cast<long double>(0.001), "0,47",
-          "jaune, violet, noir, rose, or" },
+            "jaune, violet, noir, rose, or" },
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -11,10 +11,10 @@ inline auto etatModele(const ohmaton::CodeCouleurs& code)
 {
     const ohmaton::IndicesAnneaux& a = code.anneaux;
     const ohmaton::Legendes& l = code.legendes();
-    std::array<double, ohmaton::NombreSeries> valE{};
+    std::array<double, ohmaton::NombreSeries> valE {};
     for (int s = 0; s < ohmaton::NombreSeries; ++s)
         valE[static_cast<size_t>(s)] = code.ValE(static_cast<ohmaton::Serie>(s));
     return std::make_tuple(a.ComboBoxChiffre1, a.ComboBoxChiffre2, a.ComboBoxChiffre3, a.ComboBoxMultipl,
-                           a.ComboBoxTolerance, code.radioGroupNbAnneaux(), code.NbAnneaux(), code.Valeur(), valE,
-                           l.LabelValeur, l.LabelTolerance, l.LabelCouleurs, l.LabelValE);
+        a.ComboBoxTolerance, code.radioGroupNbAnneaux(), code.NbAnneaux(), code.Valeur(), valE, l.LabelValeur,
+        l.LabelTolerance, l.LabelCouleurs, l.LabelValE);
 }

@@ -20,12 +20,24 @@ TEST(FormatValeur, PicksTheSuffixAndWritesTheShortestText)
         long double ohms;
         const char* attendu;
     } cas[] = {
-        { 0, "0" },          { -0.0L, "0" },         { 0.01L, "0,01" },      { 0.47L, "0,47" },
-        { 999, "999" },      { 1000, "1 K" },         { 4700, "4,7 K" },      { 12300, "12,3 K" },
-        { 999000, "999 K" }, { 1000000, "1 M" },      { 2200000, "2,2 M" },   { 99000000, "99 M" },
-        { 990000000, "990 M" }, { 9990000000.0L, "9990 M" }, { 1e10L, "10000 M" },
+        { 0, "0" },
+        { -0.0L, "0" },
+        { 0.01L, "0,01" },
+        { 0.47L, "0,47" },
+        { 999, "999" },
+        { 1000, "1 K" },
+        { 4700, "4,7 K" },
+        { 12300, "12,3 K" },
+        { 999000, "999 K" },
+        { 1000000, "1 M" },
+        { 2200000, "2,2 M" },
+        { 99000000, "99 M" },
+        { 990000000, "990 M" },
+        { 9990000000.0L, "9990 M" },
+        { 1e10L, "10000 M" },
         // the rounding noise of the factors 0,01 and 0,1 must not show
-        { 47 * static_cast<long double>(0.01), "0,47" }, { 33 * static_cast<long double>(0.1), "3,3" },
+        { 47 * static_cast<long double>(0.01), "0,47" },
+        { 33 * static_cast<long double>(0.1), "3,3" },
         { static_cast<long double>(0.001), "0,001" },
     };
     for (const auto& c : cas) {
@@ -48,7 +60,7 @@ TEST(FormatGeneral, RoundsHalfUpOnTheSixteenthDigitAndSwitchesToScientificOutsid
         { 1234567890123456.0L, "1,23456789012346E15" },
         { 0.1234567890123455L, "0,123456789012346" }, // a sixteenth digit of 5 rounds up
         { 0.1234567890123454L, "0,123456789012345" },
-        { 9.9999999999999996L, "10" },                 // the carry runs through every digit
+        { 9.9999999999999996L, "10" }, // the carry runs through every digit
         { -2.5L, "-2,5" },
     };
     for (const auto& c : cas) {
@@ -77,11 +89,26 @@ TEST(FormatGeneral, IgnoresTheCLibraryLocale)
 TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
 {
     std::vector<long double> valeurs = {
-        1, 0.47L, 4.7L, 9.9999999999999996L, 0.01L, 1e-5L, 1e15L, 1e19L, 1e-30L, 1e300L, 1e4000L, 1.5e-4950L,
+        1,
+        0.47L,
+        4.7L,
+        9.9999999999999996L,
+        0.01L,
+        1e-5L,
+        1e15L,
+        1e19L,
+        1e-30L,
+        1e300L,
+        1e4000L,
+        1.5e-4950L,
         // exactly midway at the eighteenth digit: ties go to the even digit
-        100000000000000000.5L, 100000000000000001.5L, 999999999999999999.5L,
+        100000000000000000.5L,
+        100000000000000001.5L,
+        999999999999999999.5L,
         // just below powers of ten, where the number of digits before the point changes
-        std::nextafter(1.0L, 0.0L), std::nextafter(0.01L, 0.0L), std::nextafter(1e19L, 0.0L),
+        std::nextafter(1.0L, 0.0L),
+        std::nextafter(0.01L, 0.0L),
+        std::nextafter(1e19L, 0.0L),
     };
     // What a recalculation writes: each multiplier's factor, as a double, times every mantissa, and the value
     // shown in K and in M, and each standard value as a double.
@@ -89,8 +116,9 @@ TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
         const long double facteur = static_cast<double>(std::pow(10.0L, multiplicateur - 2));
         for (int n = 1; n <= 999; ++n) {
             const long double valeur = facteur * n;
-            valeurs.insert(valeurs.end(), { valeur, valeur / 1000, valeur / 1000000, static_cast<double>(valeur / 10),
-                                            static_cast<double>(valeur / 100) });
+            valeurs.insert(valeurs.end(),
+                { valeur, valeur / 1000, valeur / 1000000, static_cast<double>(valeur / 10),
+                    static_cast<double>(valeur / 100) });
         }
     }
     std::mt19937_64 hasard(20021111);

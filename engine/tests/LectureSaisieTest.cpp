@@ -56,13 +56,12 @@ TEST(FiltreTouche, LetsDigitsAndControlsThroughAndMapsSeparatorsAndLetters)
         char separateur;
         char32_t attendu;
     } cas[] = {
-        { '0', ',', '0' },   { '9', ',', '9' },   { '\b', ',', '\b' }, { '\r', ',', '\r' }, { 0x1B, ',', 0x1B },
+        { '0', ',', '0' }, { '9', ',', '9' }, { '\b', ',', '\b' }, { '\r', ',', '\r' }, { 0x1B, ',', 0x1B },
         { 0x16, ',', 0x16 }, // Ctrl+V: pasting is left to the field
-        { ',', ',', ',' },   { '.', ',', ',' },   { ',', '.', '.' },   { '.', '.', '.' },
-        { 'k', ',', 'K' },   { 'K', ',', 'K' },   { 'm', ',', 'M' },   { 'M', ',', 'M' },
-        { 'x', ',', 0 },     { 'e', ',', 0 },     { 'E', ',', 0 },     { '-', ',', 0 },     { '+', ',', 0 },
-        { ' ', ',', 0 },     { 0x7F, ',', 0 },    { U'é', ',', 0 },    { U'٫', ',', 0 },    { U'😀', ',', 0 },
-        { U'０', ',', 0 }, // a full-width digit is no digit
+        { ',', ',', ',' }, { '.', ',', ',' }, { ',', '.', '.' }, { '.', '.', '.' }, { 'k', ',', 'K' },
+        { 'K', ',', 'K' }, { 'm', ',', 'M' }, { 'M', ',', 'M' }, { 'x', ',', 0 }, { 'e', ',', 0 }, { 'E', ',', 0 },
+        { '-', ',', 0 }, { '+', ',', 0 }, { ' ', ',', 0 }, { 0x7F, ',', 0 }, { U'é', ',', 0 }, { U'٫', ',', 0 },
+        { U'😀', ',', 0 }, { U'０', ',', 0 }, // a full-width digit is no digit
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(static_cast<unsigned long>(c.touche));
@@ -76,33 +75,21 @@ TEST(LitValeurSaisie, ReadsTheNotationsOfTheSearchField)
         std::string texte;
         std::optional<double> attendu;
     } cas[] = {
-        { "12300", 12300 },
-        { "4,7K", 4700 },
-        { "4K7", 4700 },
-        { "47K", 47000 },      // "47," is 47
-        { "K5", 500 },         // ",5"
-        { "K", 0 },            // ","
-        { "M", 0 },
-        { "1M", 1000000 },
-        { "2M2", 2200000 },
-        { "12,3K", 12300 },
-        { "1K5,2", 1000 },     // a separator anywhere: cut at the K
-        { "1,2K3", 1200 },     // what follows the K is ignored
+        { "12300", 12300 }, { "4,7K", 4700 }, { "4K7", 4700 }, { "47K", 47000 }, // "47," is 47
+        { "K5", 500 }, // ",5"
+        { "K", 0 }, // ","
+        { "M", 0 }, { "1M", 1000000 }, { "2M2", 2200000 }, { "12,3K", 12300 },
+        { "1K5,2", 1000 }, // a separator anywhere: cut at the K
+        { "1,2K3", 1200 }, // what follows the K is ignored
         { "K,5", std::nullopt }, // cut at the K, nothing is left
-        { "1M2K", std::nullopt },
-        { "1K2K", std::nullopt }, // "1,2K"
-        { "12k", std::nullopt },  // pasted: lower case is no kilo
-        { "1m", std::nullopt },
-        { "", 0 },
-        { "0,1005", 0.1005 },
-        { "1E-5", 1e-5 },
+        { "1M2K", std::nullopt }, { "1K2K", std::nullopt }, // "1,2K"
+        { "12k", std::nullopt }, // pasted: lower case is no kilo
+        { "1m", std::nullopt }, { "", 0 }, { "0,1005", 0.1005 }, { "1E-5", 1e-5 },
         { "1E305M", std::nullopt }, // the product is beyond a double
         { "1,7976931348623158E308", std::numeric_limits<double>::max() }, // rounds to the largest double
         { "1,7976931348623159E308", std::nullopt },
         // too small for a double, but not zero: the minimum check must see it
-        { "1E-400", PlusPetit },
-        { "-1E-400", -PlusPetit },
-        { "1E-99999", PlusPetit },
+        { "1E-400", PlusPetit }, { "-1E-400", -PlusPetit }, { "1E-99999", PlusPetit },
         { "1E-400K", std::nullopt }, // "1E-400," has a separator after the exponent
     };
     for (const auto& c : cas) {
@@ -133,7 +120,7 @@ TEST(LitNombre, AcceptsItsOwnGrammarAndNothingElse)
         { "1e3", 1000 },
         { "1E+3", 1000 },
         { "1E-3", 0.001L },
-        { "1E", 1 },   // an exponent's digits may be missing
+        { "1E", 1 }, // an exponent's digits may be missing
         { "1E+", 1 },
         { "1E- ", 1 },
         { ",E5", 0 },
@@ -144,7 +131,9 @@ TEST(LitNombre, AcceptsItsOwnGrammarAndNothingElse)
         { "+", std::nullopt },
         { "-", std::nullopt },
         { "   ", std::nullopt },
-        { "\0"s "5", std::nullopt },
+        { "\0"s
+          "5",
+            std::nullopt },
         { "1.5", std::nullopt }, // a point is no separator when the separator is a comma
         { ".", std::nullopt },
         { "1,5,", std::nullopt },
@@ -153,7 +142,9 @@ TEST(LitNombre, AcceptsItsOwnGrammarAndNothingElse)
         { "++5", std::nullopt },
         { "\t5", std::nullopt }, // blanks are spaces only
         { "5\n", std::nullopt },
-        { "\xA0" "5", std::nullopt },
+        { "\xA0"
+          "5",
+            std::nullopt },
         { "inf", std::nullopt },
         { "INF", std::nullopt },
         { "nan", std::nullopt },
@@ -190,8 +181,8 @@ TEST(LitNombre, AgreesWithTheCLibraryOnOrdinaryNumbers)
         const std::string decimales = tire(1) ? chiffres(tire(14)) : "";
         const std::string exposant = tire(1) ? "e" + std::string(tire(1) ? "-" : "") + std::to_string(tire(280)) : "";
         const std::string c = signe + entier + "." + decimales + exposant;
-        const std::string saisie = std::string(tire(2), ' ') + signe + entier + "," + decimales + exposant
-                                   + std::string(tire(2), ' ');
+        const std::string saisie
+            = std::string(tire(2), ' ') + signe + entier + "," + decimales + exposant + std::string(tire(2), ' ');
         const auto lu = LitNombre(saisie, ',');
         ASSERT_TRUE(lu.has_value()) << saisie;
         ASSERT_EQ(*lu, std::strtold(c.c_str(), nullptr)) << saisie;
@@ -308,7 +299,8 @@ TEST(AppliqueSaisie, AnyTextGivesAValueOrAMessageAndARefusalChangesNothing)
         const int longueur = tire(longueursMax[tire(3)]);
         std::string texte;
         for (int i = 0; i < longueur; ++i)
-            texte += essai % 4 == 0 ? static_cast<char>(tire(255)) : alphabet[static_cast<size_t>(tire(static_cast<int>(alphabet.size()) - 1))];
+            texte += essai % 4 == 0 ? static_cast<char>(tire(255))
+                                    : alphabet[static_cast<size_t>(tire(static_cast<int>(alphabet.size()) - 1))];
         code.setSeparateur(essai % 3 == 0 ? '.' : ',');
         if (essai % 97 == 0)
             code.setRadioGroupNbAnneaux(1 - code.radioGroupNbAnneaux());

@@ -72,8 +72,7 @@ CodeCouleurs demarre()
     return code;
 }
 
-struct Bandes
-{
+struct Bandes {
     int d1, d2, d3, multipl, tolerance;
 };
 
@@ -92,8 +91,7 @@ constexpr std::array<Serie, NombreSeries> ToutesSeries { Serie::E6, Serie::E12, 
 TEST(SeriesNormalisees, TablesHoldTheIecValues)
 {
     const std::vector<int> e24 = serieE24Iec();
-    const struct
-    {
+    const struct {
         const char* nom;
         std::span<const int> table;
         std::vector<int> iec;
@@ -134,8 +132,7 @@ TEST(SeriesNormalisees, NearestEntryWithTheUpperOneOnATie)
 
 TEST(CalculNormalisees, NearestValuesInTheDecadeOfTheBands)
 {
-    const struct
-    {
+    const struct {
         const char* nom;
         int nbAnneaux;
         Bandes bandes;
@@ -192,8 +189,7 @@ TEST(CalculNormalisees, ZeroShowsZeroAndKeepsTheRememberedValues)
 
 TEST(AppliqueNormalisee, ToleranceBandCountAndValue)
 {
-    const struct
-    {
+    const struct {
         const char* nom;
         int nbAnneaux;
         Bandes avant;
@@ -261,8 +257,7 @@ TEST(AppliqueNormalisee, ToleranceBandCountAndValue)
 
 TEST(AppliqueNormalisee, AfterZeroAClickAppliesTheRememberedValue)
 {
-    const struct
-    {
+    const struct {
         Serie serie;
         int nbAnneaux;
         Bandes apres;

@@ -136,9 +136,14 @@ TEST(PositionneAnneaux, RoundingCarryTakesThePowerOfTenFromTheRoundedValue)
         int multipl4, multipl5;
         const char* texte;
     } intervalles[] = {
-        { 1, 0.0005, 1, 0, "1" },         { 10, 0.0005, 2, 1, "10" },      { 100, 0.0005, 3, 2, "100" },
-        { 1000, 0.0005, 4, 3, "1 K" },     { 10000, 0.5, 5, 4, "10 K" },    { 100000, 0.5, 6, 5, "100 K" },
-        { 1000000, 0.5, 7, 6, "1 M" },     { 10000000, 0.5, 8, 7, "10 M" },
+        { 1, 0.0005, 1, 0, "1" },
+        { 10, 0.0005, 2, 1, "10" },
+        { 100, 0.0005, 3, 2, "100" },
+        { 1000, 0.0005, 4, 3, "1 K" },
+        { 10000, 0.5, 5, 4, "10 K" },
+        { 100000, 0.5, 6, 5, "100 K" },
+        { 1000000, 0.5, 7, 6, "1 M" },
+        { 10000000, 0.5, 8, 7, "10 M" },
     };
     for (const auto& i : intervalles) {
         const double dedans[] = { i.puissance - 0.8 * i.demiUnite, std::nextafter(i.puissance, 0.0) };

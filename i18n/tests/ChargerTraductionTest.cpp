@@ -24,7 +24,7 @@ Etat charge(const char* fixture)
 {
     CibleMemoire cible;
     Etat etat = charge(Fixtures / fixture, cible);
-    EXPECT_EQ(cible.messagesAffiches, std::vector<std::string>{}) << fixture;
+    EXPECT_EQ(cible.messagesAffiches, std::vector<std::string> {}) << fixture;
     return etat;
 }
 
@@ -66,17 +66,13 @@ std::string aide(const std::vector<std::string>& paragraphes)
 // strips the trailing blank of "Tolérance : ", the menu copies the quit button, and the value labels move to
 // 4 pixels after their captions (6 pixels a character in the model).
 const Etat EffetsDuFichierVide = {
-    { "GroupBoxValRech", "  Valeur recherchée " },
-    { "RadioGroupNbAnneaux", "  Nombre d'anneaux " },
-    { "GroupBoxCouleurs", "  Couleurs des anneaux, dans l'ordre " },
-    { "GroupBoxResultat", "  Résultat " },
-    { "GroupBoxNormalisees", "  Valeurs normalisées " },
-    { "LabelTolerance1", "Tolérance :" },
-    { "Quitter1", "&Quitter" },
-    { "LabelValeur.Left", std::to_string(16 + 6 * 15 + 4) },    // "Valeur (Ohms) :"
+    { "GroupBoxValRech", "  Valeur recherchée " }, { "RadioGroupNbAnneaux", "  Nombre d'anneaux " },
+    { "GroupBoxCouleurs", "  Couleurs des anneaux, dans l'ordre " }, { "GroupBoxResultat", "  Résultat " },
+    { "GroupBoxNormalisees", "  Valeurs normalisées " }, { "LabelTolerance1", "Tolérance :" },
+    { "Quitter1", "&Quitter" }, { "LabelValeur.Left", std::to_string(16 + 6 * 15 + 4) }, // "Valeur (Ohms) :"
     { "LabelTolerance.Left", std::to_string(16 + 6 * 11 + 4) }, // "Tolérance :"
-    { "LabelTrademail.Left", std::to_string(56 + 6 * 8 + 4) },  // "e-mail :"
-    { "LabelTradweb.Left", std::to_string(56 + 6 * 5 + 4) },    // "web :"
+    { "LabelTrademail.Left", std::to_string(56 + 6 * 8 + 4) }, // "e-mail :"
+    { "LabelTradweb.Left", std::to_string(56 + 6 * 5 + 4) }, // "web :"
 };
 
 struct CasFichier {
@@ -113,13 +109,10 @@ std::vector<CasFichier> casFichiers()
         { "p1-p3.omt", { { "MemoAide", "premier\n\n\n\ntroisième\n" } } },
         { "paragraphe-3000.omt", { { "MemoAide", aide({ chiffres.substr(0, 2047) }) } } },
         { "guillemets.omt",
-          { { "LabelOhms", "  Ohms  " },
-            { "BoutonOK", "Oui" },
-            { "LabelSerieE6", "\"" },
-            { "LabelSerieE12", "'" },
-            { "LabelSerieE24", "\"Série E24 :'" },
-            { "LabelSerieE48", "" } } },
-        { "couleurs-c1.omt", { { "NomsChiffres[1]", "brown" }, { "NomsMultipl[3]", "brown" }, { "NomsTolerance[2]", "brown" } } },
+            { { "LabelOhms", "  Ohms  " }, { "BoutonOK", "Oui" }, { "LabelSerieE6", "\"" }, { "LabelSerieE12", "'" },
+                { "LabelSerieE24", "\"Série E24 :'" }, { "LabelSerieE48", "" } } },
+        { "couleurs-c1.omt",
+            { { "NomsChiffres[1]", "brown" }, { "NomsMultipl[3]", "brown" }, { "NomsTolerance[2]", "brown" } } },
         { "couleurs-c8.omt", { { "NomsChiffres[8]", "grey" } } },
         { "couleurs-c3.omt", { { "NomsChiffres[3]", "orangé" }, { "NomsMultipl[5]", "orangé" } } },
         { "couleurs-c-2.omt", { { "NomsMultipl[0]", "silver" }, { "NomsTolerance[0]", "silver" } } },
@@ -128,13 +121,9 @@ std::vector<CasFichier> casFichiers()
         { "quitter.omt", { { "BoutonQuitter", "&Exit" }, { "Quitter1", "&Exit" } } },
         { "restitue-1252.omt", { { "GroupBoxValRech", " Valeur recherchée " } } },
         { "credits.omt",
-          { { "TabSheetTraduction", "Crédits" },
-            { "LabelTrad0", "English" },
-            { "LabelTrademail1", "courriel :" },
-            { "LabelTrademail", "moi@example.org" },
-            { "LabelTrademail.Left", std::to_string(56 + 6 * 10 + 4) },
-            { "LabelTradweb", "https://example.org/" },
-            { "LabelTradTxt", "Merci." } } },
+            { { "TabSheetTraduction", "Crédits" }, { "LabelTrad0", "English" }, { "LabelTrademail1", "courriel :" },
+                { "LabelTrademail", "moi@example.org" }, { "LabelTrademail.Left", std::to_string(56 + 6 * 10 + 4) },
+                { "LabelTradweb", "https://example.org/" }, { "LabelTradTxt", "Merci." } } },
     };
 }
 
@@ -170,28 +159,18 @@ TEST(ChargerTraduction, UnEchecGardeCeQuiEstFaitEtSauteLaSuite)
     } cas[] = {
         // The notification menu without its show item: steps 1 to 36 are applied, from 37 on nothing.
         { "Afficher1",
-          { { "GroupBoxValRech", "  Valeur recherchée " },
-            { "RadioGroupNbAnneaux", "  Nombre d'anneaux " },
-            { "GroupBoxCouleurs", "  Couleurs des anneaux, dans l'ordre " },
-            { "GroupBoxResultat", "  Résultat " },
-            { "GroupBoxNormalisees", "  Valeurs normalisées " },
-            { "LabelTolerance1", "Tolérance :" },
-            { "LabelOhms", "Ohm" },
-            { "BoutonQuitter", "&Exit" },
-            { "Annuler1", "Cancel" } } },
+            { { "GroupBoxValRech", "  Valeur recherchée " }, { "RadioGroupNbAnneaux", "  Nombre d'anneaux " },
+                { "GroupBoxCouleurs", "  Couleurs des anneaux, dans l'ordre " }, { "GroupBoxResultat", "  Résultat " },
+                { "GroupBoxNormalisees", "  Valeurs normalisées " }, { "LabelTolerance1", "Tolérance :" },
+                { "LabelOhms", "Ohm" }, { "BoutonQuitter", "&Exit" }, { "Annuler1", "Cancel" } } },
         // Without the tolerance value label the re-alignment stops there: the value label moved, the two links
         // did not; the colours and the menu copy were done before.
         { "LabelTolerance",
-          avec(EffetsDuFichierVide,
-               { { "LabelOhms", "Ohm" },
-                 { "BoutonQuitter", "&Exit" },
-                 { "Annuler1", "Cancel" },
-                 { "Afficher1", "Show" },
-                 { "Quitter1", "&Exit" },
-                 { "NomsChiffres[0]", "black" },
-                 { "NomsMultipl[2]", "black" },
-                 { "LabelTrademail.Left", "112" },
-                 { "LabelTradweb.Left", "112" } }) },
+            avec(EffetsDuFichierVide,
+                { { "LabelOhms", "Ohm" }, { "BoutonQuitter", "&Exit" }, { "Annuler1", "Cancel" },
+                    { "Afficher1", "Show" }, { "Quitter1", "&Exit" }, { "NomsChiffres[0]", "black" },
+                    { "NomsMultipl[2]", "black" }, { "LabelTrademail.Left", "112" },
+                    { "LabelTradweb.Left", "112" } }) },
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.controleAbsent);
@@ -201,7 +180,8 @@ TEST(ChargerTraduction, UnEchecGardeCeQuiEstFaitEtSauteLaSuite)
         attendu.erase(std::string(c.controleAbsent) + ".Left");
         const Etat obtenu = charge(Fixtures / "echec.omt", cible);
         EXPECT_EQ(differences(attendu, obtenu), "");
-        EXPECT_EQ(cible.messagesAffiches, std::vector<std::string>{ "Erreur lors de la traduction.\r\nError during translation" });
+        EXPECT_EQ(cible.messagesAffiches,
+            std::vector<std::string> { "Erreur lors de la traduction.\r\nError during translation" });
     }
 }
 
@@ -212,9 +192,9 @@ TEST(ChargerTraduction, TraductionAnglaise)
     // Every key the program reads is in the file.
     const FichierIni fichier(anglais);
     std::vector<std::pair<std::string, std::string>> cles;
-    for (const char* cle : { "Titre", "Val", "Ohms", "OK", "NbAnx", "Couleurs", "Chiffres", "Multiple", "Tolerance",
-                             "Resultat", "Valeur1", "Tolerance1", "Normalisees", "E6", "E12", "E24", "E48", "E96",
-                             "msgErreurVal", "msgMinimum", "msgMaximum" })
+    for (const char* cle :
+        { "Titre", "Val", "Ohms", "OK", "NbAnx", "Couleurs", "Chiffres", "Multiple", "Tolerance", "Resultat", "Valeur1",
+            "Tolerance1", "Normalisees", "E6", "E12", "E24", "E48", "E96", "msgErreurVal", "msgMinimum", "msgMaximum" })
         cles.emplace_back("Sheet1", cle);
     for (const char* cle : { "Titre", "NbPar", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10" })
         cles.emplace_back("Sheet2", cle);
@@ -237,14 +217,14 @@ TEST(ChargerTraduction, TraductionAnglaise)
     EXPECT_EQ(etat.at("GroupBoxValRech"), " Value wanted ");
     EXPECT_EQ(etat.at("Quitter1"), "&Quit");
     EXPECT_EQ(etat.at("msgMaximum"), "99 M ohms maximum");
-    EXPECT_EQ(cible.nomsCouleurs.NomsChiffres, (std::array<std::string, 10>{ "black", "brown", "red", "orange",
-                                                                            "yellow", "green", "blue", "violet",
-                                                                            "grey", "white" }));
-    EXPECT_EQ(cible.nomsCouleurs.NomsMultipl, (std::array<std::string, 10>{ "silver", "gold", "black", "brown", "red",
-                                                                           "orange", "yellow", "green", "blue",
-                                                                           "violet" }));
+    EXPECT_EQ(cible.nomsCouleurs.NomsChiffres,
+        (std::array<std::string, 10> {
+            "black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white" }));
+    EXPECT_EQ(cible.nomsCouleurs.NomsMultipl,
+        (std::array<std::string, 10> {
+            "silver", "gold", "black", "brown", "red", "orange", "yellow", "green", "blue", "violet" }));
     EXPECT_EQ(cible.nomsCouleurs.NomsTolerance,
-              (std::array<std::string, 7>{ "silver", "gold", "brown", "red", "green", "blue", "violet" }));
+        (std::array<std::string, 7> { "silver", "gold", "brown", "red", "green", "blue", "violet" }));
     ASSERT_EQ(cible.aide.size(), 20u);
     EXPECT_EQ(cible.aide[0].rfind("OHMATON", 0), 0u);
     EXPECT_EQ(cible.aide[19], "");

@@ -1,5 +1,5 @@
-#include "Encodage.h"
 #include "FichierIni.h"
+#include "Encodage.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ std::string utf16(const std::u16string& texte, bool grandBoutiste)
     std::string octets = grandBoutiste ? "\xFE\xFF"s : "\xFF\xFE"s;
     for (const char16_t u : texte) {
         const char fort = static_cast<char>(u >> 8), faible = static_cast<char>(u & 0xFF);
-        octets += grandBoutiste ? std::string{ fort, faible } : std::string{ faible, fort };
+        octets += grandBoutiste ? std::string { fort, faible } : std::string { faible, fort };
     }
     return octets;
 }
@@ -140,48 +140,16 @@ TEST(FichierIni, ConversionDuNombreDeParagraphes)
         std::string texte;
         std::optional<std::int32_t> attendu;
     } cas[] = {
-        { "", std::nullopt },
-        { "0", 0 },
-        { "12", 12 },
-        { "00012", 12 },
-        { "-3", -3 },
-        { "+7", 7 },
-        { "   3", 3 },
-        { "\t3", std::nullopt },
-        { "3 ", std::nullopt },
-        { "1 2", std::nullopt },
-        { "- 3", std::nullopt },
-        { "1.5", std::nullopt },
-        { "deux", std::nullopt },
-        { "12abc", std::nullopt },
-        { "0x", std::nullopt },
-        { "0X", std::nullopt },
-        { "$", std::nullopt },
-        { "x", std::nullopt },
-        { "0x1A", 26 },
-        { "0X1a", 26 },
-        { "$1A", 26 },
-        { "x1A", 26 },
-        { "X1a", 26 },
-        { " 0x1A", 26 },
-        { "  $1a", 26 },
-        { "0x 1", std::nullopt },
-        { "$G", std::nullopt },
-        { "-$1A", std::nullopt },
-        { "+0x1A", std::nullopt },
-        { "$-1", std::nullopt },
-        { "$000000001A", 26 },
-        { "2147483647", INT32_MAX },
-        { "2147483648", std::nullopt },
-        { "-2147483648", INT32_MIN },
-        { "-2147483649", std::nullopt },
-        { "99999999999999999999999999", std::nullopt },
-        { "$7FFFFFFF", INT32_MAX },
-        { "$80000000", INT32_MIN },
-        { "$FFFFFFFF", -1 },
-        { "0xffffffff", -1 },
-        { "$100000000", std::nullopt },
-        { "3\0"s, std::nullopt },
+        { "", std::nullopt }, { "0", 0 }, { "12", 12 }, { "00012", 12 }, { "-3", -3 }, { "+7", 7 }, { "   3", 3 },
+        { "\t3", std::nullopt }, { "3 ", std::nullopt }, { "1 2", std::nullopt }, { "- 3", std::nullopt },
+        { "1.5", std::nullopt }, { "deux", std::nullopt }, { "12abc", std::nullopt }, { "0x", std::nullopt },
+        { "0X", std::nullopt }, { "$", std::nullopt }, { "x", std::nullopt }, { "0x1A", 26 }, { "0X1a", 26 },
+        { "$1A", 26 }, { "x1A", 26 }, { "X1a", 26 }, { " 0x1A", 26 }, { "  $1a", 26 }, { "0x 1", std::nullopt },
+        { "$G", std::nullopt }, { "-$1A", std::nullopt }, { "+0x1A", std::nullopt }, { "$-1", std::nullopt },
+        { "$000000001A", 26 }, { "2147483647", INT32_MAX }, { "2147483648", std::nullopt },
+        { "-2147483648", INT32_MIN }, { "-2147483649", std::nullopt }, { "99999999999999999999999999", std::nullopt },
+        { "$7FFFFFFF", INT32_MAX }, { "$80000000", INT32_MIN }, { "$FFFFFFFF", -1 }, { "0xffffffff", -1 },
+        { "$100000000", std::nullopt }, { "3\0"s, std::nullopt },
         { "\xD9\xA3", std::nullopt }, // an Arabic-Indic digit is not a decimal digit here
     };
     for (const auto& c : cas) {
@@ -264,22 +232,16 @@ TEST(Encodage, Utf8Valide)
         std::string octets;
         bool valide;
     } cas[] = {
-        { "", true },
-        { "abc", true },
-        { "\xC3\xA9", true },
-        { "\xE2\x82\xAC", true },
-        { "\xF0\x9D\x84\x9E", true },
-        { "\xF4\x8F\xBF\xBF", true },  // U+10FFFF
-        { "\xC3", false },             // cut short
-        { "\xE2\x82", false },
-        { "\xC0\xAF", false },         // overlong
-        { "\xE0\x80\xAF", false },     // overlong
+        { "", true }, { "abc", true }, { "\xC3\xA9", true }, { "\xE2\x82\xAC", true }, { "\xF0\x9D\x84\x9E", true },
+        { "\xF4\x8F\xBF\xBF", true }, // U+10FFFF
+        { "\xC3", false }, // cut short
+        { "\xE2\x82", false }, { "\xC0\xAF", false }, // overlong
+        { "\xE0\x80\xAF", false }, // overlong
         { "\xF0\x80\x80\xAF", false }, // overlong
-        { "\xED\xA0\x80", false },     // surrogate
+        { "\xED\xA0\x80", false }, // surrogate
         { "\xF4\x90\x80\x80", false }, // above U+10FFFF
-        { "\xF5\x80\x80\x80", false },
-        { "\x80", false },             // lone continuation
-        { "\xE9t\xE9", false },        // Windows-1252
+        { "\xF5\x80\x80\x80", false }, { "\x80", false }, // lone continuation
+        { "\xE9t\xE9", false }, // Windows-1252
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::PrintToString(c.octets));

@@ -20,8 +20,7 @@ public:
     explicit FixtureFenetre(const QString& cheminTraduction = QStringLiteral("/nonexistent/lang.omt"))
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        m_ancien = remplaceAfficheurMessage(
-            [this](GenreMessage, const QString& texte) { messages << texte; });
+        m_ancien = remplaceAfficheurMessage([this](GenreMessage, const QString& texte) { messages << texte; });
         fenetre = std::make_unique<TForm1>(cheminTraduction);
     }
     ~FixtureFenetre() { remplaceAfficheurMessage(std::move(m_ancien)); }

@@ -26,10 +26,10 @@ class TestChampRecherche : public QObject
     {
         QStringList etat;
         for (const char* label : { "LabelValeur", "LabelTolerance", "LabelCouleurs", "LabelValE6", "LabelValE12",
-                                   "LabelValE24", "LabelValE48", "LabelValE96" })
+                 "LabelValE24", "LabelValE48", "LabelValE96" })
             etat << f.legende(label);
         for (const char* liste :
-             { "ComboBoxChiffre1", "ComboBoxChiffre2", "ComboBoxChiffre3", "ComboBoxMultipl", "ComboBoxTolerance" })
+            { "ComboBoxChiffre1", "ComboBoxChiffre2", "ComboBoxChiffre3", "ComboBoxMultipl", "ComboBoxTolerance" })
             etat << QString::number(f.indice(liste));
         etat << QString::number(f.controle<QRadioButton>("RadioGroupNbAnneaux5")->isChecked());
         return etat;
@@ -46,11 +46,16 @@ private slots:
     {
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("k becomes K") << "4,7k" << "4,7K";
-        QTest::newRow("m becomes M") << "2m2" << "2M2";
-        QTest::newRow("a point becomes the French comma") << "." << ",";
-        QTest::newRow("a letter is dropped") << "x" << "";
-        QTest::newRow("sign, blank and exponent are dropped") << "-1 E+5a" << "15";
+        QTest::newRow("k becomes K") << "4,7k"
+                                     << "4,7K";
+        QTest::newRow("m becomes M") << "2m2"
+                                     << "2M2";
+        QTest::newRow("a point becomes the French comma") << "."
+                                                          << ",";
+        QTest::newRow("a letter is dropped") << "x"
+                                             << "";
+        QTest::newRow("sign, blank and exponent are dropped") << "-1 E+5a"
+                                                              << "15";
     }
 
     void leFiltreNeLaissePasserQueLaNotation()
@@ -94,12 +99,16 @@ private slots:
         QTest::addColumn<QString>("valeur");
         QTest::addColumn<QString>("couleurs");
         QTest::addColumn<int>("multiplicateur");
-        QTest::newRow("Enter") << "4,7k" << false << true << "4,7 K" << "jaune, violet, rouge, or" << 4;
-        QTest::newRow("OK") << "4,7k" << false << false << "4,7 K" << "jaune, violet, rouge, or" << 4;
-        QTest::newRow("4K7 with 5 bands") << "4k7" << true << true << "4,7 K" << "jaune, violet, noir, marron, or" << 3;
-        QTest::newRow("0,47 with 5 bands: no multiplier selected")
-            << "0.47" << true << false << "0,47" << "jaune, violet, noir, rose, or" << -1;
-        QTest::newRow("a rounding carry") << "9999,6" << false << true << "10 K" << "marron, noir, orange, or" << 5;
+        QTest::newRow("Enter") << "4,7k" << false << true << "4,7 K"
+                               << "jaune, violet, rouge, or" << 4;
+        QTest::newRow("OK") << "4,7k" << false << false << "4,7 K"
+                            << "jaune, violet, rouge, or" << 4;
+        QTest::newRow("4K7 with 5 bands") << "4k7" << true << true << "4,7 K"
+                                          << "jaune, violet, noir, marron, or" << 3;
+        QTest::newRow("0,47 with 5 bands: no multiplier selected") << "0.47" << true << false << "0,47"
+                                                                   << "jaune, violet, noir, rose, or" << -1;
+        QTest::newRow("a rounding carry") << "9999,6" << false << true << "10 K"
+                                          << "marron, noir, orange, or" << 5;
     }
 
     void entreeEtOKAppliquentLaValeur()
@@ -190,7 +199,7 @@ private slots:
         }
         QCOMPARE(edit->text(), saisie); // pasted text is not filtered
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(f.messages, QStringList{ message });
+        QCOMPARE(f.messages, QStringList { message });
         QCOMPARE(etatVisible(f), avant);
         QCOMPARE(edit->text(), saisie);
 

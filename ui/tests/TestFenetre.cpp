@@ -155,7 +155,7 @@ private slots:
             QFile index(dossier.filePath(nom + "/index.theme"));
             QVERIFY(index.open(QIODevice::WriteOnly));
             index.write("[Icon Theme]\nName=" + nom.toUtf8()
-                        + "\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+                + "\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
         }
         QImage rouge(16, 16, QImage::Format_ARGB32);
         rouge.fill(Qt::red);

@@ -26,8 +26,7 @@ QColor inverse(QColor c)
 
 // What a part of a rendered list shows: its dominant colour, and the ink of a text of a given colour on it
 // (pixels nearer that colour than the background, antialiased edges included).
-struct Zone
-{
+struct Zone {
     QImage image;
     QRect rect;
 
@@ -154,8 +153,7 @@ private slots:
         QTest::addColumn<QColor>("fond");
         QTest::addColumn<QColor>("texte");
         QTest::addColumn<int>("x");
-        const struct
-        {
+        const struct {
             const char* ligne;
             const char* nom;
             int indice;

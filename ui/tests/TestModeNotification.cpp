@@ -22,8 +22,10 @@ namespace {
 class FixtureNotification
 {
 public:
-    explicit FixtureNotification(Genre genre = Genre::Embarquee, bool disponible = true)
+    explicit FixtureNotification(Genre genre = Genre::Embarquee, bool disponible = true,
+        const QString& traduction = QStringLiteral("/nonexistent/lang.omt"))
         : pose(genre, disponible)
+        , f(traduction)
     {
     }
 
@@ -268,11 +270,7 @@ private slots:
 
     void leMenuTraduitEtLInfobulleInchangee()
     {
-        FixtureNotification n;
-        // What a translation file does to the menu's captions at start-up.
-        n.element("Annuler1")->setText("Cancel");
-        n.element("Afficher1")->setText("Show");
-        n.element("Quitter1")->setText("&Quit");
+        FixtureNotification n(Genre::Embarquee, true, QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"));
         QVERIFY(n.f.montre());
         n.reduit();
         QMenu* menu = n.ouvreMenu();

@@ -60,8 +60,7 @@ private:
 
 // What a label's rendering shows of its colour: how many pixels are clearly red or navy, and whether some row
 // is drawn across nearly the whole width (the underline).
-struct Apercu
-{
+struct Apercu {
     int rouges = 0;
     int marines = 0;
     bool souligne = false;
@@ -171,8 +170,7 @@ private slots:
     void laPageAProposMontreSesTextes()
     {
         FixtureFenetre f;
-        const struct
-        {
+        const struct {
             const char* nom;
             QString texte;
         } attendus[] = {

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -132,8 +133,14 @@ private slots:
         QCOMPARE(element(f, "Quitter1"), QString("&Quit"));
         QCOMPARE(f.legende("LabelTrad0"), QString("English"));
         QCOMPARE(f.legende("LabelTradweb"), QString("https://example.org/ohmaton"));
-        QCOMPARE(f.fenetre->messagesLangue().msgErreurVal, std::string("The value entered is not valid"));
-        QCOMPARE(f.fenetre->messagesLangue().msgMaximum, std::string("99 M ohms maximum"));
+        // The messages a user meets, through the search field.
+        auto* edit = f.controle<QLineEdit>("Edit1");
+        for (const char* saisie : { "1M2K", "100M" }) {
+            edit->setText(QString::fromLatin1(saisie));
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QCOMPARE(f.messages, QStringList({ "The value entered is not valid", "99 M ohms maximum" }));
+        f.messages.clear();
         auto* aide = f.controle<QPlainTextEdit>("MemoAide");
         QCOMPARE(aide->document()->blockCount(), 20);
         QVERIFY(aide->toPlainText().startsWith("OHMATON helps you pick resistors."));

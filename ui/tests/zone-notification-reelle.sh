@@ -24,58 +24,11 @@ esac || {
     exit 2
 }
 
-readonly SAUTE=77
-readonly TITRE='^Ohmaton 1\.1$'
+source "$(dirname "$0")/../../tests/x11/commun.sh"
+
 # "&Réduire" sits at 176, 304 in the window and measures 105 x 25.
 readonly REDUIRE_X=$((176 + 52)) REDUIRE_Y=$((304 + 12))
 
-temp=$(mktemp -d)
-pids=()
-
-arrete() {
-    local pid
-    for pid in "$@"; do
-        kill "$pid" 2>/dev/null || continue
-        for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-}
-nettoie() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do arrete "${pids[i]}"; done
-    rm -rf "$temp"
-}
-trap nettoie EXIT
-trap 'exit 1' INT TERM HUP
-
-saute() {
-    echo "SKIPPED: $*"
-    exit $SAUTE
-}
-echoue() {
-    echo "FAILED: $*"
-    if [ -s "$temp/programme.log" ]; then sed 's/^/  ohmaton: /' "$temp/programme.log"; fi
-    exit 1
-}
-etape() { echo "ok: $*"; }
-
-# Retries a command every 0.1 s until it succeeds, for at most $1 seconds of the clock; a status of 2 from the
-# command means it never will.
-attend() {
-    local fin=$((SECONDS + $1)) statut
-    shift
-    while true; do
-        "$@"
-        statut=$?
-        ((statut == 0)) && return 0
-        ((statut == 2 || SECONDS >= fin)) && return 1
-        sleep 0.1
-    done
-}
-vivant() { kill -0 "$1" 2>/dev/null || return 2; }
-
-fenetre_visible() { fenetre=$(xdotool search --onlyvisible --name "$TITRE" 2>/dev/null | head -n 1) && [ -n "$fenetre" ]; }
 fenetre_cachee() { ! xdotool search --onlyvisible --name "$TITRE" >/dev/null 2>&1; }
 # The program's windows that are shown: the main window, the tray icon's and the menu's share the class name.
 fenetres_du_programme() { xdotool search --onlyvisible --classname '^ohmaton$' 2>/dev/null; }
@@ -98,18 +51,10 @@ case "$genre" in
 embarquee) outils+=(trayer xwininfo) ;;
 statusnotifier) outils+=(dbus-daemon dbus-send) ;;
 esac
-for outil in "${outils[@]}"; do
-    command -v "$outil" >/dev/null || saute "$outil is not installed (scripts/install-deps.sh installs it)"
-done
+exige "${outils[@]}"
 [ -x "$programme" ] || echoue "no program at $programme"
 
-# An X server of our own on a free display number, which it writes to the file once it listens.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temp/display" >"$temp/xvfb.log" 2>&1 &
-pid_xvfb=$!
-pids+=($pid_xvfb)
-ecoute() { vivant "$pid_xvfb" && test -s "$temp/display"; }
-attend 10 ecoute || saute "Xvfb did not start: $(tail -n 3 "$temp/xvfb.log")"
-export DISPLAY=":$(cat "$temp/display")"
+demarre_xvfb
 etape "Xvfb on $DISPLAY"
 
 # Without a session bus Qt embeds its icon in the X tray, even where the developer's desktop would offer a
