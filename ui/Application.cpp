@@ -2,6 +2,7 @@
 
 #include "BoiteMessage.h"
 #include "ClignotementCurseur.h"
+#include "ListeDessinee.h"
 
 #include <exception>
 
@@ -12,6 +13,7 @@ Application::Application(int& argc, char** argv)
     setApplicationVersion(QStringLiteral("1.1"));
     // Wayland compositors find the window's desktop entry, hence its name and icon in the task bar, by this id.
     setDesktopFileName(QStringLiteral(OHMATON_ID));
+    ListeDessinee::installeStyle();
     new ClignotementCurseur(this);
 }
 

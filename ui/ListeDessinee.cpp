@@ -4,7 +4,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -32,32 +31,22 @@ namespace {
 
 // Styles such as Fusion answer SH_ComboBox_Popup with true for a list that cannot be typed into: the list
 // then opens as a menu laid over the field with the current entry on it, with scroll arrows, and ignores
-// maxVisibleItems. The band lists must open below their field to a fixed number of 16-pixel entries, so they
-// ask a style that says no and otherwise draws as the application's.
+// maxVisibleItems. The band lists must open below their field to a fixed number of 16-pixel entries, so the
+// application's style says no for them and answers everything else as the style it wraps.
+//
+// It is the application's style rather than one set on each list: a style set on a list makes QComboBox build
+// the list's drop-down at once, where the drop-down can wait until the list is first opened.
 class StyleListeDeroulante : public QProxyStyle
 {
 public:
-    using QProxyStyle::QProxyStyle;
-
     int styleHint(
         StyleHint indice, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* retour) const override
     {
-        if (indice == SH_ComboBox_Popup)
+        if (indice == SH_ComboBox_Popup && qobject_cast<const ListeDessinee*>(widget))
             return 0;
         return QProxyStyle::styleHint(indice, option, widget, retour);
     }
 };
-
-// One for all the lists, made from the application's style when the first list is created.
-QStyle* styleListeDeroulante()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new StyleListeDeroulante(QApplication::style()->name());
-        style->setParent(qApp);
-    }
-    return style;
-}
 
 // The dotted frame of a focused entry: every other pixel of the entry's outline, inverted.
 void dessineCadreFocus(QPainter& peintre, const QRect& rect)
@@ -100,9 +89,24 @@ private:
 ListeDessinee::ListeDessinee(QWidget* parent)
     : QComboBox(parent)
 {
-    // The style first: the open list's frame takes its form from it when the delegate below creates it.
-    setStyle(styleListeDeroulante());
-    setItemDelegate(new DelegueListeDessinee(this));
+    Q_ASSERT_X(dynamic_cast<StyleListeDeroulante*>(QApplication::style()), "ListeDessinee",
+        "installeStyle() must run before the first list is made");
+}
+
+void ListeDessinee::installeStyle()
+{
+    // With no style given, the proxy wraps the one Qt would have chosen, -style and QT_STYLE_OVERRIDE included.
+    QApplication::setStyle(new StyleListeDeroulante);
+}
+
+void ListeDessinee::showPopup()
+{
+    // The drop-down is made when the list first opens (or is first clicked); its entries are ours from then on.
+    if (!m_delegue) {
+        m_delegue = new DelegueListeDessinee(this);
+        setItemDelegate(m_delegue);
+    }
+    QComboBox::showPopup();
 }
 
 void ListeDessinee::setGestionnaireDessin(GestionnaireDessin gestionnaire)
@@ -142,8 +146,14 @@ void ListeDessinee::paintEvent(QPaintEvent*)
 
     // While the list has the focus, its closed field counts as selected and focused, as on the desktop; the open
     // list keeps that focus for the field.
-    const bool focus = hasFocus() || view()->isVisible();
+    const bool focus = hasFocus() || estOuverte();
     dessineElement(peintre, currentIndex(), rectChamp(), { focus, focus });
+}
+
+bool ListeDessinee::estOuverte() const
+{
+    // Asked without view(), which would make the drop-down of a list never opened.
+    return m_delegue && view()->isVisible();
 }
 
 void ListeDessinee::dessineElement(QPainter& peintre, int indice, const QRect& rect, EtatElement etat)

@@ -33,6 +33,7 @@ struct EtatElement {
 };
 
 class ListeDessinee;
+class DelegueListeDessinee;
 
 // Paints entry `indice` of `liste` over `rect` on liste->canevas(). Only ever called with an existing entry.
 using GestionnaireDessin = void (*)(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat);
@@ -56,6 +57,10 @@ public:
 
     explicit ListeDessinee(QWidget* parent = nullptr);
 
+    // How the lists open is the application style's answer, so the application installs the style that gives it
+    // before it makes the first list.
+    static void installeStyle();
+
     void setGestionnaireDessin(GestionnaireDessin gestionnaire);
     GestionnaireDessin gestionnaireDessin() const { return m_gestionnaire; }
 
@@ -65,13 +70,17 @@ public:
     // Where the closed field is drawn, in the list's own coordinates.
     QRect rectChamp() const;
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
     friend class DelegueListeDessinee;
+    bool estOuverte() const;
     void dessineElement(QPainter& peintre, int indice, const QRect& rect, EtatElement etat);
 
     GestionnaireDessin m_gestionnaire = nullptr;
+    DelegueListeDessinee* m_delegue = nullptr; // made with the drop-down
     Canevas* m_canevas = nullptr;
 };

@@ -321,6 +321,29 @@ private slots:
         }
     }
 
+    // No list makes its drop-down before it is first opened. A click makes it before opening it, unlike F4,
+    // and the list must still open below its field with its own drawn entries.
+    void laListeDeroulanteNaitALaPremiereOuverture()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        const QList<ListeDessinee*> listes = f.fenetre->findChildren<ListeDessinee*>();
+        QCOMPARE(listes.size(), 5);
+        for (const ListeDessinee* liste : listes)
+            QVERIFY2(!liste->findChild<QAbstractItemView*>(), qPrintable(liste->objectName()));
+
+        auto* liste = f.controle<ListeDessinee>("ComboBoxTolerance");
+        QTest::mousePress(liste, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return liste->view()->isVisible(); }));
+        QAbstractItemView* vue = liste->view();
+        QCOMPARE(vue->viewport()->height(), 7 * ListeDessinee::HauteurElement);
+        QVERIFY(vue->window()->y() >= liste->mapToGlobal(QPoint(0, liste->height() - 1)).y());
+        for (int indice = 0; indice < 7; ++indice)
+            QCOMPARE(entree(liste, indice).fond(), couleurQt(FondTolerance[indice]));
+        QTest::keyClick(vue, Qt::Key_Escape);
+        QTRY_VERIFY(!vue->isVisible());
+    }
+
     // Every list opens below its field to all its 16-pixel entries, with no scroll bar.
     void chaqueListeOuvreToutesSesEntrees_data()
     {
