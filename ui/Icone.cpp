@@ -1,11 +1,24 @@
 #include "Icone.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmapCache>
 #include <QStyle>
 
 QPixmap imageIcone(int cote)
 {
-    return QPixmap(cote <= 16 ? QStringLiteral(":/icones/ohmaton-16.png") : QStringLiteral(":/icones/ohmaton-32.png"));
+    const QString chemin
+        = cote <= 16 ? QStringLiteral(":/icones/ohmaton-16.png") : QStringLiteral(":/icones/ohmaton-32.png");
+    QPixmap image;
+    if (QPixmapCache::find(chemin, &image))
+        return image;
+    // Our own PNGs are read as PNG outright. Left to find the format itself, Qt's image reader loads every
+    // image-format plugin installed, to ask each whether it reads PNG, before it uses its built-in reader anyway.
+    QImageReader lecteur(chemin, "png");
+    lecteur.setAutoDetectImageFormat(false);
+    image = QPixmap::fromImage(lecteur.read());
+    QPixmapCache::insert(chemin, image);
+    return image;
 }
 
 QIcon iconeProgramme()
