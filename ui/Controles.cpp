@@ -3,13 +3,13 @@
 #include "LabelCliquable.h"
 #include "LegendesIntegrees.h"
 
+#include <QFontDatabase>
+
 QString legendeIntegree(const char* nom)
 {
     const std::string_view legende = ohmaton::legendeIntegree(nom);
     return QString::fromUtf8(legende.data(), static_cast<qsizetype>(legende.size()));
 }
-
-#include <QFontDatabase>
 
 namespace {
 
