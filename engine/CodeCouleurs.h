@@ -12,6 +12,9 @@ namespace ohmaton {
 // What a refused action asks its caller to show; the texts themselves belong to the translation unit.
 enum class Message { Aucun, ErreurVal, Minimum, Maximum };
 
+// Whether the bands can show a value: Minimum below 0,1 ohm or when negative, Maximum above 99 M, else Aucun.
+Message LimitesValeur(double x);
+
 // The five series of the standard-value labels.
 enum class Serie { E6, E12, E24, E48, E96 };
 inline constexpr int NombreSeries = 5;

@@ -14,7 +14,7 @@ int nombreDeChiffres(long n)
 
 } // namespace
 
-Message CodeCouleurs::PositionneAnneaux(double x)
+Message LimitesValeur(double x)
 {
     // The limits are held in extended precision so that a typed "0,1", a double slightly above one tenth,
     // passes the strict test. A negative value (pasted, never typed) is below the minimum too.
@@ -22,6 +22,13 @@ Message CodeCouleurs::PositionneAnneaux(double x)
         return Message::Minimum;
     if (x > 99000000.0L)
         return Message::Maximum;
+    return Message::Aucun;
+}
+
+Message CodeCouleurs::PositionneAnneaux(double x)
+{
+    if (const Message refus = LimitesValeur(x); refus != Message::Aucun)
+        return refus;
 
     // Above 1000 ohms the digits come from whole ohms, below from milliohms. 1000 * x is exact in extended
     // precision, so the value is rounded once, to nearest with ties to even (the default rounding mode).
