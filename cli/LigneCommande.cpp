@@ -1,5 +1,6 @@
 #include "LigneCommande.h"
 
+#include "Associations.h"
 #include "CodeCouleurs.h"
 
 #include <QCommandLineOption>
@@ -22,6 +23,10 @@ const QString Description = QStringLiteral(
     "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 12300, 2M2\n"
     "  ohmaton-cli [options] -              one value per line of standard input, one result per line\n"
     "  ohmaton-cli [options] --digits D1 D2 [D3] --multiplier M\n"
+    "  ohmaton-cli [--sep C] [--json] --combine VALUE|- [--series E24] [--parts 3]\n"
+    "                                       the arrangements of one to --parts standard parts, in series and in\n"
+    "                                       parallel, nearest to VALUE: one line per number of parts (parts,\n"
+    "                                       arrangement, value, error), after the target with -\n"
     "\n"
     "Exit status: 0 done, 1 a value was refused (its message goes to standard error), 2 usage error.");
 
@@ -63,6 +68,37 @@ AnalyseLigneCommande erreur(const QString& texte)
     return analyse;
 }
 
+// --combine VALUE|- [--series S] [--parts N], with --sep and --json only.
+AnalyseLigneCommande associations(const QCommandLineParser& parser, const QCommandLineOption& combine,
+    const QCommandLineOption& series, const QCommandLineOption& parts, AnalyseLigneCommande analyse)
+{
+    for (const char* autre : { "bands", "tolerance", "digits", "multiplier" })
+        if (parser.isSet(QLatin1String(autre)))
+            return erreur(QStringLiteral("--%1 does not go with --combine.").arg(QLatin1String(autre)));
+    if (!parser.positionalArguments().isEmpty())
+        return erreur(QStringLiteral("--combine takes its VALUE and no other."));
+    OptionsCli& options = analyse.options;
+    options.associations = true;
+    if (parser.isSet(series)) {
+        const auto serie = SerieParNom(parser.value(series).toStdString());
+        if (!serie)
+            return erreur(QStringLiteral("--series takes E3, E6, E12, E24, E48, E96 or E192, not '%1'.")
+                              .arg(parser.value(series)));
+        options.serieAssociations = *serie;
+    }
+    if (parser.isSet(parts)) {
+        const auto nombre = indice(parser.value(parts), MaxParties);
+        if (!nombre || *nombre == 0)
+            return erreur(QStringLiteral("--parts takes 1 to 4, not '%1'.").arg(parser.value(parts)));
+        options.nbParties = *nombre;
+    }
+    if (parser.value(combine) == QLatin1String("-"))
+        options.source = OptionsCli::Source::EntreeStandard;
+    else
+        options.valeur = parser.value(combine).toStdString();
+    return analyse;
+}
+
 } // namespace
 
 AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
@@ -88,7 +124,15 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         QStringLiteral("D1"));
     const QCommandLineOption multiplier(QStringLiteral("multiplier"),
         QStringLiteral("Multiplier item, with --digits: %1.").arg(listeElements(ElementsMultipl)), QStringLiteral("M"));
-    parser.addOptions({ bands, tolerance, sep, json, digits, multiplier });
+    const QCommandLineOption combine(QStringLiteral("combine"),
+        QStringLiteral("Instead of a VALUE: the target of the combinations of standard parts, "
+                       "or - to read one target per line of standard input."),
+        QStringLiteral("VALUE"));
+    const QCommandLineOption series(QStringLiteral("series"),
+        QStringLiteral("With --combine, the series of the parts, E3 to E192 (default E24)."), QStringLiteral("E24"));
+    const QCommandLineOption parts(QStringLiteral("parts"),
+        QStringLiteral("With --combine, the most parts, 1 to 4 (default 3)."), QStringLiteral("N"));
+    parser.addOptions({ bands, tolerance, sep, json, digits, multiplier, combine, series, parts });
     parser.addPositionalArgument(QStringLiteral("VALUE"),
         QStringLiteral("A value as typed in the search field (4K7, 4,7K, 12300, 2M2), or - "
                        "to read one value per line of standard input. A value that starts "
@@ -110,7 +154,8 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         return analyse;
     }
 
-    for (const QCommandLineOption* option : { &bands, &tolerance, &sep, &digits, &multiplier })
+    for (const QCommandLineOption* option :
+        { &bands, &tolerance, &sep, &digits, &multiplier, &combine, &series, &parts })
         if (parser.values(*option).size() > 1)
             return erreur(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
 
@@ -137,6 +182,11 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     options.json = parser.isSet(json);
 
     const QStringList positionnels = parser.positionalArguments();
+    if (parser.isSet(combine))
+        return associations(parser, combine, series, parts, analyse);
+    for (const QCommandLineOption* option : { &series, &parts })
+        if (parser.isSet(*option))
+            return erreur(QStringLiteral("--%1 goes with --combine.").arg(option->names().constFirst()));
     if (parser.isSet(digits)) {
         // The option holds D1; D2 and D3 come as the following words.
         const QStringList chiffres = QStringList { parser.value(digits) } + positionnels;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeriesNormalisees.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,9 @@ struct OptionsCli {
     std::string valeur; // VALUE, in UTF-8, as the search field would hold it
     std::array<int, 3> chiffres { 0, 0, 0 }; // --digits D1 D2 [D3]
     int multiplicateur = 0; // --multiplier: item index of the multiplier list
+    bool associations = false; // --combine: valeur (or each line of "-") is the target of the combinations
+    SerieIec serieAssociations = SerieIec::E24; // --series
+    int nbParties = 3; // --parts
 };
 
 // The outcome of reading the command line: run with the options, or print a text (help, version, usage error).

@@ -26,6 +26,8 @@ void ajouteLigneLegendee(std::string& sortie, const std::string& legende, const 
     sortie += '\n';
 }
 
+} // namespace
+
 // A JSON string. Text that JSON writes as it stands (printable ASCII without quotes or backslashes: every value
 // text, tolerance and standard value, and the built-in colour sentences) is only put between quotes; this keeps
 // the list mode fast, where writing each string through QJsonDocument cost more than the engine itself. Anything
@@ -53,8 +55,6 @@ void ajouteCle(std::string& sortie, std::string_view cle)
     sortie += cle;
     sortie += "\": ";
 }
-
-} // namespace
 
 void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes)
 {

@@ -1,3 +1,4 @@
+#include "AssociationsCli.h"
 #include "CodeCouleurs.h"
 #include "LigneCommande.h"
 #include "SortieCli.h"
@@ -159,9 +160,12 @@ int main(int argc, char** argv)
     const TextesCli textes
         = chargeTextes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lang.omt")));
     const CodeCouleurs depart = etatDepart(options, textes);
-    const int statut = options.source == OptionsCli::Source::EntreeStandard
-        ? traiteEntreeStandard(options, textes, depart)
-        : traiteArguments(options, textes, depart);
+    int statut;
+    if (options.associations)
+        statut = traiteAssociations(options, textes, depart.separateur());
+    else
+        statut = options.source == OptionsCli::Source::EntreeStandard ? traiteEntreeStandard(options, textes, depart)
+                                                                      : traiteArguments(options, textes, depart);
 
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         ecrit(stderr, "ohmaton-cli: cannot write the output\n");

@@ -639,6 +639,16 @@ std::string TexteAssociation(const Association& association, char separateur)
     return texte;
 }
 
+std::string TexteErreur(double erreur, char separateur)
+{
+    const long double pourcent = 100.0L * erreur;
+    if (pourcent == 0)
+        return "0 %";
+    const long double echelle = std::pow(10.0L, 2 - std::floor(std::log10(std::fabs(pourcent))));
+    const long double arrondi = std::round(pourcent * echelle) / echelle;
+    return (arrondi > 0 ? "+" : "") + FormatGeneral(arrondi, separateur) + " %";
+}
+
 CibleLue LitCible(std::string_view texte, char separateur)
 {
     const auto valeur = LitValeurSaisie(texte, separateur);

@@ -109,6 +109,9 @@ struct Jeton {
 std::vector<Jeton> JetonsAssociation(const Association& association);
 std::string TexteAssociation(const Association& association, char separateur);
 
+// A relative error as a signed percentage to three significant digits: "+0,0231 %", "-0,486 %", "0 %".
+std::string TexteErreur(double erreur, char separateur);
+
 // A typed target read by the search field's reader: refused as a typed value is (ErreurVal, Minimum, Maximum),
 // and 0, which no arrangement can be compared with, is below the minimum.
 struct CibleLue {

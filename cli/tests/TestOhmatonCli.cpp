@@ -243,6 +243,56 @@ private slots:
         QTest::newRow("stdin: empty") << QStringList { "-" } << Francais << QByteArray() << QByteArray() << QByteArray()
                                       << 0;
 
+        // --combine: the nearest arrangements of standard parts, one line per number of parts.
+        QTest::newRow("--combine, defaults E24 and three parts")
+            << QStringList { "--combine", "4,321K" } << Francais << QByteArray()
+            << QByteArray("1\t4,3 K\t4,3 K\t-0,486 %\n"
+                          "2\t4,3 K + 20\t4,32 K\t-0,0231 %\n"
+                          "3\t3,9 K + 330 + 91\t4,321 K\t0 %\n")
+            << QByteArray() << 0;
+        QTest::newRow("--combine JSON, E6, two parts")
+            << QStringList { "--json", "--combine", "4K321", "--series", "E6", "--parts", "2" } << Francais
+            << QByteArray()
+            << QByteArray(R"({"target": "4,321 K", "series": "E6", "results": [{"parts": 1, "expression": "4,7 K", )"
+                          R"("values": ["4,7 K"], "ohms": 4700, "error": 0.0877111779680629}, {"parts": 2, )"
+                          R"("expression": "3,3 K + 1 K", "values": ["3,3 K", "1 K"], "ohms": 4300, )"
+                          R"("error": -0.00485998611432539}], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("--combine - : one target per line, refused ones on standard error")
+            << QStringList { "--combine", "-", "--parts", "2", "--series", "e12" } << Francais
+            << QByteArray("4K7\r\n1M2K\n100M\n")
+            << QByteArray("4,7 K\t1\t4,7 K\t4,7 K\t0 %\n"
+                          "4,7 K\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\n")
+            << QByteArray("line 2: Erreur dans la valeur saisie\nline 3: 99 M Ohms maximum\n") << 1;
+        QTest::newRow("--combine refused in JSON: no results, the message")
+            << QStringList { "--json", "--combine", "0" } << Francais << QByteArray()
+            << QByteArray(R"({"target": "0", "series": "E24", "results": [], "message": "0,1 Ohm minimum"})"
+                          "\n")
+            << QByteArray("0,1 Ohm minimum\n") << 1;
+        QTest::newRow("--combine four parts of E192, a point with --sep")
+            << QStringList { "--combine", "47", "--series", "E192", "--parts", "4", "--sep", "." } << Francais
+            << QByteArray()
+            << QByteArray("1\t47\t47\t0 %\n2\t45.9 + 1.1\t47\t0 %\n3\t15.8 + 15.6 + 15.6\t47\t0 %\n"
+                          "4\t(47 // 47) + (47 // 47)\t47\t0 %\n")
+            << QByteArray() << 0;
+        const struct {
+            const char* nom;
+            QStringList arguments;
+            QByteArray texte;
+        } usagesAssociations[] = {
+            { "--series E5", { "--combine", "4K7", "--series", "E5" },
+                "--series takes E3, E6, E12, E24, E48, E96 or E192, not 'E5'." },
+            { "--parts 5", { "--combine", "4K7", "--parts", "5" }, "--parts takes 1 to 4, not '5'." },
+            { "--parts 0", { "--combine", "4K7", "--parts", "0" }, "--parts takes 1 to 4, not '0'." },
+            { "--parts without --combine", { "--parts", "2", "4K7" }, "--parts goes with --combine." },
+            { "--combine with --bands", { "--combine", "4K7", "--bands", "5" }, "--bands does not go with --combine." },
+            { "--combine and a VALUE", { "--combine", "4K7", "12" }, "--combine takes its VALUE and no other." },
+        };
+        for (const auto& u : usagesAssociations)
+            QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
+                                 << 2;
+
         QTest::newRow("--version") << QStringList { "--version" } << Francais << QByteArray()
                                    << QByteArray("ohmaton-cli 1.1\n") << QByteArray() << 0;
     }
@@ -268,8 +318,8 @@ private slots:
         QCOMPARE(r.statut, 0);
         QCOMPARE(r.erreurs, QByteArray());
         QVERIFY(r.sortie.startsWith("Usage: "));
-        for (const char* option :
-            { "--bands", "--tolerance", "--sep", "--json", "--digits", "--multiplier", "--version" })
+        for (const char* option : { "--bands", "--tolerance", "--sep", "--json", "--digits", "--multiplier",
+                 "--version", "--combine", "--series", "--parts" })
             QVERIFY2(r.sortie.contains(option), option);
         // The help lists the band items with their indices, from the engine's own tables.
         QVERIFY(r.sortie.contains("6: 0,1 %"));

@@ -300,3 +300,20 @@ TEST(Associations, TargetsReadAsTheSearchFieldReads)
         EXPECT_DOUBLE_EQ(lue.ohms, c.ohms) << c.texte;
     }
 }
+
+TEST(Associations, ErrorsAsSignedPercentages)
+{
+    const struct {
+        double erreur;
+        const char* texte;
+    } cas[] = {
+        { 0, "0 %" },
+        { -0.00485998611432539, "-0,486 %" },
+        { 0.000231428, "+0,0231 %" },
+        { 0.0099996, "+1 %" },
+        { -8.7556e-17, "-8,76E-15 %" },
+        { 1.5, "+150 %" },
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(TexteErreur(c.erreur, ','), c.texte) << c.erreur;
+}

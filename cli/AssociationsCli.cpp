@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+#include "AssociationsCli.h"
+
+#include "Associations.h"
+#include "FormatValeur.h"
+#include "SortieCli.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+namespace ohmaton {
+
+namespace {
+
+void ajouteLignes(
+    std::string& sortie, const std::vector<Association>& resultats, const std::string& prefixe, char separateur)
+{
+    for (const Association& a : resultats) {
+        sortie += prefixe;
+        sortie += std::to_string(a.nbParties());
+        sortie += '\t';
+        sortie += TexteAssociation(a, separateur);
+        sortie += '\t';
+        sortie += FormatValeur(a.ohms, separateur);
+        sortie += '\t';
+        sortie += TexteErreur(a.erreur, separateur);
+        sortie += '\n';
+    }
+}
+
+// {"target": "4,321 K", "series": "E24", "results": [{"parts": 1, "expression": "4,3 K", "values": ["4,3 K"],
+// "ohms": 4300, "error": -0.00486}, ...], "message": null}, laid out key by key as the value's object is.
+void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, const std::vector<Association>& resultats,
+    std::optional<std::string_view> message, char separateur)
+{
+    sortie += '{';
+    ajouteCle(sortie, "target");
+    ajouteChaineJson(sortie, cible);
+    sortie += ", ";
+    ajouteCle(sortie, "series");
+    ajouteChaineJson(sortie, NomSerie(serie));
+    sortie += ", ";
+    ajouteCle(sortie, "results");
+    sortie += '[';
+    for (size_t i = 0; i < resultats.size(); ++i) {
+        const Association& a = resultats[i];
+        sortie += i > 0 ? ", {" : "{";
+        ajouteCle(sortie, "parts");
+        sortie += std::to_string(a.nbParties());
+        sortie += ", ";
+        ajouteCle(sortie, "expression");
+        ajouteChaineJson(sortie, TexteAssociation(a, separateur));
+        sortie += ", ";
+        ajouteCle(sortie, "values");
+        sortie += '[';
+        bool premiere = true;
+        for (const Jeton& jeton : JetonsAssociation(a)) {
+            if (jeton.partie < 0)
+                continue;
+            if (!premiere)
+                sortie += ", ";
+            premiere = false;
+            ajouteChaineJson(sortie, FormatValeur(a.parties[static_cast<size_t>(jeton.partie)], separateur));
+        }
+        sortie += "], ";
+        // JSON numbers take a point whatever the separator of the texts.
+        ajouteCle(sortie, "ohms");
+        sortie += FormatGeneral(a.ohms, '.');
+        sortie += ", ";
+        ajouteCle(sortie, "error");
+        sortie += FormatGeneral(a.erreur, '.');
+        sortie += '}';
+    }
+    sortie += "], ";
+    ajouteCle(sortie, "message");
+    if (message)
+        ajouteChaineJson(sortie, *message);
+    else
+        sortie += "null";
+    sortie += "}\n";
+}
+
+// One target: its results appended to `sortie`, or its message when refused (returned, for standard error).
+std::optional<std::string_view> traiteCible(std::string& sortie, std::string_view texte, bool prefixe,
+    const OptionsCli& options, const TextesCli& textes, char separateur)
+{
+    const CibleLue cible = LitCible(texte, separateur);
+    std::optional<std::string_view> message;
+    std::vector<Association> resultats;
+    if (cible.message != Message::Aucun)
+        message = textes.messages.texte(cible.message);
+    else
+        resultats = MeilleuresAssociations(TablesDe(options.serieAssociations), cible.ohms, options.nbParties);
+    // A refused target is named as it was typed; an accepted one as the value it reads as.
+    const std::string nom = message ? std::string(texte) : FormatValeur(cible.ohms, separateur);
+    if (options.json)
+        ajouteObjet(sortie, nom, options.serieAssociations, resultats, message, separateur);
+    else
+        ajouteLignes(sortie, resultats, prefixe ? nom + '\t' : std::string(), separateur);
+    return message;
+}
+
+void ecrit(std::FILE* flux, std::string_view texte)
+{
+    std::fwrite(texte.data(), 1, texte.size(), flux);
+}
+
+} // namespace
+
+int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char separateur)
+{
+    std::string sortie;
+    if (options.source != OptionsCli::Source::EntreeStandard) {
+        const auto message = traiteCible(sortie, options.valeur, false, options, textes, separateur);
+        ecrit(stdout, sortie);
+        if (message) {
+            ecrit(stderr, *message);
+            ecrit(stderr, "\n");
+        }
+        return message ? 1 : 0;
+    }
+    // One target per line, without its LF or CR LF; each answer goes out at once, since a search can take a
+    // moment and someone may be typing the targets.
+    std::ios::sync_with_stdio(false);
+    std::string ligne;
+    bool refus = false;
+    for (long numero = 1; std::getline(std::cin, ligne); ++numero) {
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.pop_back();
+        sortie.clear();
+        const auto message = traiteCible(sortie, ligne, true, options, textes, separateur);
+        ecrit(stdout, sortie);
+        std::fflush(stdout);
+        if (message) {
+            refus = true;
+            std::fprintf(stderr, "line %ld: %.*s\n", numero, static_cast<int>(message->size()), message->data());
+        }
+    }
+    if (std::cin.bad()) {
+        ecrit(stderr, "ohmaton-cli: cannot read standard input\n");
+        return 1;
+    }
+    return refus ? 1 : 0;
+}
+
+} // namespace ohmaton
