@@ -16,6 +16,18 @@ struct MessagesLangue {
     std::string msgMinimum = "0,1 Ohm minimum";
     std::string msgMaximum = "99 M Ohms maximum";
 
+    // The combinations page's texts: the page is built when first shown, after the translation, and takes its
+    // captions from here.
+    std::string assocCible = "Valeur visée :";
+    std::string assocSerie = "Série :";
+    std::string assocParties = "Parties au plus :";
+    std::string assocNombre = "Parties";
+    std::string assocMontage = "Montage";
+    std::string assocValeur = "Valeur";
+    std::string assocEcart = "Écart";
+    std::string assocClic = "Un clic sur une valeur l'envoie à la calculatrice.";
+    std::string assocCalcul = "Calcul en cours...";
+
     // The text for a message the engine asked for; empty for Message::Aucun.
     const std::string& texte(Message message) const;
 };

@@ -41,3 +41,4 @@ prend() {
 prend calculatrice.png "${valeur[@]}"
 prend liste-couleurs.png "${valeur[@]}" ComboBoxMultipl
 prend aide.png TabSheetAide
+prend associations.png TabSheetAssociations EditCibleAssociations=4,321K ComboBoxPartiesAssociations=3

@@ -3,7 +3,7 @@
 #include "Unit1.h"
 
 #include "BoiteMessage.h"
-#include "LectureSaisie.h"
+#include "FiltreFrappe.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -34,23 +34,6 @@ protected:
 private:
     std::function<bool(QEvent*)> m_gestionnaire;
 };
-
-// Whether a key press types text into a line edit, by the rule the line edit itself applies: shortcuts
-// (Ctrl+V among them), editing keys and control characters are not typed text and must reach the field as
-// they are.
-bool tapeDuTexte(const QKeyEvent* touche)
-{
-    const QString texte = touche->text();
-    if (texte.isEmpty())
-        return false;
-    const QChar c = texte.front();
-    if (c.category() == QChar::Other_Format)
-        return true;
-    const Qt::KeyboardModifiers modificateurs = touche->modifiers();
-    if (modificateurs == Qt::ControlModifier || modificateurs == (Qt::ShiftModifier | Qt::ControlModifier))
-        return false;
-    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
-}
 
 } // namespace
 
@@ -89,20 +72,7 @@ void TForm1::debrancheChampRecherche()
 // comes this way, so the reading of the field must cope with anything.
 bool TForm1::Edit1KeyPress(QKeyEvent* touche)
 {
-    if (!tapeDuTexte(touche))
-        return false;
-    const QString tape = touche->text();
-    QString filtre;
-    for (const char32_t c : tape.toUcs4()) {
-        const char32_t garde = FiltreTouche(c, m_code.separateur());
-        if (garde != 0)
-            filtre += QString::fromUcs4(&garde, 1);
-    }
-    if (filtre == tape)
-        return false; // unchanged: the field inserts it as usual
-    if (!filtre.isEmpty())
-        Edit1->insert(filtre);
-    return true;
+    return filtreFrappe(*Edit1, *touche, m_code.separateur());
 }
 
 void TForm1::Edit1Enter()

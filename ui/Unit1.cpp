@@ -138,6 +138,7 @@ void TForm1::creeControles()
         return page;
     };
     TabSheetRes = ajoutePage("TabSheetRes");
+    TabSheetAssociations = ajoutePage("TabSheetAssociations");
     TabSheetAide = ajoutePage("TabSheetAide");
     TabSheetAPropos = ajoutePage("TabSheetAPropos");
     TabSheetTraduction = ajoutePage("TabSheetTraduction");
@@ -175,6 +176,7 @@ void TForm1::creeControles()
     creePageResistance();
     creePageAide();
     creePagesAProposEtTraduction();
+    brancheAssociations();
 }
 
 void TForm1::creePageResistance()
