@@ -1,5 +1,6 @@
 // The engine's hot paths, timed with Google Benchmark. Run the Release build (`make bench`): a debug build's
 // figures say nothing about the program.
+#include "Associations.h"
 #include "CibleMemoire.h"
 #include "CodeCouleurs.h"
 #include "FichierIni.h"
@@ -100,6 +101,55 @@ void ChargeTraduction(benchmark::State& etat)
         etat.SkipWithError("loading the English translation failed");
 }
 BENCHMARK(ChargeTraduction)->Unit(benchmark::kMicrosecond);
+
+// The combinations: the best arrangement of one to n parts for targets spread over the decades, with the series'
+// tables built beforehand (they are kept for the program's life). The targets reach no part exactly, as most typed
+// targets do not; a round target has many exact hits, which the search keeps to one per value.
+void MeilleuresAssociations(benchmark::State& etat)
+{
+    const auto serie = static_cast<SerieIec>(etat.range(0));
+    const int nbParties = static_cast<int>(etat.range(1));
+    static constexpr std::array<double, 8> Cibles { 4321.234, 0.3712, 12345.678, 7.77e6, 98.765, 1.2345, 333333.3,
+        56.789e3 };
+    const TablesAssociations& tables = TablesDe(serie);
+    size_t i = 0;
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(ohmaton::MeilleuresAssociations(tables, Cibles[i++ % Cibles.size()], nbParties));
+    etat.counters["tables_MB"] = static_cast<double>(tables.octets()) / 1e6;
+}
+BENCHMARK(MeilleuresAssociations)
+    ->ArgNames({ "serie", "parties" })
+    ->ArgsProduct({ { static_cast<long>(SerieIec::E96), static_cast<long>(SerieIec::E192) }, { 2, 3, 4 } })
+    ->Args({ static_cast<long>(SerieIec::E24), 4 })
+    ->Unit(benchmark::kMillisecond);
+
+// A round target that thousands of arrangements reach exactly, the case that costs the search most.
+void MeilleuresAssociationsCibleRonde(benchmark::State& etat)
+{
+    const TablesAssociations& tables = TablesDe(SerieIec::E192);
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(ohmaton::MeilleuresAssociations(tables, 4321, 4));
+}
+BENCHMARK(MeilleuresAssociationsCibleRonde)->Unit(benchmark::kMillisecond);
+
+// Building one series' tables: the parts and their sorted two-part arrangements with their index.
+void TablesAssociations(benchmark::State& etat)
+{
+    const auto serie = static_cast<SerieIec>(etat.range(0));
+    size_t octets = 0;
+    for (auto _ : etat) {
+        const ohmaton::TablesAssociations tables(serie);
+        octets = tables.octets();
+        benchmark::DoNotOptimize(octets);
+    }
+    etat.counters["tables_MB"] = static_cast<double>(octets) / 1e6;
+}
+BENCHMARK(TablesAssociations)
+    ->ArgName("serie")
+    ->Arg(static_cast<long>(SerieIec::E24))
+    ->Arg(static_cast<long>(SerieIec::E96))
+    ->Arg(static_cast<long>(SerieIec::E192))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
