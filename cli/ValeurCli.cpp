@@ -31,6 +31,9 @@ Decomposition decompose(double ohms)
 {
     int exposant = static_cast<int>(std::floor(std::log10(static_cast<long double>(ohms)))) - 2;
     long double mantisse = ohms / std::pow(10.0L, exposant);
+    // A value read from a text such as "0,105" is the double nearest to it, a hair off the decimal number: rounded
+    // to nine decimals, the mantissa is the number written, and a tie between two entries is a tie.
+    mantisse = std::round(mantisse * 1e9L) / 1e9L;
     // log10 may land on the wrong side of a power of ten.
     if (mantisse >= 1000) {
         mantisse /= 10;
@@ -75,7 +78,8 @@ ValeurAppliquee appliqueValeur(CodeCouleurs& code, std::string_view texte)
     const auto ohms = LitValeurSaisie(texte, code.separateur());
     if (!ohms)
         return { Message::ErreurVal, 0 };
-    return { code.PositionneAnneaux(*ohms), *ohms };
+    const Message message = code.PositionneAnneaux(*ohms);
+    return { message, message == Message::Aucun ? *ohms : 0 };
 }
 
 unsigned seriesDe(double ohms)
