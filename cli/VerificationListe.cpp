@@ -43,7 +43,8 @@ void VerificationListe::verifie(long numero, std::string_view texte, std::option
             signale(numero, *message);
         }
     }
-    ComplementsResultat complements { m_csv, references, texte, seriesDe(valeur.ohms), {} };
+    // Only JSON lists the series: the tab-separated rows spare their search.
+    ComplementsResultat complements { m_csv, references, texte, m_options.json ? seriesDe(valeur.ohms) : 0, {} };
     if (valeur.ohms == 0)
         complements.bandeZeroOhm = code.noms.NomsChiffres[0];
     if (m_options.json)
