@@ -40,7 +40,7 @@ void VerificationListe::verifie(long numero, std::string_view texte, std::option
     if (m_options.serieExigee) {
         if (const auto message = horsSerie(valeur.ohms, *m_options.serieExigee, code.separateur())) {
             m_echec = true;
-            signale(numero, *message);
+            signale(numero, *message, references);
         }
     }
     // Only JSON lists the series: the tab-separated rows spare their search.
@@ -58,17 +58,23 @@ void VerificationListe::refuse(
     long numero, std::string_view texte, std::string_view message, std::optional<std::string_view> references)
 {
     m_echec = true;
-    signale(numero, message);
+    signale(numero, message, references);
     ajouteRefus(m_sortie, m_options.json, ComplementsResultat { m_csv, references, texte, 0, {} }, numero, message);
     ecritSiPlein();
 }
 
-void VerificationListe::signale(long numero, std::string_view message)
+void VerificationListe::signale(long numero, std::string_view message, std::optional<std::string_view> references)
 {
     vide();
     std::fflush(stdout);
-    std::fprintf(stderr, "%.*s %ld: %.*s\n", static_cast<int>(m_nomNumero.size()), m_nomNumero.data(), numero,
-        static_cast<int>(message.size()), message.data());
+    // A row's references say which parts to mend; the line number, where to find them.
+    std::string texte = std::string(m_nomNumero) + ' ' + std::to_string(numero);
+    if (references && !references->empty())
+        texte += " (" + std::string(*references) + ')';
+    texte += ": ";
+    texte += message;
+    texte += '\n';
+    std::fwrite(texte.data(), 1, texte.size(), stderr);
 }
 
 void VerificationListe::vide()

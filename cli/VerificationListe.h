@@ -42,7 +42,7 @@ public:
 
 private:
     // A message on standard error, after the rows that came before it.
-    void signale(long numero, std::string_view message);
+    void signale(long numero, std::string_view message, std::optional<std::string_view> references);
     void ecritSiPlein();
 
     const OptionsCli& m_options;

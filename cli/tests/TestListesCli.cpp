@@ -134,13 +134,14 @@ private slots:
                                                     << ligne(QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
                 + ligne(QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(QList<QByteArray> { "R5", "0" } + R0)
                                                     << QByteArray() << 0;
-        QTest::newRow("csv: KiCad, --all") << QStringList { "--csv", "-", "--all" } << KiCad
-                                           << ligne({ "C1,C2", "100n", "2", "100n", "", "", "", "", "", ErreurVal })
+        QTest::newRow("csv: KiCad, --all")
+            << QStringList { "--csv", "-", "--all" } << KiCad
+            << ligne({ "C1,C2", "100n", "2", "100n", "", "", "", "", "", ErreurVal })
                 + ligne(QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
                 + ligne(QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(QList<QByteArray> { "R5", "0" } + R0)
                 + ligne(QList<QByteArray> { "RV1", "10K" } + R10K)
                 + ligne({ "U1", "LM358", "7", "LM358", "", "", "", "", "", ErreurVal })
-                                           << QByteArray("line 2: " + ErreurVal + "\nline 7: " + ErreurVal + "\n") << 1;
+            << QByteArray("line 2 (C1,C2): " + ErreurVal + "\nline 7 (U1): " + ErreurVal + "\n") << 1;
         QTest::newRow("csv: KiCad, JSON")
             << QStringList { "--csv", "-", "--json", "--require", "E24" }
             << QByteArray("Reference,Value\nR1,4K7\nR2,1M2K\n")
@@ -153,19 +154,19 @@ private slots:
                    "\n"
                    R"({"references": "R2", "line": 3, "text": "1M2K", "message": "Erreur dans la valeur saisie"})"
                    "\n")
-            << QByteArray("line 3: " + ErreurVal + "\n") << 1;
+            << QByteArray("line 3 (R2): " + ErreurVal + "\n") << 1;
 
-        // A spreadsheet's save: byte-order mark, CR LF, semicolons, quoted fields with doubled quotes and a line end,
-        // French column names; a blank line in the middle is refused.
+        // A spreadsheet's save: byte-order mark, CR LF, semicolons, quoted fields with doubled quotes and line ends
+        // (a blank each in a row), French column names; a blank line in the middle is refused.
         QTest::newRow("csv: spreadsheet") << QStringList { "--csv", "-" }
                                           << QByteArray("\xEF\xBB\xBF\"Rep\xC3\xA8re\";\"Valeur\";\"Note\"\r\n"
                                                         "R1;\"4,7K\";\"dit \"\"pull-up\"\"\"\r\n"
                                                         "\r\n"
-                                                        "\"R2\";10K;\"sur deux\r\nlignes\"\r\n"
+                                                        "\"R2\r\nR9\";10K;\"sur deux\r\nlignes\"\r\n"
                                                         "C1;100n;\r\n")
                                           << ligne(QList<QByteArray> { "R1", "4,7K" } + R4K7)
                 + ligne({ "", "", "3", "", "", "", "", "", "", ErreurVal })
-                + ligne(QList<QByteArray> { "R2", "10K" } + R10K)
+                + ligne(QList<QByteArray> { "R2  R9", "10K" } + R10K)
                                           << QByteArray("line 3: " + ErreurVal + "\n") << 1;
         QTest::newRow("csv: no reference column, every row checked; tabs")
             << QStringList { "--csv", "-", "--json" } << QByteArray("Qty\tValue\n2\t0\n")
@@ -179,7 +180,7 @@ private slots:
             << QStringList { "--csv", "-", "--column", "ohms" } << QByteArray("Ref,Value,OHMS\nR1,x,4K7\nR2,y\n")
             << ligne(QList<QByteArray> { "R1", "4K7" } + R4K7)
                 + ligne({ "R2", "", "3", "", "", "", "", "", "", ErreurVal })
-            << QByteArray("line 3: " + ErreurVal + "\n") << 1;
+            << QByteArray("line 3 (R2): " + ErreurVal + "\n") << 1;
         QTest::newRow("csv: --column by number")
             << QStringList { "--csv", "-", "--column", "1" } << QByteArray("Part;Ref\n10K;R1\n")
             << ligne(QList<QByteArray> { "R1", "10K" } + R10K) << QByteArray() << 0;

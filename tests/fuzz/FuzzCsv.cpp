@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (size_t i = 0; i < lus.size(); ++i) {
             exige(lus[i].ligne == static_cast<long>(i + 1), "each record on its own line");
             if (lus[i].champs != attendus[i])
-                echec("the fields of line " + std::to_string(i + 1) + " are those of a plain split: "
-                    + lisible(std::string(texte)));
+                echec("the fields of line " + std::to_string(i + 1)
+                    + " are those of a plain split: " + lisible(std::string(texte)));
         }
     }
     return 0;
