@@ -1,12 +1,9 @@
 #include "LigneCommande.h"
 
 #include "CodeCouleurs.h"
-#include "ValeurCli.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-
-#include <algorithm>
 
 namespace ohmaton {
 
@@ -168,13 +165,10 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     }
     options.json = parser.isSet(json);
     if (parser.isSet(require)) {
-        const QString nom = parser.value(require).toUpper();
-        const auto serie = std::find_if(
-            NomsSeries.begin(), NomsSeries.end(), [&nom](const char* serie) { return nom == QLatin1String(serie); });
-        if (serie == NomsSeries.end())
+        options.serieExigee = SerieParNom(parser.value(require).toStdString());
+        if (!options.serieExigee)
             return erreur(QStringLiteral("--require takes E3, E6, E12, E24, E48, E96 or E192, not '%1'.")
                               .arg(parser.value(require)));
-        options.serieExigee = static_cast<int>(serie - NomsSeries.begin());
     }
     if (!parser.isSet(csv)) {
         for (const QCommandLineOption* option : { &column, &all })

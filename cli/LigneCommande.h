@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeriesNormalisees.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ struct OptionsCli {
     std::vector<std::string> valeurs; // the VALUEs, in UTF-8, as the search field would hold them
     std::array<int, 3> chiffres { 0, 0, 0 }; // --digits D1 D2 [D3]
     int multiplicateur = 0; // --multiplier: item index of the multiplier list
-    std::optional<int> serieExigee; // --require: index of the series in NomsSeries
+    std::optional<SerieIec> serieExigee; // --require
     std::string fichierCsv; // --csv FILE, "-" for standard input
     std::string colonne; // --column NAME|N, empty for the column named "Value"
     bool toutes = false; // --all: every row of the CSV file, not only those of resistors

@@ -1,6 +1,6 @@
 #include "SortieCli.h"
 
-#include "ValeurCli.h"
+#include "SeriesNormalisees.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -182,10 +182,10 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     ajouteCle(sortie, "series");
     sortie += '[';
     const char* separateur = "";
-    for (size_t s = 0; s < NomsSeries.size(); ++s)
-        if (complements.series & (1u << s)) {
+    for (const SerieIec serie : ToutesSeriesIec)
+        if (complements.series & (1u << static_cast<int>(serie))) {
             sortie += separateur;
-            ajouteChaineJson(sortie, NomsSeries[s]);
+            ajouteChaineJson(sortie, NomSerie(serie));
             separateur = ", ";
         }
     sortie += "], ";

@@ -14,7 +14,7 @@ struct ComplementsResultat {
     bool csv = false; // --csv: the row starts with the references and the value as written
     std::optional<std::string_view> references; // the references cell as written, none without a reference column
     std::string_view texte; // the value as written
-    unsigned series = 0; // the series the value read belongs to, one bit each in the order of NomsSeries (ValeurCli.h)
+    unsigned series = 0; // the series the value read belongs to, one bit each in the order of ToutesSeriesIec
     std::string_view bandeZeroOhm; // a 0 Ohm part: the name of its one black band, which replaces the bands
 };
 

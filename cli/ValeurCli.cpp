@@ -15,12 +15,6 @@ namespace ohmaton {
 
 namespace {
 
-// The table of a series of NomsSeries, or none while the engine has no table for it.
-std::span<const int> table(size_t serie)
-{
-    return serie >= 1 && serie <= Series.size() ? Series[serie - 1] : std::span<const int>();
-}
-
 // A value above 0 as mantisse x 10^exposant, 100 <= mantisse < 1000: the form of the tables' entries.
 struct Decomposition {
     long double mantisse;
@@ -88,23 +82,21 @@ unsigned seriesDe(double ohms)
         return 0;
     const Decomposition d = decompose(ohms);
     unsigned series = 0;
-    for (size_t s = 0; s < NomsSeries.size(); ++s) {
-        const auto entrees = table(s);
-        if (!entrees.empty() && egaux(d.mantisse, plusProche(entrees, d.mantisse)))
-            series |= 1u << s;
-    }
+    for (const SerieIec serie : ToutesSeriesIec)
+        if (egaux(d.mantisse, plusProche(TableSerie(serie), d.mantisse)))
+            series |= 1u << static_cast<int>(serie);
     return series;
 }
 
-std::optional<std::string> horsSerie(double ohms, int serie, char separateur)
+std::optional<std::string> horsSerie(double ohms, SerieIec serie, char separateur)
 {
-    if (!(ohms > 0) || (seriesDe(ohms) & (1u << serie)))
+    if (!(ohms > 0) || (seriesDe(ohms) & (1u << static_cast<int>(serie))))
         return std::nullopt;
     const Decomposition d = decompose(ohms);
-    const int membre = plusProche(table(static_cast<size_t>(serie)), d.mantisse);
+    const int membre = plusProche(TableSerie(serie), d.mantisse);
     const long double proche = membre * std::pow(10.0L, d.exposant);
-    return FormatValeur(ohms, separateur) + " is not an " + NomsSeries[static_cast<size_t>(serie)]
-        + " value; the nearest is " + FormatValeur(proche, separateur);
+    return FormatValeur(ohms, separateur) + " is not an " + std::string(NomSerie(serie)) + " value; the nearest is "
+        + FormatValeur(proche, separateur);
 }
 
 } // namespace ohmaton

@@ -4,16 +4,13 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "SeriesNormalisees.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace ohmaton {
-
-// The series a value can belong to, from the coarsest; `series` in JSON and --require name them so.
-inline constexpr std::array<const char*, 7> NomsSeries { "E3", "E6", "E12", "E24", "E48", "E96", "E192" };
 
 // What a value text gave: the message of a refusal, or the value read, in ohms.
 struct ValeurAppliquee {
@@ -26,12 +23,11 @@ struct ValeurAppliquee {
 // is a line or a cell left empty, never 0 ohms.
 ValeurAppliquee appliqueValeur(CodeCouleurs& code, std::string_view texte);
 
-// The series of NomsSeries that `ohms` is exactly a member of, one bit each; none for 0.
+// The series `ohms` is exactly a member of, one bit each in the order of ToutesSeriesIec; none for 0.
 unsigned seriesDe(double ohms);
 
-// For --require (an index of NomsSeries): nothing when `ohms` is a member of the series or 0 ohms (a jumper is no
-// resistor of a series), else the sentence saying so with the series' nearest member, values written with
-// `separateur`.
-std::optional<std::string> horsSerie(double ohms, int serie, char separateur);
+// For --require: nothing when `ohms` is a member of the series or 0 ohms (a jumper is no resistor of a series), else
+// the sentence saying so with the series' nearest member, values written with `separateur`.
+std::optional<std::string> horsSerie(double ohms, SerieIec serie, char separateur);
 
 } // namespace ohmaton

@@ -149,7 +149,7 @@ private slots:
                    R"({"references": "R1", "text": "4K7", "value": "4,7 K", "tolerance": "5 %", )"
                    R"("colours": "jaune, violet, rouge, or", "bands": {"count": 4, "digits": [4, 7, 0], )"
                    R"("multiplier": 4, "tolerance": 1}, "standard": {"E6": "4,7 K", "E12": "4,7 K", )"
-                   R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "series": ["E6", "E12", "E24"], )"
+                   R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "series": ["E3", "E6", "E12", "E24", "E192"], )"
                    R"("message": null})"
                    "\n"
                    R"({"references": "R2", "line": 3, "text": "1M2K", "message": "Erreur dans la valeur saisie"})"
@@ -226,6 +226,43 @@ private slots:
         QCOMPARE(r.erreurs, erreurs);
         QCOMPARE(r.sortie, sortie);
         QCOMPARE(r.statut, statut);
+    }
+
+    // --require on every series, the ends of a decade and E192's own 920: what standard error says, and the status.
+    void serieExigee_data()
+    {
+        QTest::addColumn<QString>("serie");
+        QTest::addColumn<QByteArray>("entree");
+        QTest::addColumn<QByteArray>("erreurs");
+
+        QTest::newRow("E3") << "E3" << QByteArray("1\n2K2\n4M7\n3K3\n3K5\n")
+                            << QByteArray("line 4: 3,3 K is not an E3 value; the nearest is 2,2 K\n"
+                                          "line 5: 3,5 K is not an E3 value; the nearest is 4,7 K\n");
+        QTest::newRow("E6, up into the next decade")
+            << "E6" << QByteArray("6,8\n8K5\n")
+            << QByteArray("line 2: 8,5 K is not an E6 value; the nearest is 10 K\n");
+        QTest::newRow("E12 below one ohm") << "E12" << QByteArray("0,82\n0,1\n0,13\n")
+                                           << QByteArray("line 3: 0,13 is not an E12 value; the nearest is 0,12\n");
+        QTest::newRow("E48") << "E48" << QByteArray("1K21\n1K2\n")
+                             << QByteArray("line 2: 1,2 K is not an E48 value; the nearest is 1,21 K\n");
+        QTest::newRow("E96 at the top of the range")
+            << "E96" << QByteArray("97K6\n97M6\n98M\n")
+            << QByteArray("line 3: 98 M is not an E96 value; the nearest is 97,6 M\n");
+        QTest::newRow("E192: 920 is the standard's, 919 the formula's")
+            << "E192" << QByteArray("920\n919\n4K87\n")
+            << QByteArray("line 2: 919 is not an E192 value; the nearest is 920\n");
+        QTest::newRow("every value a member, and 0 ohm") << "e24" << QByteArray("0\n1K1\n9M1\n") << QByteArray();
+    }
+
+    void serieExigee()
+    {
+        QFETCH(QString, serie);
+        QFETCH(QByteArray, entree);
+        QFETCH(QByteArray, erreurs);
+        const Resultat r = lance({ "--require", serie, "-" }, Francais, entree);
+        QCOMPARE(r.erreurs, erreurs);
+        QCOMPARE(r.statut, erreurs.isEmpty() ? 0 : 1);
+        QCOMPARE(r.sortie.count('\n'), entree.count('\n'));
     }
 
     // A script tells a refused row from a result by its empty colours field, whatever the form of the list: every

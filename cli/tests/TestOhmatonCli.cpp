@@ -35,7 +35,7 @@ const QByteArray Bloc4K7
 const QByteArray Json4K7
     = R"({"value": "4,7 K", "tolerance": "5 %", "colours": "jaune, violet, rouge, or", "bands": {"count": 4, )"
       R"("digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, "standard": {"E6": "4,7 K", "E12": "4,7 K", )"
-      R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "series": ["E6", "E12", "E24"], "message": null})"
+      R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
       "\n";
 
 } // namespace
@@ -78,18 +78,19 @@ private slots:
             << QByteArray(R"({"value": "0,47", "tolerance": "5 %", "colours": "jaune, violet, noir, rose, or", )"
                           R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": -1, "tolerance": 1}, )"
                           R"("standard": {"E6": "0,47", "E12": "0,47", "E24": "0,47", "E48": "0,464", )"
-                          R"("E96": "0,475"}, "series": ["E6", "E12", "E24"], "message": null})"
+                          R"("E96": "0,475"}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
                           "\n")
             << QByteArray() << 0;
         QTest::newRow("--bands 4 is the start state")
             << QStringList { "--bands", "4", "4K7" } << Francais << QByteArray() << Bloc4K7 << QByteArray() << 0;
         QTest::newRow("--tolerance 2 (1 %)")
             << QStringList { "--tolerance", "2", "--json", "10K" } << Francais << QByteArray()
-            << QByteArray(R"({"value": "10 K", "tolerance": "1 %", "colours": "marron, noir, orange, marron", )"
-                          R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
-                          R"("standard": {"E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
-                          R"("E96": "10 K"}, "series": ["E6", "E12", "E24", "E48", "E96"], "message": null})"
-                          "\n")
+            << QByteArray(
+                   R"({"value": "10 K", "tolerance": "1 %", "colours": "marron, noir, orange, marron", )"
+                   R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
+                   R"("standard": {"E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
+                   R"("E96": "10 K"}, "series": ["E3", "E6", "E12", "E24", "E48", "E96", "E192"], "message": null})"
+                   "\n")
             << QByteArray() << 0;
 
         // Digits and multiplier instead of a value.
@@ -201,7 +202,7 @@ private slots:
             << QByteArray(R"({"value": "4,75 K", "tolerance": "10 %", "colours": "jaune, violet, vert, marron, )"
                           R"(argent", "bands": {"count": 5, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 0}, )"
                           R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", )"
-                          R"("E96": "4,75 K"}, "series": ["E96"], "message": null})"
+                          R"("E96": "4,75 K"}, "series": ["E96", "E192"], "message": null})"
                           "\n"
                           R"({"line": 2, "text": "0,05", "message": "0,1 Ohm minimum"})"
                           "\n")
