@@ -40,6 +40,9 @@ std::vector<std::vector<std::string>> decoupe(std::string_view texte)
         lignes.push_back(texte.substr(debut, fin - debut));
         debut = fin + 1;
     }
+    // Blanks after the last line end are no line: nothing follows them.
+    if (!texte.ends_with('\n') && !lignes.empty() && lignes.back().find_first_not_of(' ') == std::string_view::npos)
+        lignes.pop_back();
     char separateur = 0;
     std::vector<std::vector<std::string>> enregistrements;
     for (std::string_view ligne : lignes) {
