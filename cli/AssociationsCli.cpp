@@ -4,10 +4,10 @@
 
 #include "Associations.h"
 #include "FormatValeur.h"
+#include "LectureLignes.h"
 #include "SortieCli.h"
 
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -118,7 +118,7 @@ int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char 
 {
     std::string sortie;
     if (options.source != OptionsCli::Source::EntreeStandard) {
-        const auto message = traiteCible(sortie, options.valeur, false, options, textes, separateur);
+        const auto message = traiteCible(sortie, options.valeurs.front(), false, options, textes, separateur);
         ecrit(stdout, sortie);
         if (message) {
             ecrit(stderr, *message);
@@ -126,24 +126,28 @@ int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char 
         }
         return message ? 1 : 0;
     }
-    // One target per line, without its LF or CR LF; each answer goes out at once, since a search can take a
-    // moment and someone may be typing the targets.
-    std::ios::sync_with_stdio(false);
-    std::string ligne;
+    // One target per line, without its LF or CR LF, read as every list of the tool is (a byte-order mark at the
+    // start dropped, memory bounded); each answer goes out at once, since a search can take a moment and someone
+    // may be typing the targets.
+    LectureLignes lecture(STDIN_FILENO);
+    std::string_view ligne;
     bool refus = false;
-    for (long numero = 1; std::getline(std::cin, ligne); ++numero) {
+    while (lecture.suivante(ligne)) {
+        if (!ligne.empty() && ligne.back() == '\n')
+            ligne.remove_suffix(1);
         if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
+            ligne.remove_suffix(1);
         sortie.clear();
         const auto message = traiteCible(sortie, ligne, true, options, textes, separateur);
         ecrit(stdout, sortie);
         std::fflush(stdout);
         if (message) {
             refus = true;
-            std::fprintf(stderr, "line %ld: %.*s\n", numero, static_cast<int>(message->size()), message->data());
+            std::fprintf(
+                stderr, "line %ld: %.*s\n", lecture.numero(), static_cast<int>(message->size()), message->data());
         }
     }
-    if (std::cin.bad()) {
+    if (lecture.erreur()) {
         ecrit(stderr, "ohmaton-cli: cannot read standard input\n");
         return 1;
     }
