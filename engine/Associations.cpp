@@ -51,7 +51,7 @@ double inverse(char operation, double r, double y)
     return r >= y ? Infini : r * y / (y - r);
 }
 
-// The value of a shape's program over its parts, with T double or an exact rational.
+// The value of a shape's program over its parts, with T long double or an exact rational.
 template <class T>
 T evalue(std::string_view programme, const std::array<T, MaxParties>& parties)
 {
@@ -245,14 +245,12 @@ private:
 
 size_t premierNonInferieur(const std::vector<double>& valeurs, double x)
 {
-    return static_cast<size_t>(std::lower_bound(valeurs.begin(), valeurs.end(), x, [](double v, double y) {
-        return v < y;
-    }) - valeurs.begin());
+    return static_cast<size_t>(std::lower_bound(valeurs.begin(), valeurs.end(), x) - valeurs.begin());
 }
 
 size_t plusProche(const std::vector<double>& valeurs, double x)
 {
-    const auto k = std::lower_bound(valeurs.begin(), valeurs.end(), x, [](double v, double y) { return v < y; });
+    const auto k = std::lower_bound(valeurs.begin(), valeurs.end(), x);
     if (k == valeurs.end())
         return valeurs.size() - 1;
     if (k != valeurs.begin() && x - *(k - 1) < *k - x)
@@ -263,10 +261,8 @@ size_t plusProche(const std::vector<double>& valeurs, double x)
 // The index range [debut, fin) of the parts within [bas, haut].
 std::pair<size_t, size_t> partiesEntre(const std::vector<double>& parties, double bas, double haut)
 {
-    const auto inferieur = [](double v, double x) { return v < x; };
-    const auto debut = std::lower_bound(parties.begin(), parties.end(), bas * (1 - Marge), inferieur);
-    const auto fin = std::upper_bound(
-        parties.begin(), parties.end(), haut * (1 + Marge), [](double x, double v) { return x < v; });
+    const auto debut = std::lower_bound(parties.begin(), parties.end(), bas * (1 - Marge));
+    const auto fin = std::upper_bound(parties.begin(), parties.end(), haut * (1 + Marge));
     return { static_cast<size_t>(debut - parties.begin()),
         static_cast<size_t>(std::max(debut, fin) - parties.begin()) };
 }
