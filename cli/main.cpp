@@ -1,4 +1,5 @@
 #include "CodeCouleurs.h"
+#include "LectureSaisie.h"
 #include "LigneCommande.h"
 #include "SortieCli.h"
 #include "TextesCli.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -51,18 +53,22 @@ CodeCouleurs etatDepart(const OptionsCli& options, const TextesCli& textes)
     return code;
 }
 
-std::optional<std::string_view> texteMessage(Message message, const TextesCli& textes)
+// Reads a value text as the window reads it, typed or pasted, and applies it: the message it gave, a refused value's
+// line naming what was not understood included, or nothing.
+std::optional<std::string> appliqueValeur(CodeCouleurs& code, std::string_view texte, const TextesCli& textes)
 {
+    const SaisieLue lue = LitSaisie(texte, code.separateur());
+    const Message message = code.AppliqueLecture(lue);
     if (message == Message::Aucun)
         return std::nullopt;
-    return textes.messages.texte(message);
+    return textes.messages.texte(message, lue.incompris);
 }
 
 void ajouteResultat(std::string& sortie, const OptionsCli& options, const CodeCouleurs& code,
-    std::optional<std::string_view> message, const TextesCli& textes, bool uneLigne)
+    const std::optional<std::string>& message, const TextesCli& textes, bool uneLigne)
 {
     if (options.json)
-        ajouteJson(sortie, code, message);
+        ajouteJson(sortie, code, message ? std::optional<std::string_view>(*message) : std::nullopt);
     else if (uneLigne)
         ajouteLigneTabulee(sortie, code.legendes());
     else
@@ -72,7 +78,7 @@ void ajouteResultat(std::string& sortie, const OptionsCli& options, const CodeCo
 // One VALUE or --digits: the texts of the resulting state. A refused value leaves the state unchanged.
 int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCouleurs code)
 {
-    Message message = Message::Aucun;
+    std::optional<std::string> texte;
     if (options.source == OptionsCli::Source::Chiffres) {
         code.anneaux.ComboBoxChiffre1 = options.chiffres[0];
         code.anneaux.ComboBoxChiffre2 = options.chiffres[1];
@@ -80,9 +86,8 @@ int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCoul
         code.anneaux.ComboBoxMultipl = options.multiplicateur;
         code.CalculValeur();
     } else {
-        message = code.AppliqueSaisie(options.valeur);
+        texte = appliqueValeur(code, options.valeur, textes);
     }
-    const auto texte = texteMessage(message, textes);
     if (texte) {
         ecrit(stderr, *texte);
         ecrit(stderr, "\n");
@@ -108,14 +113,19 @@ int traiteEntreeStandard(const OptionsCli& options, const TextesCli& textes, con
         if (!ligne.empty() && ligne.back() == '\r')
             ligne.pop_back();
         CodeCouleurs code = depart;
-        const auto texte = texteMessage(code.AppliqueSaisie(ligne), textes);
+        const auto texte = appliqueValeur(code, ligne, textes);
         if (texte) {
             refus = true;
             // What came before goes out first, so that the message sits at its place when both streams meet.
             ecrit(stdout, sortie);
             sortie.clear();
             std::fflush(stdout);
-            std::fprintf(stderr, "line %ld: %.*s\n", numero, static_cast<int>(texte->size()), texte->data());
+            // Each line of the message carries the line number, so that a filter on it keeps both.
+            for (size_t debut = 0; debut < texte->size();) {
+                const size_t fin = std::min(texte->find('\n', debut), texte->size());
+                std::fprintf(stderr, "line %ld: %.*s\n", numero, static_cast<int>(fin - debut), texte->data() + debut);
+                debut = fin + 1;
+            }
         }
         ajouteResultat(sortie, options, code, texte, textes, true);
         if (interactif || sortie.size() >= TailleBloc) {
