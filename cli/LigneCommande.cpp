@@ -22,13 +22,9 @@ const QString Description = QStringLiteral(
     "Applies a value, or band digits, to the colour-code engine in its start-up state (4 bands, 5 %) and prints\n"
     "what the Ohmaton window shows: the value, the tolerance, the colour bands and the nearest standard values.\n"
     "\n"
-<<<<<<< HEAD
     "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 4.7k, 4R7, 12300,\n"
     "                                       2M2, \"4,7 kΩ\", \"10 K ohms\", \"4K7 1 %\"\n"
-=======
-    "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 12300, 2M2\n"
     "  ohmaton-cli [options] VALUE...       several values, one result line each, as with -\n"
->>>>>>> main
     "  ohmaton-cli [options] -              one value per line of standard input, one result per line\n"
     "  ohmaton-cli [options] --digits D1 D2 [D3] --multiplier M\n"
     "  ohmaton-cli [options] --csv FILE     a bill of materials exported as CSV, one result per row\n"
