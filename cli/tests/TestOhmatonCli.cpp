@@ -140,7 +140,7 @@ private slots:
             << QByteArray(R"({"value": "4,7 K", "tolerance": "1 %", "colours": "jaune, violet, noir, marron, marron", )"
                           R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": 3, "tolerance": 2}, )"
                           R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", )"
-                          R"("E96": "4,75 K"}, "message": null})"
+                          R"("E96": "4,75 K"}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
                           "\n")
             << QByteArray() << 0;
         QTest::newRow("refused: a control character is named, not written")
