@@ -647,13 +647,13 @@ std::string TexteErreur(double erreur, char separateur)
 
 CibleLue LitCible(std::string_view texte, char separateur)
 {
-    const auto valeur = LitValeurSaisie(texte, separateur);
-    if (!valeur)
+    const SaisieLue lue = LitSaisie(texte, separateur);
+    if (!lue.ohms)
         return { Message::ErreurVal, 0 };
-    if (*valeur == 0)
+    if (*lue.ohms == 0)
         return { Message::Minimum, 0 };
-    const Message limites = LimitesValeur(*valeur);
-    return { limites, limites == Message::Aucun ? *valeur : 0 };
+    const Message plage = CodeCouleurs::horsPlage(*lue.ohms);
+    return { plage, plage == Message::Aucun ? *lue.ohms : 0 };
 }
 
 } // namespace ohmaton

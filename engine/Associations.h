@@ -112,8 +112,9 @@ std::string TexteAssociation(const Association& association, char separateur);
 // A relative error as a signed percentage to three significant digits: "+0,0231 %", "-0,486 %", "0 %".
 std::string TexteErreur(double erreur, char separateur);
 
-// A typed target read by the search field's reader: refused as a typed value is (ErreurVal, Minimum, Maximum),
-// and 0, which no arrangement can be compared with, is below the minimum.
+// A target read by the one reader of value texts (LitSaisie): refused as a typed value is (ErreurVal, Minimum,
+// Maximum), and 0, which no arrangement can be compared with, is below the minimum. A tolerance after it is read
+// and has no use here.
 struct CibleLue {
     Message message = Message::Aucun;
     double ohms = 0;

@@ -9,11 +9,10 @@
 
 namespace ohmaton {
 
+struct SaisieLue;
+
 // What a refused action asks its caller to show; the texts themselves belong to the translation unit.
 enum class Message { Aucun, ErreurVal, Minimum, Maximum };
-
-// Whether the bands can show a value: Minimum below 0,1 ohm or when negative, Maximum above 99 M, else Aucun.
-Message LimitesValeur(double x);
 
 // The five series of the standard-value labels.
 enum class Serie { E6, E12, E24, E48, E96 };
@@ -71,10 +70,15 @@ public:
     // Sets the bands that show the value x (ohms) and recalculates, or refuses x and changes nothing.
     Message PositionneAnneaux(double x);
 
-    // Reads a search-field text and applies it through PositionneAnneaux.
+    // Reads a value text as it came in (LitSaisie) and applies it (AppliqueLecture).
     Message AppliqueSaisie(std::string_view texte);
 
-    // Makes the remembered nearest value of a series the current value, with the series' tolerance and band count.
+    // Applies a text read by LitSaisie: ErreurVal when it was refused; otherwise its tolerance, if any, with five
+    // bands for 2 % and tighter, then its value through PositionneAnneaux. A refused value changes nothing.
+    Message AppliqueLecture(const SaisieLue& lue);
+
+    // Makes the remembered nearest value of a series, the one its label shows, the current value, with the series'
+    // tolerance and band count.
     Message AppliqueNormalisee(Serie serie);
 
     // The nearest value of any series to the current bands, by the rule of the standard-value labels (0 when the
@@ -92,6 +96,9 @@ public:
     // The decimal separator of value texts and typed values.
     char separateur() const { return m_separateur; }
     void setSeparateur(char separateur) { m_separateur = separateur; }
+
+    // Minimum or Maximum for a value the bands cannot show, else Aucun.
+    static Message horsPlage(double x);
 
 private:
     // The bands' significant digits brought to 100..999, and what scales a table entry back: the multiplier and

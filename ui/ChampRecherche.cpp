@@ -1,16 +1,20 @@
-// The search field of the calculator page: the key filter of Edit1, the OK button as the default button while
-// Edit1 has the focus, and the reading of the typed value.
+// The search field of the calculator page: the key filter of Edit1, the mapping of what is pasted or dropped into
+// it, the OK button as the default button while Edit1 has the focus, and the reading of the value.
 #include "Unit1.h"
 
 #include "BoiteMessage.h"
-#include "FiltreFrappe.h"
+#include "LectureSaisie.h"
+#include "MappageChamp.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 using namespace ohmaton;
@@ -35,6 +39,23 @@ private:
     std::function<bool(QEvent*)> m_gestionnaire;
 };
 
+// Whether a key press types text into a line edit, by the rule the line edit itself applies: shortcuts
+// (Ctrl+V among them), editing keys and control characters are not typed text and must reach the field as
+// they are.
+bool tapeDuTexte(const QKeyEvent* touche)
+{
+    const QString texte = touche->text();
+    if (texte.isEmpty())
+        return false;
+    const QChar c = texte.front();
+    if (c.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modificateurs = touche->modifiers();
+    if (modificateurs == Qt::ControlModifier || modificateurs == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
+}
+
 } // namespace
 
 void TForm1::brancheChampRecherche()
@@ -56,6 +77,7 @@ void TForm1::brancheChampRecherche()
     });
     ecouteur->setObjectName(QStringLiteral("EcouteurEdit1"));
     Edit1->installEventFilter(ecouteur);
+    Edit1->setValidator(new MappageChamp(Edit1, [this] { return m_code.separateur(); }));
     // A plain window has no default-button mechanism of its own (only dialogs do): Enter in the field clicks
     // OK here, and the default-button state gives OK its look.
     connect(Edit1, &QLineEdit::returnPressed, BoutonOK, &QPushButton::click);
@@ -68,11 +90,41 @@ void TForm1::debrancheChampRecherche()
     delete Edit1->findChild<QObject*>(QStringLiteral("EcouteurEdit1"), Qt::FindDirectChildrenOnly);
 }
 
-// Typed characters only: each one passes, is replaced (the separator, K, M) or is dropped. Pasted text never
-// comes this way, so the reading of the field must cope with anything.
+// Typed characters only: each one passes or is replaced (the separator, K, M, R), or the key is refused and says
+// so. Pasted text goes through the same mapping in the validator, keeping what the reader will name.
 bool TForm1::Edit1KeyPress(QKeyEvent* touche)
 {
-    return filtreFrappe(*Edit1, *touche, m_code.separateur());
+    if (!tapeDuTexte(touche))
+        return false;
+    const QString tape = touche->text();
+    // The text the typed one follows: an "m" after "oh" is the unit's.
+    std::string avant = Edit1->text()
+                            .left(Edit1->hasSelectedText() ? Edit1->selectionStart() : Edit1->cursorPosition())
+                            .toStdString();
+    QString filtre;
+    for (const char32_t c : tape.toUcs4()) {
+        const char32_t garde = FiltreTouche(c, m_code.separateur(), avant);
+        if (garde == 0) {
+            refuseTouche(c);
+            return true;
+        }
+        const QString caractere = QString::fromUcs4(&garde, 1);
+        filtre += caractere;
+        avant += caractere.toStdString();
+    }
+    if (filtre == tape)
+        return false; // unchanged: the field inserts it as usual
+    Edit1->insert(filtre);
+    return true;
+}
+
+// A refused key leaves the field as it is, with the platform's beep and a tooltip under the field naming it.
+void TForm1::refuseTouche(char32_t touche)
+{
+    QApplication::beep();
+    const std::string nom = NommeCaractere(QString::fromUcs4(&touche, 1).toStdString());
+    QToolTip::showText(
+        Edit1->mapToGlobal(QPoint(0, Edit1->height())), QString::fromStdString(m_messages.ligneIncompris(nom)), Edit1);
 }
 
 void TForm1::Edit1Enter()
@@ -85,12 +137,14 @@ void TForm1::Edit1Exit()
     BoutonOK->setDefault(false);
 }
 
-// The field itself is never changed: a refused value leaves the text there for the user to correct.
+// The field itself is never changed: a refused value leaves the text there for the user to correct, and the message
+// names what was not understood.
 void TForm1::BoutonOKClick()
 {
-    const Message message = m_code.AppliqueSaisie(Edit1->text().toStdString());
+    const SaisieLue lue = LitSaisie(Edit1->text().toStdString(), m_code.separateur());
+    const Message message = m_code.AppliqueLecture(lue);
     if (message != Message::Aucun) {
-        ShowMessage(QString::fromStdString(m_messages.texte(message)));
+        ShowMessage(QString::fromStdString(m_messages.texte(message, lue.incompris)));
         return;
     }
     afficheModele();

@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "PageAssociations.h"
 
-#include "FiltreFrappe.h"
 #include "FormatValeur.h"
+#include "MappageChamp.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -60,7 +59,8 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& textes
     formulaire->addWidget(creeLabel(this, QStringLiteral("LabelCibleAssociations"), texte(textes.assocCible)), 0, 0);
     EditCibleAssociations = new QLineEdit(this);
     EditCibleAssociations->setObjectName(QStringLiteral("EditCibleAssociations"));
-    EditCibleAssociations->installEventFilter(this);
+    // Typed or pasted, the target is mapped as the search field's text is (k to K, either separator ...).
+    EditCibleAssociations->setValidator(new MappageChamp(EditCibleAssociations, m_separateur));
     formulaire->addWidget(EditCibleAssociations, 0, 1);
 
     formulaire->addWidget(creeLabel(this, QStringLiteral("LabelSerieAssociations"), texte(textes.assocSerie)), 1, 0);
@@ -133,13 +133,6 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& textes
     setTabOrder(EditCibleAssociations, ComboBoxSerieAssociations);
     setTabOrder(ComboBoxSerieAssociations, ComboBoxPartiesAssociations);
     efface({});
-}
-
-bool PageAssociations::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (objet == EditCibleAssociations && evenement->type() == QEvent::KeyPress)
-        return filtreFrappe(*EditCibleAssociations, *static_cast<QKeyEvent*>(evenement), m_separateur());
-    return QWidget::eventFilter(objet, evenement);
 }
 
 // Every change of the target, the series or the number of parts: a new request, which makes every earlier one stale.

@@ -31,9 +31,6 @@ public:
     PageAssociations(QWidget* parent, const ohmaton::MessagesLangue& textes, std::function<char()> separateur,
         std::function<void(double, ohmaton::SerieIec)> envoi);
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
 private:
     struct Demande {
         int numero;

@@ -24,6 +24,12 @@ const QList<QByteArray> R10K { "10 K", "5 %", "marron, noir, orange, or", "10 K"
 const QList<QByteArray> R2M2 { "2,2 M", "5 %", "rouge, rouge, vert, or", "2,2 M", "2,2 M", "2,2 M", "2,15 M",
     "2,21 M" };
 const QList<QByteArray> R0 { "0", "5 %", "noir", "0", "0", "0", "0", "0" };
+const QList<QByteArray> R100 { "100", "5 %", "marron, noir, marron, or", "100", "100", "100", "100", "100" };
+const QList<QByteArray> R0R47 { "0,47", "5 %", "jaune, violet, argent, or", "0,47", "0,47", "0,47", "0,464", "0,475" };
+const QList<QByteArray> R2K2 { "2,2 K", "5 %", "rouge, rouge, rouge, or", "2,2 K", "2,2 K", "2,2 K", "2,15 K",
+    "2,21 K" };
+const QList<QByteArray> R4K7UnPourCent { "4,7 K", "1 %", "jaune, violet, noir, marron, marron", "4,7 K", "4,7 K",
+    "4,7 K", "4,64 K", "4,75 K" };
 
 // A refused row: its number, its text, empty fields and the message, as many fields as a result.
 QList<QByteArray> refus(const QByteArray& numero, const QByteArray& texte, const QByteArray& message)
@@ -32,6 +38,17 @@ QList<QByteArray> refus(const QByteArray& numero, const QByteArray& texte, const
 }
 
 const QByteArray ErreurVal = "Erreur dans la valeur saisie";
+
+// The line of a refused value's message that names what was not understood; a row's field holds both lines on one.
+QByteArray nonCompris(const QByteArray& incompris)
+{
+    return "Non compris : \xC2\xAB\xC2\xA0" + incompris + "\xC2\xA0\xC2\xBB";
+}
+
+QByteArray erreurVal(const QByteArray& incompris)
+{
+    return ErreurVal + ' ' + nonCompris(incompris);
+}
 
 // KiCad's grouped export: capacitors, resistors grouped as a list and as a range, a jumper, a trimmer and an IC.
 const QByteArray KiCad = "\"Reference\",\"Value\",\"Datasheet\",\"Footprint\",\"Qty\",\"DNP\"\n"
@@ -58,13 +75,39 @@ private slots:
         QTest::addColumn<int>("statut");
 
         // Several VALUEs: one row each, in order, as the lines of "-"; a refused one is named by its place.
+        // The notations of a real bill of materials, read by the window's reader in every way a list comes in:
+        // lower-case multipliers, R as the point, either separator, a unit, a tolerance (which takes 5 bands), 0R.
+        const QList<QByteArray> notations { "4k7", "100R", "R47", "2.2k", "2,2k", "10k\xCE\xA9", "4k7 1%", "0R" };
+        const QByteArray resultats = ligne(R4K7) + ligne(R100) + ligne(R0R47) + ligne(R2K2) + ligne(R2K2) + ligne(R10K)
+            + ligne(R4K7UnPourCent) + ligne(R0);
+        QStringList valeurs;
+        for (const QByteArray& notation : notations)
+            valeurs << QString::fromUtf8(notation);
+        QTest::newRow("notations: VALUEs") << valeurs << QByteArray() << resultats << QByteArray() << 0;
+        // --require judges the value as written, not as four bands show it: 1k05 is shown 1 K but is no E24 value.
+        QTest::newRow("notations: stdin, --require E24")
+            << QStringList { "--require", "E24", "-" } << QByteArrayList(notations).join('\n') + "\n4R7\n1k05\n"
+            << resultats + ligne({ "4,7", "5 %", "jaune, violet, or, or", "4,7", "4,7", "4,7", "4,64", "4,75" })
+                + ligne({ "1 K", "5 %", "marron, noir, rouge, or", "1 K", "1 K", "1 K", "1 K", "1 K" })
+            << QByteArray("line 10: 1,05 K is not an E24 value; the nearest is 1,1 K\n") << 1;
+        QByteArray kicad = "Reference,Value\n";
+        QByteArray resultatsKicad;
+        for (qsizetype i = 0; i < notations.size(); ++i) {
+            kicad += "R" + QByteArray::number(i + 1) + ",\"" + notations[i] + "\"\n";
+            resultatsKicad += ligne(QList<QByteArray> { "R" + QByteArray::number(i + 1), notations[i] }
+                + resultats.split('\n')[i].split('\t'));
+        }
+        QTest::newRow("notations: csv") << QStringList { "--csv", "-" } << kicad << resultatsKicad << QByteArray() << 0;
+
         QTest::newRow("VALUEs") << QStringList { "4K7", "10K", "2M2" } << QByteArray()
                                 << ligne(R4K7) + ligne(R10K) + ligne(R2M2) << QByteArray() << 0;
         QTest::newRow("VALUEs, refused ones and a blank one")
             << QStringList { "4K7", "1M2K", "", "0,05" } << QByteArray()
-            << ligne(R4K7) + ligne(refus("2", "1M2K", ErreurVal)) + ligne(refus("3", "", ErreurVal))
+            << ligne(R4K7) + ligne(refus("2", "1M2K", erreurVal("K"))) + ligne(refus("3", "", ErreurVal))
                 + ligne(refus("4", "0,05", "0,1 Ohm minimum"))
-            << QByteArray("value 2: " + ErreurVal + "\nvalue 3: " + ErreurVal + "\nvalue 4: 0,1 Ohm minimum\n") << 1;
+            << QByteArray("value 2: " + ErreurVal + "\nvalue 2: " + nonCompris("K") + "\nvalue 3: " + ErreurVal
+                   + "\nvalue 4: 0,1 Ohm minimum\n")
+            << 1;
 
         // 0 ohm is a result of its own, a jumper's one black band, whatever the band count; a blank line is no 0.
         QTest::newRow("stdin: 0 ohm and blank lines")
@@ -80,26 +123,29 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("stdin: refused lines in JSON, text escaped")
             << QStringList { "--json", "-" } << QByteArray("4\"7\n\n")
-            << QByteArray("{\"line\": 1, \"text\": \"4\\\"7\", \"message\": \"Erreur dans la valeur saisie\"}"
-                          "\n"
-                          R"({"line": 2, "text": "", "message": "Erreur dans la valeur saisie"})"
-                          "\n")
-            << QByteArray("line 1: " + ErreurVal + "\nline 2: " + ErreurVal + "\n") << 1;
+            << QByteArray("{\"line\": 1, \"text\": \"4\\\"7\", \"message\": \"Erreur dans la valeur saisie\\n"
+                   + nonCompris("\\\"")
+                   + "\"}\n"
+                     R"({"line": 2, "text": "", "message": "Erreur dans la valeur saisie"})"
+                     "\n")
+            << QByteArray("line 1: " + ErreurVal + "\nline 1: " + nonCompris("\"") + "\nline 2: " + ErreurVal + "\n")
+            << 1;
 
         // A byte-order mark is dropped at the start of an input only.
         QTest::newRow("stdin: byte-order mark") << QStringList { "-" }
                                                 << QByteArray("\xEF\xBB\xBF"
                                                               "4K7\r\n10K")
                                                 << ligne(R4K7) + ligne(R10K) << QByteArray() << 0;
-        QTest::newRow("stdin: byte-order mark further on is text") << QStringList { "-" }
-                                                                   << QByteArray("4K7\n\xEF\xBB\xBF"
-                                                                                 "10K\n")
-                                                                   << ligne(R4K7)
+        QTest::newRow("stdin: byte-order mark further on is text")
+            << QStringList { "-" }
+            << QByteArray("4K7\n\xEF\xBB\xBF"
+                          "10K\n")
+            << ligne(R4K7)
                 + ligne(refus("2",
                     "\xEF\xBB\xBF"
                     "10K",
-                    ErreurVal)) << QByteArray("line 2: " + ErreurVal + "\n")
-                                                                   << 1;
+                    erreurVal("U+FEFF")))
+            << QByteArray("line 2: " + ErreurVal + "\nline 2: " + nonCompris("U+FEFF") + "\n") << 1;
         QTest::newRow("stdin: a byte-order mark alone")
             << QStringList { "-" } << QByteArray("\xEF\xBB\xBF") << QByteArray() << QByteArray() << 0;
 
@@ -136,12 +182,14 @@ private slots:
                                                     << QByteArray() << 0;
         QTest::newRow("csv: KiCad, --all")
             << QStringList { "--csv", "-", "--all" } << KiCad
-            << ligne({ "C1,C2", "100n", "2", "100n", "", "", "", "", "", ErreurVal })
+            << ligne({ "C1,C2", "100n", "2", "100n", "", "", "", "", "", erreurVal("n") })
                 + ligne(QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
                 + ligne(QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(QList<QByteArray> { "R5", "0" } + R0)
                 + ligne(QList<QByteArray> { "RV1", "10K" } + R10K)
-                + ligne({ "U1", "LM358", "7", "LM358", "", "", "", "", "", ErreurVal })
-            << QByteArray("line 2 (C1,C2): " + ErreurVal + "\nline 7 (U1): " + ErreurVal + "\n") << 1;
+                + ligne({ "U1", "LM358", "7", "LM358", "", "", "", "", "", erreurVal("L") })
+            << QByteArray("line 2 (C1,C2): " + ErreurVal + "\nline 2 (C1,C2): " + nonCompris("n")
+                   + "\nline 7 (U1): " + ErreurVal + "\nline 7 (U1): " + nonCompris("L") + "\n")
+            << 1;
         QTest::newRow("csv: KiCad, JSON")
             << QStringList { "--csv", "-", "--json", "--require", "E24" }
             << QByteArray("Reference,Value\nR1,4K7\nR2,1M2K\n")
@@ -152,9 +200,10 @@ private slots:
                    R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "series": ["E3", "E6", "E12", "E24", "E192"], )"
                    R"("message": null})"
                    "\n"
-                   R"({"references": "R2", "line": 3, "text": "1M2K", "message": "Erreur dans la valeur saisie"})"
-                   "\n")
-            << QByteArray("line 3 (R2): " + ErreurVal + "\n") << 1;
+                   "{\"references\": \"R2\", \"line\": 3, \"text\": \"1M2K\", \"message\": \"Erreur dans la valeur "
+                   "saisie\\n"
+                   + nonCompris("K") + "\"}\n")
+            << QByteArray("line 3 (R2): " + ErreurVal + "\nline 3 (R2): " + nonCompris("K") + "\n") << 1;
 
         // A spreadsheet's save: byte-order mark, CR LF, semicolons, quoted fields with doubled quotes and line ends
         // (a blank each in a row), French column names; a blank line in the middle is refused.
