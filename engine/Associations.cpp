@@ -652,7 +652,9 @@ CibleLue LitCible(std::string_view texte, char separateur)
         return { Message::ErreurVal, 0 };
     if (*lue.ohms == 0)
         return { Message::Minimum, 0 };
-    const Message plage = CodeCouleurs::horsPlage(*lue.ohms);
+    // The range the bands can show, by the rule that refuses a typed value, on a model of the window's own.
+    CodeCouleurs essai;
+    const Message plage = essai.PositionneAnneaux(*lue.ohms);
     return { plage, plage == Message::Aucun ? *lue.ohms : 0 };
 }
 

@@ -97,10 +97,9 @@ public:
     char separateur() const { return m_separateur; }
     void setSeparateur(char separateur) { m_separateur = separateur; }
 
+private:
     // Minimum or Maximum for a value the bands cannot show, else Aucun.
     static Message horsPlage(double x);
-
-private:
     // The bands' significant digits brought to 100..999, and what scales a table entry back: the multiplier and
     // the power of ten taken in the normalisation.
     struct Normalisation {
