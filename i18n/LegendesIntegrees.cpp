@@ -30,7 +30,6 @@ const ControleIntegre ControlesIntegres[] = {
     { "LabelSerieE24",       "Série E24 :", 0, 80 },
     { "LabelSerieE48",       "Série E48 :", 0, 80 },
     { "LabelSerieE96",       "Série E96 :", 0, 80 },
-    { "TabSheetAssociations", "Associations" },
     { "TabSheetAide",        "Aide" },
     { "TabSheetAPropos",     "A propos" },
     { "TabSheetTraduction",  "Traduction" },

@@ -107,17 +107,6 @@ const Etape Etapes[] = {
     { Genre::NomsMultipl, "Couleurs" },
     { Genre::NomsTolerance, "Couleurs" },
     { Genre::Realignement },
-    // The combinations page came later: a file without its section keeps the page French.
-    { Genre::TelQuel, "Associations", "Titre", "TabSheetAssociations" },
-    { Genre::Message, "Associations", "Cible", nullptr, &MessagesLangue::assocCible },
-    { Genre::Message, "Associations", "Serie", nullptr, &MessagesLangue::assocSerie },
-    { Genre::Message, "Associations", "Parties", nullptr, &MessagesLangue::assocParties },
-    { Genre::Message, "Associations", "Nombre", nullptr, &MessagesLangue::assocNombre },
-    { Genre::Message, "Associations", "Montage", nullptr, &MessagesLangue::assocMontage },
-    { Genre::Message, "Associations", "Valeur", nullptr, &MessagesLangue::assocValeur },
-    { Genre::Message, "Associations", "Ecart", nullptr, &MessagesLangue::assocEcart },
-    { Genre::Message, "Associations", "Clic", nullptr, &MessagesLangue::assocClic },
-    { Genre::Message, "Associations", "Calcul", nullptr, &MessagesLangue::assocCalcul },
 };
 
 // The colour code of each tolerance item: silver 10 %, gold 5 %, brown 1 %, red 2 %, green, blue, violet.

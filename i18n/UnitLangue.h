@@ -19,18 +19,6 @@ struct MessagesLangue {
     // What the reader did not understand in a value, or the key the search field refused; %1 stands for it.
     std::string msgIncompris = "Non compris : \u00AB\u00A0%1\u00A0\u00BB";
 
-    // The combinations page's texts: the page is built when first shown, after the translation, and takes its
-    // captions from here.
-    std::string assocCible = "Valeur visée :";
-    std::string assocSerie = "Série :";
-    std::string assocParties = "Parties au plus :";
-    std::string assocNombre = "Parties";
-    std::string assocMontage = "Montage";
-    std::string assocValeur = "Valeur";
-    std::string assocEcart = "Écart";
-    std::string assocClic = "Un clic sur une valeur l'envoie à la calculatrice.";
-    std::string assocCalcul = "Calcul en cours...";
-
     // The text for a message the engine asked for; empty for Message::Aucun.
     const std::string& texte(Message message) const;
 

@@ -41,4 +41,3 @@ prend() {
 prend calculatrice.png "${valeur[@]}"
 prend liste-couleurs.png "${valeur[@]}" ComboBoxMultipl
 prend aide.png TabSheetAide
-prend associations.png TabSheetAssociations EditCibleAssociations=4,321K ComboBoxPartiesAssociations=3

@@ -7,7 +7,6 @@
 //     RadioGroupNbAnneaux5  a button: clicks it
 //     ComboBoxChiffre1=4    a band list: picks its entry 4, as a user would
 //     ComboBoxMultipl       a band list: opens it (the open list is drawn over the window)
-//     EditCibleAssociations=4,321K  a text field: takes the text, as if typed
 //
 // The window is in its built-in French, without a translation file. The offscreen platform is used unless
 // QT_QPA_PLATFORM asks for another.
@@ -19,7 +18,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
 #include <QTabWidget>
 #include <cstdio>
@@ -52,10 +50,6 @@ bool applique(TForm1& fenetre, const QString& action)
         if (!nombre || indice < 0 || indice >= liste->count())
             return false;
         liste->setCurrentIndex(indice);
-        return true;
-    }
-    if (auto* champ = qobject_cast<QLineEdit*>(controle)) {
-        champ->setText(action.section(QLatin1Char('='), 1));
         return true;
     }
     if (auto* bouton = qobject_cast<QAbstractButton*>(controle)) {

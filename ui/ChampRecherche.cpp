@@ -4,7 +4,6 @@
 
 #include "BoiteMessage.h"
 #include "LectureSaisie.h"
-#include "MappageChamp.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
+#include <QValidator>
 
 #include <functional>
 #include <string>
@@ -37,6 +37,32 @@ protected:
 
 private:
     std::function<bool(QEvent*)> m_gestionnaire;
+};
+
+// Whatever reaches the field other than by a key press (pasted, dropped, pasted with the middle button or the
+// context menu) is mapped as typed text is: the line edit hands every change to its validator, which may rewrite
+// it. Characters the reader has no use for stay, for OK to name them. The mapping keeps the text's length, so the
+// cursor stays where it was.
+class MappageChamp : public QValidator
+{
+public:
+    MappageChamp(QObject* parent, std::function<char()> separateur)
+        : QValidator(parent)
+        , m_separateur(std::move(separateur))
+    {
+    }
+
+    State validate(QString& texte, int&) const override
+    {
+        const std::string utf8 = texte.toStdString();
+        const std::string mappe = MappeSaisie(utf8, m_separateur());
+        if (mappe != utf8)
+            texte = QString::fromStdString(mappe);
+        return Acceptable;
+    }
+
+private:
+    std::function<char()> m_separateur;
 };
 
 // Whether a key press types text into a line edit, by the rule the line edit itself applies: shortcuts
@@ -112,6 +138,8 @@ bool TForm1::Edit1KeyPress(QKeyEvent* touche)
         filtre += caractere;
         avant += caractere.toStdString();
     }
+    // A refusal's tooltip would otherwise stay on while the typing goes on, naming a key that is long gone.
+    QToolTip::hideText();
     if (filtre == tape)
         return false; // unchanged: the field inserts it as usual
     Edit1->insert(filtre);

@@ -138,7 +138,6 @@ void TForm1::creeControles()
         return page;
     };
     TabSheetRes = ajoutePage("TabSheetRes");
-    TabSheetAssociations = ajoutePage("TabSheetAssociations");
     TabSheetAide = ajoutePage("TabSheetAide");
     TabSheetAPropos = ajoutePage("TabSheetAPropos");
     TabSheetTraduction = ajoutePage("TabSheetTraduction");
@@ -176,7 +175,6 @@ void TForm1::creeControles()
     creePageResistance();
     creePageAide();
     creePagesAProposEtTraduction();
-    brancheAssociations();
 }
 
 void TForm1::creePageResistance()

@@ -9,7 +9,6 @@
 #include <memory>
 
 class LabelCliquable;
-class PageAssociations;
 class QButtonGroup;
 class QCloseEvent;
 class QComboBox;
@@ -70,10 +69,6 @@ private:
     void Edit1Exit();
     void BoutonOKClick();
 
-    // The combinations page, built when first shown (OngletAssociations.cpp).
-    void brancheAssociations();
-    void envoieALaCalculatrice(double ohms, ohmaton::SerieIec serie);
-
     // The notification-area mode (ModeNotification.cpp).
     void PrepareModeNotification();
     void BoutonReduireClick();
@@ -88,8 +83,6 @@ private:
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheetRes = nullptr;
-    QWidget* TabSheetAssociations = nullptr;
-    PageAssociations* m_pageAssociations = nullptr; // null until the page is first shown
     QWidget* TabSheetAide = nullptr;
     QWidget* TabSheetAPropos = nullptr;
     QWidget* TabSheetTraduction = nullptr;

@@ -205,9 +205,6 @@ TEST(ChargerTraduction, TraductionAnglaise)
         cles.emplace_back("Menu", cle);
     for (int code = -2; code <= 9; ++code)
         cles.emplace_back("Couleurs", "C" + std::to_string(code));
-    for (const char* cle :
-        { "Titre", "Cible", "Serie", "Parties", "Nombre", "Montage", "Valeur", "Ecart", "Clic", "Calcul" })
-        cles.emplace_back("Associations", cle);
     for (const auto& [section, cle] : cles) {
         SCOPED_TRACE(section + "/" + cle);
         EXPECT_NE(fichier.ReadString(section, cle, "\x01"), "\x01");
