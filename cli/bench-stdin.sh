@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Throughput of `ohmaton-cli -`, the bill-of-materials mode, which must keep above 20 000 lines per second.
 # A benchmark to run by hand, not a test: timings depend on the machine and its load.
 # Usage: cli/bench-stdin.sh [path/to/ohmaton-cli] [lines]

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The search field of the calculator page: the key filter of Edit1, the OK button as the default button while
 // Edit1 has the focus, and the reading of the typed value.
 #include "Unit1.h"
