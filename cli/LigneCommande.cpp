@@ -8,6 +8,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <cctype>
+
 namespace ohmaton {
 
 namespace {
@@ -23,7 +25,8 @@ const QString Description = QStringLiteral(
     "Applies a value, or band digits, to the colour-code engine in its start-up state (4 bands, 5 %) and prints\n"
     "what the Ohmaton window shows: the value, the tolerance, the colour bands and the nearest standard values.\n"
     "\n"
-    "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 12300, 2M2\n"
+    "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 4.7k, 4R7, 12300,\n"
+    "                                       2M2, \"4,7 kΩ\", \"10 K ohms\", \"4K7 1 %\"\n"
     "  ohmaton-cli [options] VALUE...       several values, one result line each, as with -\n"
     "  ohmaton-cli [options] -              one value per line of standard input, one result per line\n"
     "  ohmaton-cli [options] --digits D1 D2 [D3] --multiplier M\n"
@@ -62,14 +65,15 @@ std::optional<int> indice(const QString& texte, int max)
     return texte[0].unicode() - '0';
 }
 
-// A decimal separator must be one visible ASCII character that the search field's reader does not give another
-// meaning: not a digit, a sign, an exponent letter, K or M.
+// A decimal separator must be one visible ASCII character that the reader of values does not give another
+// meaning: not a digit, a sign, the percent sign, nor a letter, since multipliers, the exponent and units are
+// letters.
 std::optional<char> separateur(const QString& texte)
 {
     if (texte.size() != 1 || texte[0].unicode() <= ' ' || texte[0].unicode() > '~')
         return std::nullopt;
     const char c = static_cast<char>(texte[0].unicode());
-    if (QByteArrayView("0123456789+-EeKM").contains(c))
+    if (QByteArrayView("0123456789+-%").contains(c) || std::isalpha(static_cast<unsigned char>(c)))
         return std::nullopt;
     return c;
 }
@@ -97,8 +101,8 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     const QCommandLineOption tolerance(QStringLiteral("tolerance"),
         QStringLiteral("Tolerance item (default 1): %1.").arg(listeElements(ElementsTolerance)), QStringLiteral("T"));
     const QCommandLineOption sep(QStringLiteral("sep"),
-        QStringLiteral("Decimal separator of the values read and written (default: the "
-                       "locale's, from LC_ALL, LC_NUMERIC or LANG)."),
+        QStringLiteral("Decimal separator of the values written (default: the locale's, from LC_ALL, "
+                       "LC_NUMERIC or LANG). Values are read with it, a point or a comma."),
         QStringLiteral("C"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object per result."));
     const QCommandLineOption digits(QStringLiteral("digits"),
@@ -122,8 +126,8 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         QStringLiteral("With --csv, check every row, not only those whose reference starts with R."));
     parser.addOptions({ bands, tolerance, sep, json, digits, multiplier, require, csv, column, all });
     parser.addPositionalArgument(QStringLiteral("VALUE"),
-        QStringLiteral("A value as typed in the search field (4K7, 4,7K, 12300, 2M2), or - "
-                       "to read one value per line of standard input. A value that starts "
+        QStringLiteral("A value as the search field reads it (4K7, 4,7K, 4R7, 12300, 2M2, \"4,7 kΩ\", "
+                       "\"4K7 1 %\"), or - to read one value per line of standard input. A value that starts "
                        "with - follows --."));
 
     if (!parser.parse(arguments))
@@ -162,7 +166,7 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     if (parser.isSet(sep)) {
         options.separateur = separateur(parser.value(sep));
         if (!options.separateur)
-            return erreur(QStringLiteral("--sep takes one visible character other than a digit, +, -, E, e, K or M, "
+            return erreur(QStringLiteral("--sep takes one visible character other than a letter, a digit, +, - or %, "
                                          "not '%1'.")
                               .arg(parser.value(sep)));
     }

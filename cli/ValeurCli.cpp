@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 namespace ohmaton {
 
@@ -68,12 +69,10 @@ bool vide(std::string_view texte)
 ValeurAppliquee appliqueValeur(CodeCouleurs& code, std::string_view texte)
 {
     if (vide(texte))
-        return { Message::ErreurVal, 0 };
-    const auto ohms = LitValeurSaisie(texte, code.separateur());
-    if (!ohms)
-        return { Message::ErreurVal, 0 };
-    const Message message = code.PositionneAnneaux(*ohms);
-    return { message, message == Message::Aucun ? *ohms : 0 };
+        return { Message::ErreurVal, 0, {} };
+    SaisieLue lue = LitSaisie(texte, code.separateur());
+    const Message message = code.AppliqueLecture(lue);
+    return { message, message == Message::Aucun ? *lue.ohms : 0, std::move(lue.incompris) };
 }
 
 unsigned seriesDe(double ohms)

@@ -16,11 +16,12 @@ namespace ohmaton {
 struct ValeurAppliquee {
     Message message = Message::Aucun;
     double ohms = 0;
+    std::string incompris; // for a text the reader refused, what it did not understand
 };
 
-// The one way the tool reads a value, be it a VALUE, a line of "-" or a cell of a CSV file: the search field's
-// reader, then the value's bands on `code`, which a refusal leaves unchanged. A blank text is refused: in a list it
-// is a line or a cell left empty, never 0 ohms.
+// The one way the tool reads a value, be it a VALUE, a line of "-" or a cell of a CSV file: the window's reader
+// (LitSaisie), then the value, and the tolerance that followed it, on `code`, which a refusal leaves unchanged. A blank
+// text is refused: in a list it is a line or a cell left empty, never 0 ohms.
 ValeurAppliquee appliqueValeur(CodeCouleurs& code, std::string_view texte);
 
 // The series `ohms` is exactly a member of, one bit each in the order of ToutesSeriesIec; none for 0.

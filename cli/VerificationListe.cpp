@@ -6,6 +6,7 @@
 #include "SortieCli.h"
 #include "ValeurCli.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ohmaton {
@@ -34,7 +35,7 @@ void VerificationListe::verifie(long numero, std::string_view texte, std::option
     CodeCouleurs code = m_depart;
     const ValeurAppliquee valeur = appliqueValeur(code, texte);
     if (valeur.message != Message::Aucun) {
-        refuse(numero, texte, m_textes.messages.texte(valeur.message), references);
+        refuse(numero, texte, m_textes.messages.texte(valeur.message, valeur.incompris), references);
         return;
     }
     if (m_options.serieExigee) {
@@ -67,13 +68,20 @@ void VerificationListe::signale(long numero, std::string_view message, std::opti
 {
     vide();
     std::fflush(stdout);
-    // A row's references say which parts to mend; the line number, where to find them.
-    std::string texte = std::string(m_nomNumero) + ' ' + std::to_string(numero);
+    // A row's references say which parts to mend; the line number, where to find them. Each line of a message (a
+    // refused value's second one names what was not understood) carries them, so that a filter keeps both.
+    std::string entete = std::string(m_nomNumero) + ' ' + std::to_string(numero);
     if (references && !references->empty())
-        texte += " (" + std::string(*references) + ')';
-    texte += ": ";
-    texte += message;
-    texte += '\n';
+        entete += " (" + std::string(*references) + ')';
+    entete += ": ";
+    std::string texte;
+    for (size_t debut = 0; debut <= message.size();) {
+        const size_t fin = std::min(message.find('\n', debut), message.size());
+        texte += entete;
+        texte += message.substr(debut, fin - debut);
+        texte += '\n';
+        debut = fin + 1;
+    }
     std::fwrite(texte.data(), 1, texte.size(), stderr);
 }
 

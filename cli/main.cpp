@@ -61,23 +61,22 @@ CodeCouleurs etatDepart(const OptionsCli& options, const TextesCli& textes)
 // state unchanged.
 int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCouleurs code)
 {
-    Message message = Message::Aucun;
-    double ohms = 0;
+    ValeurAppliquee valeur;
     if (options.source == OptionsCli::Source::Chiffres) {
         code.anneaux.ComboBoxChiffre1 = options.chiffres[0];
         code.anneaux.ComboBoxChiffre2 = options.chiffres[1];
         code.anneaux.ComboBoxChiffre3 = options.chiffres[2];
         code.anneaux.ComboBoxMultipl = options.multiplicateur;
         code.CalculValeur();
-        ohms = static_cast<double>(code.Valeur());
+        valeur.ohms = static_cast<double>(code.Valeur());
     } else {
-        const ValeurAppliquee valeur = appliqueValeur(code, options.valeurs.front());
-        message = valeur.message;
-        ohms = valeur.ohms;
+        valeur = appliqueValeur(code, options.valeurs.front());
     }
-    std::optional<std::string_view> texte;
-    if (message != Message::Aucun)
-        texte = textes.messages.texte(message);
+    const double ohms = valeur.ohms;
+    std::optional<std::string> message;
+    if (valeur.message != Message::Aucun)
+        message = textes.messages.texte(valeur.message, valeur.incompris);
+    const std::optional<std::string_view> texte = message ? std::optional<std::string_view>(*message) : std::nullopt;
     std::optional<std::string> horsDeLaSerie;
     if (options.serieExigee)
         horsDeLaSerie = horsSerie(ohms, *options.serieExigee, code.separateur());

@@ -33,6 +33,17 @@ QList<QByteArray> refus(const QByteArray& numero, const QByteArray& texte, const
 
 const QByteArray ErreurVal = "Erreur dans la valeur saisie";
 
+// The line of a refused value's message that names what was not understood; a row's field holds both lines on one.
+QByteArray nonCompris(const QByteArray& incompris)
+{
+    return "Non compris : \xC2\xAB\xC2\xA0" + incompris + "\xC2\xA0\xC2\xBB";
+}
+
+QByteArray erreurVal(const QByteArray& incompris)
+{
+    return ErreurVal + ' ' + nonCompris(incompris);
+}
+
 // KiCad's grouped export: capacitors, resistors grouped as a list and as a range, a jumper, a trimmer and an IC.
 const QByteArray KiCad = "\"Reference\",\"Value\",\"Datasheet\",\"Footprint\",\"Qty\",\"DNP\"\n"
                          "\"C1,C2\",\"100n\",\"~\",\"Capacitor_SMD:C_0603\",\"2\",\"\"\n"
@@ -62,9 +73,11 @@ private slots:
                                 << ligne(R4K7) + ligne(R10K) + ligne(R2M2) << QByteArray() << 0;
         QTest::newRow("VALUEs, refused ones and a blank one")
             << QStringList { "4K7", "1M2K", "", "0,05" } << QByteArray()
-            << ligne(R4K7) + ligne(refus("2", "1M2K", ErreurVal)) + ligne(refus("3", "", ErreurVal))
+            << ligne(R4K7) + ligne(refus("2", "1M2K", erreurVal("K"))) + ligne(refus("3", "", ErreurVal))
                 + ligne(refus("4", "0,05", "0,1 Ohm minimum"))
-            << QByteArray("value 2: " + ErreurVal + "\nvalue 3: " + ErreurVal + "\nvalue 4: 0,1 Ohm minimum\n") << 1;
+            << QByteArray("value 2: " + ErreurVal + "\nvalue 2: " + nonCompris("K") + "\nvalue 3: " + ErreurVal
+                   + "\nvalue 4: 0,1 Ohm minimum\n")
+            << 1;
 
         // 0 ohm is a result of its own, a jumper's one black band, whatever the band count; a blank line is no 0.
         QTest::newRow("stdin: 0 ohm and blank lines")
@@ -80,26 +93,29 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("stdin: refused lines in JSON, text escaped")
             << QStringList { "--json", "-" } << QByteArray("4\"7\n\n")
-            << QByteArray("{\"line\": 1, \"text\": \"4\\\"7\", \"message\": \"Erreur dans la valeur saisie\"}"
-                          "\n"
-                          R"({"line": 2, "text": "", "message": "Erreur dans la valeur saisie"})"
-                          "\n")
-            << QByteArray("line 1: " + ErreurVal + "\nline 2: " + ErreurVal + "\n") << 1;
+            << QByteArray("{\"line\": 1, \"text\": \"4\\\"7\", \"message\": \"Erreur dans la valeur saisie\\n"
+                   + nonCompris("\\\"")
+                   + "\"}\n"
+                     R"({"line": 2, "text": "", "message": "Erreur dans la valeur saisie"})"
+                     "\n")
+            << QByteArray("line 1: " + ErreurVal + "\nline 1: " + nonCompris("\"") + "\nline 2: " + ErreurVal + "\n")
+            << 1;
 
         // A byte-order mark is dropped at the start of an input only.
         QTest::newRow("stdin: byte-order mark") << QStringList { "-" }
                                                 << QByteArray("\xEF\xBB\xBF"
                                                               "4K7\r\n10K")
                                                 << ligne(R4K7) + ligne(R10K) << QByteArray() << 0;
-        QTest::newRow("stdin: byte-order mark further on is text") << QStringList { "-" }
-                                                                   << QByteArray("4K7\n\xEF\xBB\xBF"
-                                                                                 "10K\n")
-                                                                   << ligne(R4K7)
+        QTest::newRow("stdin: byte-order mark further on is text")
+            << QStringList { "-" }
+            << QByteArray("4K7\n\xEF\xBB\xBF"
+                          "10K\n")
+            << ligne(R4K7)
                 + ligne(refus("2",
                     "\xEF\xBB\xBF"
                     "10K",
-                    ErreurVal)) << QByteArray("line 2: " + ErreurVal + "\n")
-                                                                   << 1;
+                    erreurVal("U+FEFF")))
+            << QByteArray("line 2: " + ErreurVal + "\nline 2: " + nonCompris("U+FEFF") + "\n") << 1;
         QTest::newRow("stdin: a byte-order mark alone")
             << QStringList { "-" } << QByteArray("\xEF\xBB\xBF") << QByteArray() << QByteArray() << 0;
 
@@ -136,12 +152,14 @@ private slots:
                                                     << QByteArray() << 0;
         QTest::newRow("csv: KiCad, --all")
             << QStringList { "--csv", "-", "--all" } << KiCad
-            << ligne({ "C1,C2", "100n", "2", "100n", "", "", "", "", "", ErreurVal })
+            << ligne({ "C1,C2", "100n", "2", "100n", "", "", "", "", "", erreurVal("n") })
                 + ligne(QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
                 + ligne(QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(QList<QByteArray> { "R5", "0" } + R0)
                 + ligne(QList<QByteArray> { "RV1", "10K" } + R10K)
-                + ligne({ "U1", "LM358", "7", "LM358", "", "", "", "", "", ErreurVal })
-            << QByteArray("line 2 (C1,C2): " + ErreurVal + "\nline 7 (U1): " + ErreurVal + "\n") << 1;
+                + ligne({ "U1", "LM358", "7", "LM358", "", "", "", "", "", erreurVal("L") })
+            << QByteArray("line 2 (C1,C2): " + ErreurVal + "\nline 2 (C1,C2): " + nonCompris("n")
+                   + "\nline 7 (U1): " + ErreurVal + "\nline 7 (U1): " + nonCompris("L") + "\n")
+            << 1;
         QTest::newRow("csv: KiCad, JSON")
             << QStringList { "--csv", "-", "--json", "--require", "E24" }
             << QByteArray("Reference,Value\nR1,4K7\nR2,1M2K\n")
@@ -152,9 +170,10 @@ private slots:
                    R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "series": ["E3", "E6", "E12", "E24", "E192"], )"
                    R"("message": null})"
                    "\n"
-                   R"({"references": "R2", "line": 3, "text": "1M2K", "message": "Erreur dans la valeur saisie"})"
-                   "\n")
-            << QByteArray("line 3 (R2): " + ErreurVal + "\n") << 1;
+                   "{\"references\": \"R2\", \"line\": 3, \"text\": \"1M2K\", \"message\": \"Erreur dans la valeur "
+                   "saisie\\n"
+                   + nonCompris("K") + "\"}\n")
+            << QByteArray("line 3 (R2): " + ErreurVal + "\nline 3 (R2): " + nonCompris("K") + "\n") << 1;
 
         // A spreadsheet's save: byte-order mark, CR LF, semicolons, quoted fields with doubled quotes and line ends
         // (a blank each in a row), French column names; a blank line in the middle is refused.
