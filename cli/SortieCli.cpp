@@ -1,5 +1,8 @@
 #include "SortieCli.h"
 
+#include "FormatValeur.h"
+#include "SeriesNormalisees.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,6 +57,13 @@ void ajouteCle(std::string& sortie, std::string_view cle)
     sortie += "\": ";
 }
 
+// A JSON number: 15 significant digits, the general format's, which JSON reads as it stands ("4465", "0.09",
+// "1E-5").
+void ajouteNombreJson(std::string& sortie, long double x)
+{
+    sortie += FormatGeneral(x, '.');
+}
+
 } // namespace
 
 void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes)
@@ -96,6 +106,15 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     ajouteCle(sortie, "tolerance");
     ajouteChaineJson(sortie, legendes.LabelTolerance);
     sortie += ", ";
+    ajouteCle(sortie, "range");
+    const PlageTolerance plage = code.Plage();
+    sortie += '{';
+    ajouteCle(sortie, "min");
+    ajouteNombreJson(sortie, plage.min);
+    sortie += ", ";
+    ajouteCle(sortie, "max");
+    ajouteNombreJson(sortie, plage.max);
+    sortie += "}, ";
     ajouteCle(sortie, "colours");
     ajouteChaineJson(sortie, legendes.LabelCouleurs);
     sortie += ", ";
@@ -123,6 +142,20 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
             sortie += ", ";
         ajouteCle(sortie, ClesSeries[static_cast<size_t>(s)]);
         ajouteChaineJson(sortie, legendes.LabelValE[static_cast<size_t>(s)]);
+    }
+    sortie += "}, ";
+
+    // A value of 0 is no distance from anything: its deviations are null.
+    ajouteCle(sortie, "deviation");
+    sortie += '{';
+    for (int s = 0; s < NombreSeries; ++s) {
+        if (s > 0)
+            sortie += ", ";
+        ajouteCle(sortie, ClesSeries[static_cast<size_t>(s)]);
+        if (const auto voisinage = code.VoisinageNormalise(Series[static_cast<size_t>(s)]))
+            ajouteNombreJson(sortie, voisinage->ecart);
+        else
+            sortie += "null";
     }
     sortie += "}, ";
 

@@ -2,6 +2,8 @@
 
 #include "FormatValeur.h"
 
+#include <algorithm>
+
 namespace ohmaton {
 
 namespace {
@@ -16,6 +18,13 @@ long double puissanceDix(int exposant)
 }
 
 } // namespace
+
+std::string avecSeparateur(std::string_view element, char separateur)
+{
+    std::string texte(element);
+    std::replace(texte.begin(), texte.end(), ',', separateur);
+    return texte;
+}
 
 double CodeCouleurs::Multiplicateur() const
 {
@@ -39,7 +48,8 @@ void CodeCouleurs::CalculValeur()
         n = anneaux.ComboBoxChiffre3 + 10.0L * n;
     m_valeur = static_cast<long double>(Multiplicateur()) * n;
     m_legendes.LabelValeur = FormatValeur(m_valeur, m_separateur);
-    m_legendes.LabelTolerance = ElementsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)];
+    m_legendes.LabelTolerance
+        = avecSeparateur(ElementsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)], m_separateur);
     CalculNormalisees();
     m_legendes.LabelCouleurs = phraseCouleurs();
 }
@@ -51,7 +61,7 @@ std::string CodeCouleurs::phraseCouleurs() const
     if (m_nbAnneaux > 4)
         phrase += ", " + chiffre(anneaux.ComboBoxChiffre3);
     phrase += ", ";
-    phrase += anneaux.ComboBoxMultipl == SansSelection ? NomMultiplSansSelection
+    phrase += anneaux.ComboBoxMultipl == SansSelection ? noms.NomMultiplSansSelection
                                                        : noms.NomsMultipl[static_cast<size_t>(anneaux.ComboBoxMultipl)];
     phrase += ", " + noms.NomsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)];
     return phrase;

@@ -3,8 +3,11 @@
 #include "NomsCouleurs.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ohmaton {
 
@@ -14,12 +17,34 @@ enum class Message { Aucun, ErreurVal, Minimum, Maximum };
 enum class Serie { E6, E12, E24, E48, E96 };
 inline constexpr int NombreSeries = 5;
 
-// The entries of the band lists, never translated. Item index i of the multiplier list stands for 10^(i - 2).
+// The entries of the band lists, never translated, written with a comma; what is shown carries the decimal
+// separator in force (avecSeparateur). Item index i of the multiplier list stands for 10^(i - 2).
 inline constexpr std::array<const char*, 10> ElementsMultipl { "x 0,01", "x 0,1", "x 1", "x 10", "x 100", "x 1 k",
     "x 10 k", "x 100 k", "x 1 M", "x 10 M" };
 inline constexpr std::array<const char*, 7> ElementsTolerance { "10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %",
     "0,1 %" };
+// The tolerance each item of the tolerance list stands for, in per cent.
+inline constexpr std::array<double, 7> PourcentsTolerance { 10, 5, 1, 2, 0.5, 0.25, 0.1 };
 inline constexpr int SansSelection = -1;
+
+// An entry of the tables above with its comma replaced by the separator.
+std::string avecSeparateur(std::string_view element, char separateur);
+
+// Where the current value stands in one series: the series' nearest entry (as the standard-value texts show it),
+// its neighbours in the series, and how far it lies from the current value, as a fraction of it (-0.0128 for
+// 4,7 K against 4,76 K).
+struct Voisinage {
+    double valeur;
+    double dessous;
+    double dessus;
+    double ecart;
+};
+
+// The values a tolerance allows around the current value, in ohms.
+struct PlageTolerance {
+    long double min;
+    long double max;
+};
 
 // Item indices of the five band lists. Writing them fires nothing: whoever changes them calls CalculValeur.
 struct IndicesAnneaux {
@@ -74,6 +99,13 @@ public:
     double ValE(Serie serie) const { return m_valE[static_cast<size_t>(serie)]; }
     const Legendes& legendes() const { return m_legendes; }
 
+    // The current value in a series table (SeriesNormalisees.h), by the rule of the standard values; nothing for
+    // a value of 0, which has no nearest entry.
+    std::optional<Voisinage> VoisinageNormalise(std::span<const int> serie) const;
+
+    // The range the selected tolerance allows around the current value.
+    PlageTolerance Plage() const;
+
     // The decimal separator of value texts and typed values.
     char separateur() const { return m_separateur; }
     void setSeparateur(char separateur) { m_separateur = separateur; }
@@ -81,6 +113,10 @@ public:
 private:
     void RadioGroupNbAnneauxChange();
     void CalculNormalisees();
+    // The significant digits scaled to 100..999 and the power of ten k taken in that scaling (see Normalisees.cpp).
+    std::pair<int, int> chiffresNormalises() const;
+    // An entry of a series table as a value, with the scaling k undone and the current multiplier applied.
+    double valeurEntree(long double entree, int k) const;
     std::string phraseCouleurs() const;
 
     int m_radioGroupNbAnneaux = 0;

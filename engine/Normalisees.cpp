@@ -15,13 +15,8 @@ int PlusProcheNormalisee(std::span<const int> serie, int n)
     return *superieur;
 }
 
-void CodeCouleurs::CalculNormalisees()
+std::pair<int, int> CodeCouleurs::chiffresNormalises() const
 {
-    if (m_valeur == 0) {
-        // The remembered values stay: a click on a label still applies the last non-zero calculation's value.
-        m_legendes.LabelValE.fill("0");
-        return;
-    }
     // The search works on the significant digits, normalised to 100..999, and scales the entry back with the
     // current multiplier; k counts the powers of ten taken in the normalisation.
     int n = 100 * anneaux.ComboBoxChiffre1 + 10 * anneaux.ComboBoxChiffre2;
@@ -38,14 +33,53 @@ void CodeCouleurs::CalculNormalisees()
     }
     if (m_nbAnneaux == 4)
         ++k;
+    return { n, k };
+}
+
+double CodeCouleurs::valeurEntree(long double entree, int k) const
+{
     // k is 0 to 3: a table of the exact powers spares five calls to powl per recalculation.
     static constexpr long double PuissancesDix[] = { 1, 10, 100, 1000 };
     const long double facteur = Multiplicateur();
+    return static_cast<double>(facteur * entree / PuissancesDix[k]);
+}
+
+void CodeCouleurs::CalculNormalisees()
+{
+    if (m_valeur == 0) {
+        // The remembered values stay: a click on a label still applies the last non-zero calculation's value.
+        m_legendes.LabelValE.fill("0");
+        return;
+    }
+    const auto [n, k] = chiffresNormalises();
     for (size_t s = 0; s < Series.size(); ++s) {
-        const long double entree = PlusProcheNormalisee(Series[s], n);
-        m_valE[s] = static_cast<double>(facteur * entree / PuissancesDix[k]);
+        m_valE[s] = valeurEntree(PlusProcheNormalisee(Series[s], n), k);
         m_legendes.LabelValE[s] = FormatValeur(m_valE[s], m_separateur);
     }
+}
+
+std::optional<Voisinage> CodeCouleurs::VoisinageNormalise(std::span<const int> serie) const
+{
+    if (m_valeur == 0)
+        return std::nullopt;
+    const auto [n, k] = chiffresNormalises();
+    const int entree = PlusProcheNormalisee(serie, n);
+    const auto i = static_cast<size_t>(std::lower_bound(serie.begin(), serie.end(), entree) - serie.begin());
+    // The table holds one decade closed by the next one's first entry (1000): below its first entry lies the
+    // previous decade's last, above that closing entry the next decade's second.
+    const size_t fin = serie.size() - 1;
+    const long double dessous = i > 0 ? serie[i - 1] : serie[fin - 1] / 10.0L;
+    const long double dessus = i < fin ? serie[i + 1] : serie[1] * 10.0L;
+    // Both values carry the same multiplier and scaling, so the deviation is the entry's from the digits,
+    // exact where they are equal.
+    return Voisinage { valeurEntree(entree, k), valeurEntree(dessous, k), valeurEntree(dessus, k),
+        static_cast<double>(entree - n) / n };
+}
+
+PlageTolerance CodeCouleurs::Plage() const
+{
+    const long double part = PourcentsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)] / 100.0L;
+    return { m_valeur * (1 - part), m_valeur * (1 + part) };
 }
 
 Message CodeCouleurs::AppliqueNormalisee(Serie serie)

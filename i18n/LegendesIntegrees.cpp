@@ -32,6 +32,8 @@ const ControleIntegre ControlesIntegres[] = {
     { "LabelSerieE96",       "Série E96 :", 0, 80 },
     { "TabSheetAide",        "Aide" },
     { "TabSheetAPropos",     "A propos" },
+    { "LabelCopyright",      "© 2002-2026 L'équipe Ohmaton", 56 },
+    { "LabelSign",           "N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !", 56, 297 },
     { "TabSheetTraduction",  "Traduction" },
     { "LabelTrad0",          "......", 56 },
     { "LabelTrad1",          "......", 56 },

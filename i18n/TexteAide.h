@@ -19,9 +19,10 @@ inline constexpr std::array<const char*, 10> TexteAide {
     "l'affiche comme valeur courante, en changeant si besoin le nombre d'anneaux et la tolérance.",
     "Le bouton Réduire place OHMATON dans la zone de notification, près de l'horloge. Double-cliquez sur son "
     "icône pour faire revenir la fenêtre.",
-    "OHMATON tient en un seul fichier et ne demande aucune installation. Un fichier de traduction doit "
-    "s'appeler \"lang.omt\" et se trouver dans le dossier de l'application.",
-    "Pour désinstaller OHMATON, supprimez le programme et son fichier de langue : il n'écrit rien sur le disque "
-    "ni dans la configuration du système.",
+    "OHMATON s'obtient de deux façons : installé par son paquet, qui l'ajoute aussi au menu du bureau, ou sous "
+    "la forme d'un seul fichier programme, qui fonctionne depuis n'importe quel dossier sans installation. Un "
+    "fichier de traduction doit s'appeler \"lang.omt\" et se trouver dans le dossier de l'application.",
+    "Pour désinstaller OHMATON, retirez son paquet, ou supprimez le fichier programme et son fichier de langue : "
+    "il n'écrit rien sur le disque ni dans la configuration du système.",
     "OHMATON est fourni tel quel, sans aucune garantie : vérifiez toujours vos composants avant de les souder.",
 };

@@ -35,6 +35,9 @@ enum class Genre {
     NomsChiffres, // colour names, by colour code
     NomsMultipl,
     NomsTolerance,
+    NomMultiplSansSelection, // the pink of the multiplier list left without selection; not "C-3", which the
+                             // first files may hold and which never named anything
+    Accessibles, // the texts for screen readers and tooltips
     Realignement, // the value labels follow their (translated) captions
 };
 
@@ -72,6 +75,8 @@ const Etape Etapes[] = {
     { Genre::TelQuel, "Sheet2", "Titre", "TabSheetAide" },
     { Genre::Aide, "Sheet2", "NbPar" },
     { Genre::TelQuel, "Sheet3", "Titre", "TabSheetAPropos" },
+    { Genre::TelQuel, "Sheet3", "Copyright", "LabelCopyright" },
+    { Genre::TelQuel, "Sheet3", "Signaler", "LabelSign" },
     { Genre::TelQuel, "Sheet4", "Titre", "TabSheetTraduction" },
     { Genre::TelQuel, "Sheet4", "T0", "LabelTrad0" },
     { Genre::TelQuel, "Sheet4", "T1", "LabelTrad1" },
@@ -89,6 +94,8 @@ const Etape Etapes[] = {
     { Genre::NomsChiffres, "Couleurs" },
     { Genre::NomsMultipl, "Couleurs" },
     { Genre::NomsTolerance, "Couleurs" },
+    { Genre::NomMultiplSansSelection, "Couleurs" },
+    { Genre::Accessibles, SectionAccessibles },
     { Genre::Realignement },
 };
 
@@ -158,6 +165,17 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
         break;
     case Genre::NomsTolerance:
         traduitNoms(fichier, etape.section, cible.noms().NomsTolerance, [](size_t i) { return CodesTolerance[i]; });
+        break;
+    case Genre::NomMultiplSansSelection: {
+        std::string& nom = cible.noms().NomMultiplSansSelection;
+        nom = fichier.ReadString(etape.section, "Rose", nom);
+        break;
+    }
+    case Genre::Accessibles:
+        for (const CleAccessible& c : ClesAccessibles) {
+            std::string& texte = cible.accessibles().*c.texte;
+            texte = fichier.ReadString(etape.section, c.cle, texte);
+        }
         break;
     case Genre::Realignement:
         for (const auto& [label, legende] : Realignements)

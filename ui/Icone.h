@@ -15,3 +15,7 @@ QIcon iconeProgramme();
 
 // The platform's stock close glyph, as the style gives it for a dialog's close button.
 QIcon glypheFermer(const QStyle* style);
+
+// A glyph for a button of that palette: as it is, unless the button is dark and the glyph would not read on it
+// (a stock glyph drawn for light buttons); then its shape in the button's text colour.
+QIcon glypheLisible(const QIcon& glyphe, const QPalette& palette);

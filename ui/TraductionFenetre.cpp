@@ -35,10 +35,12 @@ QTabWidget* ongletsDe(QWidget* page)
 
 } // namespace
 
-CibleFenetre::CibleFenetre(QWidget& fenetre, MessagesLangue& messages, NomsCouleurs& noms)
+CibleFenetre::CibleFenetre(
+    QWidget& fenetre, MessagesLangue& messages, NomsCouleurs& noms, TextesAccessibles* accessibles)
     : m_fenetre(fenetre)
     , m_messages(messages)
     , m_noms(noms)
+    , m_accessibles(accessibles ? *accessibles : m_accessiblesPropres)
 {
 }
 
@@ -185,9 +187,10 @@ void CibleFenetre::afficheMessage(const std::string& t)
     ShowMessage(texte(t));
 }
 
-void traduitFenetre(QWidget& fenetre, const QString& chemin, MessagesLangue& messages, NomsCouleurs& noms)
+void traduitFenetre(QWidget& fenetre, const QString& chemin, MessagesLangue& messages, NomsCouleurs& noms,
+    TextesAccessibles* accessibles)
 {
-    CibleFenetre cible(fenetre, messages, noms);
+    CibleFenetre cible(fenetre, messages, noms, accessibles);
 #ifdef Q_OS_WIN
     ChargerTraduction(std::filesystem::path(chemin.toStdWString()), cible);
 #else

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace ohmaton;
 
 namespace {
@@ -141,13 +143,21 @@ void TForm1::creeControles()
     TabSheetAide = ajoutePage("TabSheetAide");
     TabSheetAPropos = ajoutePage("TabSheetAPropos");
     TabSheetTraduction = ajoutePage("TabSheetTraduction");
+    // A click on the calculator's tab enters the page: the caret waits in the search field. Arrow keys on the
+    // tab bar leave the focus there, to go on through the tabs.
+    connect(PageControl1, &QTabWidget::tabBarClicked, this, [this](int indice) {
+        if (PageControl1->widget(indice) != TabSheetRes)
+            return;
+        PageControl1->setCurrentIndex(indice);
+        Edit1->setFocus(Qt::MouseFocusReason);
+    });
 
     BoutonReduire = cree<QPushButton>(this, "BoutonReduire", QRect(176, 304, 105, 25));
     BoutonReduire->setText(legendeIntegree("BoutonReduire"));
     BoutonReduire->setCursor(Qt::PointingHandCursor);
     BoutonQuitter = cree<QPushButton>(this, "BoutonQuitter", QRect(288, 304, 105, 25));
     BoutonQuitter->setText(legendeIntegree("BoutonQuitter"));
-    BoutonQuitter->setIcon(glypheFermer(style()));
+    metGlypheQuitter();
     BoutonQuitter->setCursor(Qt::PointingHandCursor);
     connect(BoutonQuitter, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(PageControl1, BoutonReduire);
@@ -221,6 +231,8 @@ void TForm1::creePageResistance()
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(petite);
     }
+    LabelAMultipl = GroupBoxCouleurs->findChild<QLabel*>(QStringLiteral("LabelAMultipl"));
+    LabelAToler = GroupBoxCouleurs->findChild<QLabel*>(QStringLiteral("LabelAToler"));
     QStringList chiffres;
     for (int chiffre = 0; chiffre <= 9; ++chiffre)
         chiffres << QString::number(chiffre);
@@ -236,9 +248,9 @@ void TForm1::creePageResistance()
         connect(liste, &QComboBox::currentIndexChanged, this, &TForm1::CalculValeur);
 
     GroupBoxResultat = creeGroupe(page, "GroupBoxResultat", QRect(16, 144, 185, 105));
-    creeLabel(GroupBoxResultat, "LabelValeur1", { 16, 24 });
+    LabelValeur1 = creeLabel(GroupBoxResultat, "LabelValeur1", { 16, 24 });
     LabelValeur = creeLabel(GroupBoxResultat, "LabelValeur", { 115, 21 });
-    creeLabel(GroupBoxResultat, "LabelTolerance1", { 16, 48 });
+    LabelTolerance1 = creeLabel(GroupBoxResultat, "LabelTolerance1", { 16, 48 });
     LabelTolerance = creeLabel(GroupBoxResultat, "LabelTolerance", { 88, 45 });
     for (QLabel* label : { LabelValeur, LabelTolerance }) {
         label->setFont(policeTitre());
@@ -252,14 +264,12 @@ void TForm1::creePageResistance()
     LabelCouleurs->setFont(italique);
 
     GroupBoxNormalisees = creeGroupe(page, "GroupBoxNormalisees", QRect(208, 144, 153, 105));
-    QPalette marine = palette();
-    marine.setColor(QPalette::WindowText, QColor(0, 0, 128));
     for (int s = 0; s < NombreSeries; ++s) {
         const int haut = 19 + 16 * s;
-        QLabel* serie = creeLabel(GroupBoxNormalisees, NomsLabelsSerie[s], { 0, haut }, QSize(80, 13));
-        serie->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        LabelSerieE[s] = creeLabel(GroupBoxNormalisees, NomsLabelsSerie[s], { 0, haut }, QSize(80, 13));
+        LabelSerieE[s]->setAlignment(Qt::AlignRight | Qt::AlignTop);
         LabelValE[s] = creeLabelCliquable(GroupBoxNormalisees, NomsLabelsValE[s], { 87, haut }, QStringLiteral("???"));
-        LabelValE[s]->setPalette(marine);
+        LabelValE[s]->setCouleurTexte(QColor(0, 0, 128)); // navy, as the links
     }
     connecteValeursNormalisees();
 
@@ -290,6 +300,14 @@ void TForm1::creePagesAProposEtTraduction()
 {
     creePagesAPropos(TabSheetAPropos, TabSheetTraduction);
     LabelVersion = TabSheetAPropos->findChild<QLabel*>(QStringLiteral("LabelVersion"));
+    // The pages are made after the buttons below them: their links go back to the top of the focus chain,
+    // straight after the tab bar, in reading order. Those of a hidden page are passed over.
+    QWidget* precedent = PageControl1->tabBar();
+    for (const char* nom : { "LabelMail", "LabelWeb", "LabelTrademail", "LabelTradweb" }) {
+        QWidget* lien = PageControl1->findChild<QWidget*>(QLatin1String(nom));
+        setTabOrder(precedent, lien);
+        precedent = lien;
+    }
 }
 
 void TForm1::FormCreate(const QString& cheminTraduction)
@@ -298,12 +316,13 @@ void TForm1::FormCreate(const QString& cheminTraduction)
     ecritLegende(LabelVersion, QStringLiteral("Version 1.1   (11/2002)"));
     lisSeparateurLocale();
     if (QFileInfo(cheminTraduction).isFile()) {
-        traduitFenetre(*this, cheminTraduction, m_messages, m_code.noms);
+        traduitFenetre(*this, cheminTraduction, m_messages, m_code.noms, &m_accessibles);
     } else {
-        // Disabled as well as hidden: Qt's tab bar still walks onto a hidden tab with the arrow keys.
-        PageControl1->setTabVisible(PageControl1->indexOf(TabSheetTraduction), false);
-        PageControl1->setTabEnabled(PageControl1->indexOf(TabSheetTraduction), false);
+        // Taken out of the tab row rather than hidden: Qt's tab bar walks onto a hidden tab with the arrow keys,
+        // and still shows it to screen readers. The page itself stays, hidden, for the code that names it.
+        PageControl1->removeTab(PageControl1->indexOf(TabSheetTraduction));
     }
+    nommeControlesFixes();
     PageControl1->setCurrentWidget(TabSheetRes);
     m_code.Demarre();
     afficheModele();
@@ -352,6 +371,17 @@ void TForm1::afficheModele()
     ecritLegende(LabelCouleurs, texte(legendes.LabelCouleurs));
     for (int s = 0; s < NombreSeries; ++s)
         ecritLegende(LabelValE[s], texte(legendes.LabelValE[static_cast<size_t>(s)]));
+    nommeControles();
+}
+
+// The stock glyph is drawn for light buttons: on a dark palette's it would all but vanish.
+void TForm1::metGlypheQuitter()
+{
+    const QColor fond = palette().color(QPalette::Button);
+    if (!BoutonQuitter || fond == m_fondGlypheQuitter)
+        return;
+    m_fondGlypheQuitter = fond;
+    BoutonQuitter->setIcon(glypheLisible(glypheFermer(style()), palette()));
 }
 
 // The decimal separator of typed and shown values: the locale's when it is one plain character, else a point.
@@ -362,19 +392,31 @@ void TForm1::lisSeparateurLocale()
     m_code.setSeparateur(simple ? separateur.front().toLatin1() : '.');
 }
 
+// The list entries and the texts follow the new separator at once.
 void TForm1::changeEvent(QEvent* evenement)
 {
-    if (evenement->type() == QEvent::LocaleChange)
+    if (evenement->type() == QEvent::LocaleChange) {
         lisSeparateurLocale();
+        nommeControlesFixes();
+        m_code.CalculValeur();
+        afficheModele();
+    } else if (evenement->type() == QEvent::PaletteChange) {
+        metGlypheQuitter();
+    }
     QWidget::changeEvent(evenement);
 }
 
-// Focus entering the page control from outside it (the buttons below, or the window being activated) goes
-// on to the search field when the calculator page is shown.
+// The focus goes on to the search field, when the calculator page is shown, as the window gets it for the first
+// time and as it moves into the page control from the window's own buttons below. A window getting back the
+// focus it had (activated again, or a message box closing over it) keeps it where the user left it.
 void TForm1::PageControl1Enter(QWidget* ancien, QWidget* nouveau)
 {
-    if (estDans(nouveau, PageControl1) && !estDans(ancien, PageControl1) && PageControl1->currentWidget() == TabSheetRes
-        && nouveau != Edit1)
+    if (!estDans(nouveau, this))
+        return;
+    const bool premiereActivation = !std::exchange(m_dejaActivee, true);
+    const bool depuisLaFenetre = ancien && ancien->window() == this && !estDans(ancien, PageControl1);
+    if ((premiereActivation || depuisLaFenetre) && estDans(nouveau, PageControl1)
+        && PageControl1->currentWidget() == TabSheetRes && nouveau != Edit1)
         Edit1->setFocus(Qt::OtherFocusReason);
 }
 

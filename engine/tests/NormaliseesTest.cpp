@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -305,4 +306,86 @@ TEST(AppliqueNormalisee, BeforeAnyNonZeroValueAClickGivesZeroTimesOne)
         for (const auto& texte : code.legendes().LabelValE)
             EXPECT_EQ(texte, "0");
     }
+}
+
+TEST(VoisinageNormalise, NearestEntryItsNeighboursAndTheDeviation)
+{
+    struct Cas {
+        const char* nom;
+        int nbAnneaux;
+        Bandes bandes;
+        std::span<const int> serie;
+        double valeur, dessous, dessus, ecart;
+    };
+    // clang-format off
+    const Cas cas[] = {
+        { "on an entry",             4, { 4, 7, 0, 4, 1 }, SerieE24, 4700, 4300, 5100, 0 },
+        { "between two entries",     5, { 4, 7, 6, 3, 1 }, SerieE24, 4700, 4300, 5100, (470 - 476) / 476.0 },
+        { "first of the decade",     4, { 1, 0, 0, 4, 1 }, SerieE24, 1000, 910, 1100, 0 },
+        { "into the next decade",    4, { 9, 7, 0, 4, 1 }, SerieE12, 10000, 8200, 12000, (1000 - 970) / 970.0 },
+        { "below one ohm",           4, { 0, 5, 0, 0, 1 }, SerieE6, 0.047, 0.033, 0.068, (470 - 500) / 500.0 },
+        { "five bands, E96",         5, { 1, 0, 1, 6, 2 }, SerieE96, 1.02e6, 1e6, 1.05e6, (102 - 101) / 101.0 },
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.bandes);
+        const std::optional<Voisinage> v = code.VoisinageNormalise(c.serie);
+        ASSERT_TRUE(v);
+        EXPECT_DOUBLE_EQ(v->valeur, c.valeur);
+        EXPECT_DOUBLE_EQ(v->dessous, c.dessous);
+        EXPECT_DOUBLE_EQ(v->dessus, c.dessus);
+        EXPECT_EQ(v->ecart, c.ecart);
+    }
+}
+
+TEST(VoisinageNormalise, AgreesWithTheStandardValuesAndHasNothingForZero)
+{
+    CodeCouleurs code = demarre();
+    for (const Bandes& b : { Bandes { 4, 7, 6, 3, 1 }, Bandes { 9, 9, 9, 9, 1 }, Bandes { 0, 0, 1, 0, 1 } }) {
+        regle(code, 5, b);
+        for (size_t s = 0; s < Series.size(); ++s) {
+            const auto v = code.VoisinageNormalise(Series[s]);
+            ASSERT_TRUE(v);
+            EXPECT_EQ(v->valeur, code.ValE(ToutesSeries[s]));
+            EXPECT_LT(v->dessous, v->valeur);
+            EXPECT_GT(v->dessus, v->valeur);
+        }
+    }
+    regle(code, 4, { 0, 0, 0, 4, 1 });
+    EXPECT_FALSE(code.VoisinageNormalise(SerieE24));
+}
+
+TEST(Plage, TheSelectedToleranceAroundTheValue)
+{
+    struct Cas {
+        int nbAnneaux;
+        Bandes bandes;
+        long double min, max;
+    };
+    const Cas cas[] = {
+        { 4, { 4, 7, 0, 4, 1 }, 4465, 4935 }, // 4,7 K 5 %
+        { 4, { 1, 0, 0, 2, 0 }, 9, 11 }, // 10 ohms 10 %
+        { 5, { 1, 0, 0, 2, 6 }, 99.9L, 100.1L }, // 100 ohms 0,1 %
+        { 4, { 0, 0, 0, 4, 1 }, 0, 0 },
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(static_cast<double>(c.max));
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.bandes);
+        EXPECT_NEAR(static_cast<double>(code.Plage().min), static_cast<double>(c.min), 1e-9);
+        EXPECT_NEAR(static_cast<double>(code.Plage().max), static_cast<double>(c.max), 1e-9);
+    }
+}
+
+TEST(Separateur, ListEntriesAndToleranceTextFollowIt)
+{
+    EXPECT_EQ(avecSeparateur("x 0,01", '.'), "x 0.01");
+    EXPECT_EQ(avecSeparateur("x 1 k", '.'), "x 1 k");
+    CodeCouleurs code = demarre();
+    code.setSeparateur('.');
+    regle(code, 5, { 4, 7, 5, 3, 4 });
+    EXPECT_EQ(code.legendes().LabelTolerance, "0.5 %");
+    EXPECT_EQ(code.legendes().LabelValeur, "4.75 K");
 }
