@@ -14,8 +14,6 @@ namespace ohmaton {
 
 namespace {
 
-constexpr std::array<const char*, NombreSeries> ClesSeries { "E6", "E12", "E24", "E48", "E96" };
-
 // One blank between a caption and its text, whether the caption ends with blanks ("Tolérance : ") or not
 // (a translated "Tolérance :").
 void ajouteLigneLegendee(std::string& sortie, const std::string& legende, const std::string& texte)
@@ -135,24 +133,26 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     sortie += std::to_string(anneaux.ComboBoxTolerance);
     sortie += "}, ";
 
+    // Every series the engine knows, from E3 to E192: the five of the window's labels, with the texts they show,
+    // and the two others by the same rule.
     ajouteCle(sortie, "standard");
     sortie += '{';
-    for (int s = 0; s < NombreSeries; ++s) {
-        if (s > 0)
+    for (const SerieIec serie : ToutesSeriesIec) {
+        if (serie != ToutesSeriesIec.front())
             sortie += ", ";
-        ajouteCle(sortie, ClesSeries[static_cast<size_t>(s)]);
-        ajouteChaineJson(sortie, legendes.LabelValE[static_cast<size_t>(s)]);
+        ajouteCle(sortie, NomSerie(serie));
+        ajouteChaineJson(sortie, FormatValeur(code.ValeurNormalisee(serie), code.separateur()));
     }
     sortie += "}, ";
 
     // A value of 0 is no distance from anything: its deviations are null.
     ajouteCle(sortie, "deviation");
     sortie += '{';
-    for (int s = 0; s < NombreSeries; ++s) {
-        if (s > 0)
+    for (const SerieIec serie : ToutesSeriesIec) {
+        if (serie != ToutesSeriesIec.front())
             sortie += ", ";
-        ajouteCle(sortie, ClesSeries[static_cast<size_t>(s)]);
-        if (const auto voisinage = code.VoisinageNormalise(Series[static_cast<size_t>(s)]))
+        ajouteCle(sortie, NomSerie(serie));
+        if (const auto voisinage = code.VoisinageNormalise(serie))
             ajouteNombreJson(sortie, voisinage->ecart);
         else
             sortie += "null";

@@ -1,21 +1,27 @@
 #pragma once
 
 #include "NomsCouleurs.h"
+#include "SeriesNormalisees.h"
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace ohmaton {
 
 // What a refused action asks its caller to show; the texts themselves belong to the translation unit.
 enum class Message { Aucun, ErreurVal, Minimum, Maximum };
 
+// The five series of the standard-value labels.
 enum class Serie { E6, E12, E24, E48, E96 };
 inline constexpr int NombreSeries = 5;
+
+// The same series among all those the engine knows.
+constexpr SerieIec VersSerieIec(Serie serie)
+{
+    return static_cast<SerieIec>(static_cast<int>(serie) + 1);
+}
 
 // The entries of the band lists, never translated, written with a comma; what is shown carries the decimal
 // separator in force (avecSeparateur). Item index i of the multiplier list stands for 10^(i - 2).
@@ -91,6 +97,10 @@ public:
     // Makes the remembered nearest value of a series the current value, with the series' tolerance and band count.
     Message AppliqueNormalisee(Serie serie);
 
+    // The nearest value of any series to the current bands, by the rule of the standard-value labels (0 when the
+    // value is 0); for the five series of the labels it is what a calculation gives them.
+    double ValeurNormalisee(SerieIec serie) const;
+
     // The factor of the selected multiplier item, 10^(index - 2).
     double Multiplicateur() const;
 
@@ -99,9 +109,9 @@ public:
     double ValE(Serie serie) const { return m_valE[static_cast<size_t>(serie)]; }
     const Legendes& legendes() const { return m_legendes; }
 
-    // The current value in a series table (SeriesNormalisees.h), by the rule of the standard values; nothing for
-    // a value of 0, which has no nearest entry.
-    std::optional<Voisinage> VoisinageNormalise(std::span<const int> serie) const;
+    // The current value in a series, by the rule of the standard values; nothing for a value of 0, which has no
+    // nearest entry.
+    std::optional<Voisinage> VoisinageNormalise(SerieIec serie) const;
 
     // The range the selected tolerance allows around the current value.
     PlageTolerance Plage() const;
@@ -111,12 +121,19 @@ public:
     void setSeparateur(char separateur) { m_separateur = separateur; }
 
 private:
+    // The bands' significant digits brought to 100..999, and what scales a table entry back: the multiplier and
+    // the power of ten taken in the normalisation.
+    struct Normalisation {
+        int n;
+        long double multiplicateur;
+        long double diviseur;
+        double valeur(SerieIec serie) const;
+        double valeur(long double entree) const; // of any entry of a table
+    };
+    Normalisation normalisation() const;
+
     void RadioGroupNbAnneauxChange();
     void CalculNormalisees();
-    // The significant digits scaled to 100..999 and the power of ten k taken in that scaling (see Normalisees.cpp).
-    std::pair<int, int> chiffresNormalises() const;
-    // An entry of a series table as a value, with the scaling k undone and the current multiplier applied.
-    double valeurEntree(long double entree, int k) const;
     std::string phraseCouleurs() const;
 
     int m_radioGroupNbAnneaux = 0;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace ohmaton {
 
@@ -15,7 +17,31 @@ int PlusProcheNormalisee(std::span<const int> serie, int n)
     return *superieur;
 }
 
-std::pair<int, int> CodeCouleurs::chiffresNormalises() const
+std::string_view NomSerie(SerieIec serie)
+{
+    static constexpr std::array<std::string_view, NombreSeriesIec> Noms { "E3", "E6", "E12", "E24", "E48", "E96",
+        "E192" };
+    return Noms[static_cast<size_t>(serie)];
+}
+
+std::span<const int> TableSerie(SerieIec serie)
+{
+    static constexpr std::array<std::span<const int>, NombreSeriesIec> Tables { SerieE3, SerieE6, SerieE12, SerieE24,
+        SerieE48, SerieE96, SerieE192 };
+    return Tables[static_cast<size_t>(serie)];
+}
+
+std::optional<SerieIec> SerieParNom(std::string_view nom)
+{
+    if (nom.empty() || (nom.front() != 'e' && nom.front() != 'E'))
+        return std::nullopt;
+    for (const SerieIec serie : ToutesSeriesIec)
+        if (nom.substr(1) == NomSerie(serie).substr(1))
+            return serie;
+    return std::nullopt;
+}
+
+CodeCouleurs::Normalisation CodeCouleurs::normalisation() const
 {
     // The search works on the significant digits, normalised to 100..999, and scales the entry back with the
     // current multiplier; k counts the powers of ten taken in the normalisation.
@@ -33,15 +59,24 @@ std::pair<int, int> CodeCouleurs::chiffresNormalises() const
     }
     if (m_nbAnneaux == 4)
         ++k;
-    return { n, k };
+    // k is 0 to 3: a table of the exact powers spares a call to powl per recalculation.
+    static constexpr long double PuissancesDix[] = { 1, 10, 100, 1000 };
+    return { n, Multiplicateur(), PuissancesDix[k] };
 }
 
-double CodeCouleurs::valeurEntree(long double entree, int k) const
+double CodeCouleurs::Normalisation::valeur(SerieIec serie) const
 {
-    // k is 0 to 3: a table of the exact powers spares five calls to powl per recalculation.
-    static constexpr long double PuissancesDix[] = { 1, 10, 100, 1000 };
-    const long double facteur = Multiplicateur();
-    return static_cast<double>(facteur * entree / PuissancesDix[k]);
+    return valeur(PlusProcheNormalisee(TableSerie(serie), n));
+}
+
+double CodeCouleurs::Normalisation::valeur(long double entree) const
+{
+    return static_cast<double>(multiplicateur * entree / diviseur);
+}
+
+double CodeCouleurs::ValeurNormalisee(SerieIec serie) const
+{
+    return m_valeur == 0 ? 0 : normalisation().valeur(serie);
 }
 
 void CodeCouleurs::CalculNormalisees()
@@ -51,29 +86,30 @@ void CodeCouleurs::CalculNormalisees()
         m_legendes.LabelValE.fill("0");
         return;
     }
-    const auto [n, k] = chiffresNormalises();
-    for (size_t s = 0; s < Series.size(); ++s) {
-        m_valE[s] = valeurEntree(PlusProcheNormalisee(Series[s], n), k);
+    const Normalisation normalisee = normalisation();
+    for (size_t s = 0; s < NombreSeries; ++s) {
+        m_valE[s] = normalisee.valeur(VersSerieIec(static_cast<Serie>(s)));
         m_legendes.LabelValE[s] = FormatValeur(m_valE[s], m_separateur);
     }
 }
 
-std::optional<Voisinage> CodeCouleurs::VoisinageNormalise(std::span<const int> serie) const
+std::optional<Voisinage> CodeCouleurs::VoisinageNormalise(SerieIec serie) const
 {
     if (m_valeur == 0)
         return std::nullopt;
-    const auto [n, k] = chiffresNormalises();
-    const int entree = PlusProcheNormalisee(serie, n);
-    const auto i = static_cast<size_t>(std::lower_bound(serie.begin(), serie.end(), entree) - serie.begin());
+    const Normalisation normalisee = normalisation();
+    const std::span<const int> table = TableSerie(serie);
+    const int entree = PlusProcheNormalisee(table, normalisee.n);
+    const auto i = static_cast<size_t>(std::lower_bound(table.begin(), table.end(), entree) - table.begin());
     // The table holds one decade closed by the next one's first entry (1000): below its first entry lies the
     // previous decade's last, above that closing entry the next decade's second.
-    const size_t fin = serie.size() - 1;
-    const long double dessous = i > 0 ? serie[i - 1] : serie[fin - 1] / 10.0L;
-    const long double dessus = i < fin ? serie[i + 1] : serie[1] * 10.0L;
-    // Both values carry the same multiplier and scaling, so the deviation is the entry's from the digits,
-    // exact where they are equal.
-    return Voisinage { valeurEntree(entree, k), valeurEntree(dessous, k), valeurEntree(dessus, k),
-        static_cast<double>(entree - n) / n };
+    const size_t fin = table.size() - 1;
+    const long double dessous = i > 0 ? table[i - 1] : table[fin - 1] / 10.0L;
+    const long double dessus = i < fin ? table[i + 1] : table[1] * 10.0L;
+    // The entry and the digits carry the same multiplier and scaling, so the deviation is the entry's from the
+    // digits, exact where they are equal.
+    return Voisinage { normalisee.valeur(entree), normalisee.valeur(dessous), normalisee.valeur(dessus),
+        static_cast<double>(entree - normalisee.n) / normalisee.n };
 }
 
 PlageTolerance CodeCouleurs::Plage() const

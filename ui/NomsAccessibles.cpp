@@ -7,7 +7,6 @@
 
 #include "FormatValeur.h"
 #include "LabelCliquable.h"
-#include "SeriesNormalisees.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -57,6 +56,12 @@ QString remplit(const std::string& modele, const QString& premier, const QString
     return resultat;
 }
 
+// A control's name: its caption and what it holds, by the language's pattern.
+QString nomAccessible(const TextesAccessibles& textes, const QString& legende, const QString& contenu)
+{
+    return remplit(textes.ModeleNom, sansDeuxPoints(legende), contenu);
+}
+
 // A deviation as a signed percentage with two decimals: "-1,28 %", "+2,13 %", "0,00 %".
 QString pourcentage(double fraction, char separateur)
 {
@@ -84,7 +89,7 @@ void decrit(QWidget* controle, const QString& description)
 void TForm1::nommeControlesFixes()
 {
     const auto nom = [this](const QString& legende, const QString& contenu) {
-        return remplit(m_accessibles.ModeleNom, sansDeuxPoints(legende), contenu);
+        return nomAccessible(m_accessibles, legende, contenu);
     };
     const char separateur = m_code.separateur();
     const QString virgule = QStringLiteral(", ");
@@ -125,7 +130,7 @@ void TForm1::nommeControlesFixes()
 void TForm1::nommeControles()
 {
     const auto nom = [this](const QString& legende, const QString& contenu) {
-        return remplit(m_accessibles.ModeleNom, sansDeuxPoints(legende), contenu);
+        return nomAccessible(m_accessibles, legende, contenu);
     };
     const char separateur = m_code.separateur();
     const auto valeur = [separateur](long double ohms) { return texte(FormatValeur(ohms, separateur)); };
@@ -153,7 +158,7 @@ void TForm1::nommeControles()
     // Each standard value: its series and value, then how far it lies from the current value and its neighbours.
     for (int s = 0; s < NombreSeries; ++s) {
         LabelValE[s]->setAccessibleName(nom(LabelSerieE[s]->text(), LabelValE[s]->text()));
-        const auto voisinage = m_code.VoisinageNormalise(Series[static_cast<size_t>(s)]);
+        const auto voisinage = m_code.VoisinageNormalise(VersSerieIec(static_cast<Serie>(s)));
         decrit(LabelValE[s],
             voisinage
                 ? remplit(m_accessibles.ModeleEcart, pourcentage(voisinage->ecart, separateur)) + QLatin1Char('\n')

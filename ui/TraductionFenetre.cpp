@@ -33,6 +33,13 @@ QTabWidget* ongletsDe(QWidget* page)
     return nullptr;
 }
 
+// A page taken out of its tab row (the credits page without a translation) keeps its caption as its title.
+bool estPageRetiree(const QWidget* widget)
+{
+    const QWidget* pile = widget->parentWidget();
+    return pile && qobject_cast<const QTabWidget*>(pile->parentWidget()) && !widget->windowTitle().isEmpty();
+}
+
 } // namespace
 
 CibleFenetre::CibleFenetre(
@@ -99,9 +106,12 @@ QPlainTextEdit& CibleFenetre::memoAide() const
 std::string CibleFenetre::legende(const std::string& nom) const
 {
     QObject& objet = controle(nom);
-    if (auto* widget = qobject_cast<QWidget*>(&objet))
+    if (auto* widget = qobject_cast<QWidget*>(&objet)) {
         if (QTabWidget* onglets = ongletsDe(widget))
             return onglets->tabText(onglets->indexOf(widget)).toStdString();
+        if (estPageRetiree(widget))
+            return widget->windowTitle().toStdString();
+    }
     if (auto* l = qobject_cast<QLabel*>(&objet))
         return l->text().toStdString();
     if (auto* groupe = qobject_cast<QGroupBox*>(&objet))

@@ -319,8 +319,10 @@ void TForm1::FormCreate(const QString& cheminTraduction)
         traduitFenetre(*this, cheminTraduction, m_messages, m_code.noms, &m_accessibles);
     } else {
         // Taken out of the tab row rather than hidden: Qt's tab bar walks onto a hidden tab with the arrow keys,
-        // and still shows it to screen readers. The page itself stays, hidden, for the code that names it.
-        PageControl1->removeTab(PageControl1->indexOf(TabSheetTraduction));
+        // and still shows it to screen readers. The page itself stays, hidden, with its caption.
+        const int onglet = PageControl1->indexOf(TabSheetTraduction);
+        TabSheetTraduction->setWindowTitle(PageControl1->tabText(onglet));
+        PageControl1->removeTab(onglet);
     }
     nommeControlesFixes();
     PageControl1->setCurrentWidget(TabSheetRes);

@@ -34,9 +34,12 @@ const QByteArray Depart = bloc({ "0", "5 %", "noir, noir, marron, or", "0", "0",
 const QByteArray Bloc4K7
     = bloc({ "4,7 K", "5 %", "jaune, violet, rouge, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K" });
 const QByteArray Json4K7
-    = R"({"value": "4,7 K", "tolerance": "5 %", "colours": "jaune, violet, rouge, or", "bands": {"count": 4, )"
-      R"("digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, "standard": {"E6": "4,7 K", "E12": "4,7 K", )"
-      R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "message": null})"
+    = R"({"value": "4,7 K", "tolerance": "5 %", "range": {"min": 4465, "max": 4935}, )"
+      R"("colours": "jaune, violet, rouge, or", "bands": {"count": 4, )"
+      R"("digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, "standard": {"E3": "4,7 K", "E6": "4,7 K", )"
+      R"("E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K", "E192": "4,7 K"}, )"
+      R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, )"
+      R"("E96": 0.0106382978723404, "E192": 0}, "message": null})"
       "\n";
 
 // The environment of the run: this machine's, with every locale variable replaced by the row's.
@@ -107,20 +110,26 @@ private slots:
                                                  << QByteArray() << 0;
         QTest::newRow("--bands 5 below one ohm: multiplier without selection")
             << QStringList { "--bands", "5", "--json", "0,47" } << Francais << QByteArray()
-            << QByteArray(R"({"value": "0,47", "tolerance": "5 %", "colours": "jaune, violet, noir, rose, or", )"
+            << QByteArray(R"({"value": "0,47", "tolerance": "5 %", "range": {"min": 0.4465, "max": 0.4935}, )"
+                          R"("colours": "jaune, violet, noir, rose, or", )"
                           R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": -1, "tolerance": 1}, )"
-                          R"("standard": {"E6": "0,47", "E12": "0,47", "E24": "0,47", "E48": "0,464", )"
-                          R"("E96": "0,475"}, "message": null})"
+                          R"("standard": {"E3": "0,47", "E6": "0,47", "E12": "0,47", "E24": "0,47", "E48": "0,464", )"
+                          R"("E96": "0,475", "E192": "0,47"}, )"
+                          R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, )"
+                          R"("E96": 0.0106382978723404, "E192": 0}, "message": null})"
                           "\n")
             << QByteArray() << 0;
         QTest::newRow("--bands 4 is the start state")
             << QStringList { "--bands", "4", "4K7" } << Francais << QByteArray() << Bloc4K7 << QByteArray() << 0;
         QTest::newRow("--tolerance 2 (1 %)")
             << QStringList { "--tolerance", "2", "--json", "10K" } << Francais << QByteArray()
-            << QByteArray(R"({"value": "10 K", "tolerance": "1 %", "colours": "marron, noir, orange, marron", )"
+            << QByteArray(R"({"value": "10 K", "tolerance": "1 %", "range": {"min": 9900, "max": 10100}, )"
+                          R"("colours": "marron, noir, orange, marron", )"
                           R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
-                          R"("standard": {"E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
-                          R"("E96": "10 K"}, "message": null})"
+                          R"("standard": {"E3": "10 K", "E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
+                          R"("E96": "10 K", "E192": "10 K"}, )"
+                          R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": 0, "E96": 0, "E192": 0}, )"
+                          R"("message": null})"
                           "\n")
             << QByteArray() << 0;
 
@@ -166,10 +175,12 @@ private slots:
                                                   << QByteArray("Erreur dans la valeur saisie\n") << 1;
         QTest::newRow("refused in JSON, 5 bands kept")
             << QStringList { "--json", "--bands", "5", "100M" } << Francais << QByteArray()
-            << QByteArray(R"({"value": "0", "tolerance": "5 %", "colours": "noir, noir, noir, noir, or", )"
+            << QByteArray(R"({"value": "0", "tolerance": "5 %", "range": {"min": 0, "max": 0}, )"
+                          R"("colours": "noir, noir, noir, noir, or", )"
                           R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 1}, )"
-                          R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
-                          R"("message": "99 M Ohms maximum"})"
+                          R"("standard": {"E3": "0", "E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0", )"
+                          R"("E192": "0"}, "deviation": {"E3": null, "E6": null, "E12": null, "E24": null, )"
+                          R"("E48": null, "E96": null, "E192": null}, "message": "99 M Ohms maximum"})"
                           "\n")
             << QByteArray("99 M Ohms maximum\n") << 1;
 
@@ -224,15 +235,21 @@ private slots:
         QTest::newRow("stdin: JSON, --bands 5 and --tolerance on every line")
             << QStringList { "--json", "--bands", "5", "--tolerance", "0", "-" } << Francais
             << QByteArray("4K75\n0,05\n")
-            << QByteArray(R"({"value": "4,75 K", "tolerance": "10 %", "colours": "jaune, violet, vert, marron, )"
+            << QByteArray(R"({"value": "4,75 K", "tolerance": "10 %", "range": {"min": 4275, "max": 5225}, )"
+                          R"("colours": "jaune, violet, vert, marron, )"
                           R"(argent", "bands": {"count": 5, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 0}, )"
-                          R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", )"
-                          R"("E96": "4,75 K"}, "message": null})"
+                          R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
+                          R"("E48": "4,64 K", "E96": "4,75 K", "E192": "4,75 K"}, )"
+                          R"("deviation": {"E3": -0.0105263157894737, "E6": -0.0105263157894737, )"
+                          R"("E12": -0.0105263157894737, "E24": -0.0105263157894737, "E48": -0.0231578947368421, )"
+                          R"("E96": 0, "E192": 0}, "message": null})"
                           "\n"
-                          R"({"value": "0", "tolerance": "10 %", "colours": "noir, noir, noir, noir, argent", )"
+                          R"({"value": "0", "tolerance": "10 %", "range": {"min": 0, "max": 0}, )"
+                          R"("colours": "noir, noir, noir, noir, argent", )"
                           R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 0}, )"
-                          R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
-                          R"("message": "0,1 Ohm minimum"})"
+                          R"("standard": {"E3": "0", "E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0", )"
+                          R"("E192": "0"}, "deviation": {"E3": null, "E6": null, "E12": null, "E24": null, )"
+                          R"("E48": null, "E96": null, "E192": null}, "message": "0,1 Ohm minimum"})"
                           "\n")
             << QByteArray("line 2: 0,1 Ohm minimum\n") << 1;
         QTest::newRow("stdin: all accepted")

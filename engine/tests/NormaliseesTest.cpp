@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
@@ -15,15 +16,23 @@ using namespace ohmaton;
 
 namespace {
 
-// IEC 60063 stated independently of the tables: E48 and E96 follow round(100 x 10^(i/n)) without exception;
-// E24 follows round(10 x 10^(i/24)) x 10 except at eight places; E12 and E6 take every second and every fourth
-// E24 value. Every table ends with 1000, the first value of the next decade.
+// IEC 60063 stated independently of the tables: E48 and E96 follow round(100 x 10^(i/n)) without exception,
+// E192 except at one place; E24 follows round(10 x 10^(i/24)) x 10 except at eight places; E12, E6 and E3 take
+// every second, fourth and eighth E24 value. Every table ends with 1000, the first value of the next decade.
 std::vector<int> serieParFormule(int n)
 {
     std::vector<int> serie;
     for (int i = 0; i < n; ++i)
         serie.push_back(static_cast<int>(std::lround(100 * std::pow(10.0, i / static_cast<double>(n)))));
     serie.push_back(1000);
+    return serie;
+}
+
+std::vector<int> serieE192Iec()
+{
+    std::vector<int> serie = serieParFormule(192);
+    EXPECT_EQ(serie[185], 919) << "the formula at E192 index 185";
+    serie[185] = 920;
     return serie;
 }
 
@@ -98,26 +107,60 @@ TEST(SeriesNormalisees, TablesHoldTheIecValues)
         std::vector<int> iec;
         size_t taille;
     } series[] = {
+        { "E3", SerieE3, uneSurPas(e24, 8), 4 },
         { "E6", SerieE6, uneSurPas(e24, 4), 7 },
         { "E12", SerieE12, uneSurPas(e24, 2), 13 },
         { "E24", SerieE24, e24, 25 },
         { "E48", SerieE48, serieParFormule(48), 49 },
         { "E96", SerieE96, serieParFormule(96), 97 },
+        { "E192", SerieE192, serieE192Iec(), 193 },
     };
-    for (const auto& s : series) {
+    for (size_t i = 0; i < std::size(series); ++i) {
+        const auto& s = series[i];
         SCOPED_TRACE(s.nom);
         EXPECT_EQ(s.iec.size(), s.taille);
         EXPECT_EQ(enVecteur(s.table), s.iec);
+        // Every series by its name and its place among all seven.
+        const SerieIec serie = ToutesSeriesIec[i];
+        EXPECT_EQ(NomSerie(serie), s.nom);
+        EXPECT_EQ(TableSerie(serie).data(), s.table.data());
+        EXPECT_EQ(SerieParNom(s.nom), serie);
     }
-    // The order the engine searches them in is the order of the labels.
-    for (size_t i = 0; i < Series.size(); ++i)
-        EXPECT_EQ(Series[i].data(), series[i].table.data()) << series[i].nom;
+    // The order the engine searches them in is the order of the labels, E3 and E192 left out.
+    for (size_t i = 0; i < Series.size(); ++i) {
+        EXPECT_EQ(Series[i].data(), series[i + 1].table.data()) << series[i + 1].nom;
+        EXPECT_EQ(VersSerieIec(ToutesSeries[i]), ToutesSeriesIec[i + 1]);
+    }
+}
+
+TEST(SeriesNormalisees, NamesReadAsWritten)
+{
+    const struct {
+        const char* texte;
+        std::optional<SerieIec> serie;
+    } cas[] = {
+        { "e24", SerieIec::E24 },
+        { "E192", SerieIec::E192 },
+        { "e3", SerieIec::E3 },
+        { "E", std::nullopt },
+        { "", std::nullopt },
+        { "24", std::nullopt },
+        { "E 24", std::nullopt },
+        { "E24 ", std::nullopt },
+        { "E024", std::nullopt },
+        { "EE24", std::nullopt },
+        { "E384", std::nullopt },
+        { "F24", std::nullopt },
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(SerieParNom(c.texte), c.serie) << c.texte;
 }
 
 TEST(SeriesNormalisees, NearestEntryWithTheUpperOneOnATie)
 {
     // Checked against every entry for every normalised number: nothing strictly nearer, and a tie goes up.
-    for (const auto serie : Series) {
+    for (const SerieIec s : ToutesSeriesIec) {
+        const std::span<const int> serie = TableSerie(s);
         for (int n = 100; n <= 999; ++n) {
             const int choisi = PlusProcheNormalisee(serie, n);
             ASSERT_NE(std::find(serie.begin(), serie.end(), choisi), serie.end()) << n;
@@ -172,6 +215,34 @@ TEST(CalculNormalisees, NearestValuesInTheDecadeOfTheBands)
             EXPECT_EQ(code.legendes().LabelValE[s], c.textes[s]);
             EXPECT_DOUBLE_EQ(code.ValE(ToutesSeries[s]), c.valeurs[s]);
         }
+    }
+}
+
+TEST(CalculNormalisees, AnySeriesByTheRuleOfTheLabels)
+{
+    const struct {
+        const char* nom;
+        int nbAnneaux;
+        Bandes bandes;
+        double e3, e192;
+    } cas[] = {
+        { "4 bands 4,7 x 100", 4, { 4, 7, 0, 4, 1 }, 4700, 4700 },
+        { "5 bands 9,1,9 x 10, the 920 of E192", 5, { 9, 1, 9, 3, 1 }, 10000, 9200 },
+        { "5 bands 3,4,5 x 1, E3 midway between 220 and 470 goes up", 5, { 3, 4, 5, 2, 1 }, 470, 344 },
+        { "5 bands 3,4,4 x 1, E3 nearer 220", 5, { 3, 4, 4, 2, 1 }, 220, 344 },
+        { "4 bands 0,4 x 0,01, scaled by 10", 4, { 0, 4, 0, 0, 1 }, 0.047, 0.0402 },
+        { "4 bands 8,0 x 10 M", 4, { 8, 0, 0, 9, 1 }, 1e9, 7.96e8 },
+        { "zero", 4, { 0, 0, 0, 4, 1 }, 0, 0 },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.bandes);
+        EXPECT_DOUBLE_EQ(code.ValeurNormalisee(SerieIec::E3), c.e3);
+        EXPECT_DOUBLE_EQ(code.ValeurNormalisee(SerieIec::E192), c.e192);
+        // The five series of the labels give what the labels remember.
+        for (const Serie serie : ToutesSeries)
+            EXPECT_EQ(code.ValeurNormalisee(VersSerieIec(serie)), c.e3 == 0 ? 0 : code.ValE(serie));
     }
 }
 
@@ -314,17 +385,19 @@ TEST(VoisinageNormalise, NearestEntryItsNeighboursAndTheDeviation)
         const char* nom;
         int nbAnneaux;
         Bandes bandes;
-        std::span<const int> serie;
+        SerieIec serie;
         double valeur, dessous, dessus, ecart;
     };
     // clang-format off
     const Cas cas[] = {
-        { "on an entry",             4, { 4, 7, 0, 4, 1 }, SerieE24, 4700, 4300, 5100, 0 },
-        { "between two entries",     5, { 4, 7, 6, 3, 1 }, SerieE24, 4700, 4300, 5100, (470 - 476) / 476.0 },
-        { "first of the decade",     4, { 1, 0, 0, 4, 1 }, SerieE24, 1000, 910, 1100, 0 },
-        { "into the next decade",    4, { 9, 7, 0, 4, 1 }, SerieE12, 10000, 8200, 12000, (1000 - 970) / 970.0 },
-        { "below one ohm",           4, { 0, 5, 0, 0, 1 }, SerieE6, 0.047, 0.033, 0.068, (470 - 500) / 500.0 },
-        { "five bands, E96",         5, { 1, 0, 1, 6, 2 }, SerieE96, 1.02e6, 1e6, 1.05e6, (102 - 101) / 101.0 },
+        { "on an entry",             4, { 4, 7, 0, 4, 1 }, SerieIec::E24, 4700, 4300, 5100, 0 },
+        { "between two entries",     5, { 4, 7, 6, 3, 1 }, SerieIec::E24, 4700, 4300, 5100, (470 - 476) / 476.0 },
+        { "first of the decade",     4, { 1, 0, 0, 4, 1 }, SerieIec::E24, 1000, 910, 1100, 0 },
+        { "into the next decade",    4, { 9, 7, 0, 4, 1 }, SerieIec::E12, 10000, 8200, 12000, (1000 - 970) / 970.0 },
+        { "below one ohm",           4, { 0, 5, 0, 0, 1 }, SerieIec::E6, 0.047, 0.033, 0.068, (470 - 500) / 500.0 },
+        { "five bands, E96",         5, { 1, 0, 1, 6, 2 }, SerieIec::E96, 1.02e6, 1e6, 1.05e6, (102 - 101) / 101.0 },
+        { "E3, into the next decade", 4, { 7, 5, 0, 2, 1 }, SerieIec::E3, 100, 47, 220, (1000 - 750) / 750.0 },
+        { "E192",                    5, { 9, 1, 9, 2, 2 }, SerieIec::E192, 920, 909, 931, (920 - 919) / 919.0 },
     };
     // clang-format on
     for (const Cas& c : cas) {
@@ -345,16 +418,18 @@ TEST(VoisinageNormalise, AgreesWithTheStandardValuesAndHasNothingForZero)
     CodeCouleurs code = demarre();
     for (const Bandes& b : { Bandes { 4, 7, 6, 3, 1 }, Bandes { 9, 9, 9, 9, 1 }, Bandes { 0, 0, 1, 0, 1 } }) {
         regle(code, 5, b);
-        for (size_t s = 0; s < Series.size(); ++s) {
-            const auto v = code.VoisinageNormalise(Series[s]);
+        for (const SerieIec serie : ToutesSeriesIec) {
+            const auto v = code.VoisinageNormalise(serie);
             ASSERT_TRUE(v);
-            EXPECT_EQ(v->valeur, code.ValE(ToutesSeries[s]));
+            EXPECT_EQ(v->valeur, code.ValeurNormalisee(serie));
             EXPECT_LT(v->dessous, v->valeur);
             EXPECT_GT(v->dessus, v->valeur);
         }
+        for (const Serie serie : ToutesSeries)
+            EXPECT_EQ(code.VoisinageNormalise(VersSerieIec(serie))->valeur, code.ValE(serie));
     }
     regle(code, 4, { 0, 0, 0, 4, 1 });
-    EXPECT_FALSE(code.VoisinageNormalise(SerieE24));
+    EXPECT_FALSE(code.VoisinageNormalise(SerieIec::E24));
 }
 
 TEST(Plage, TheSelectedToleranceAroundTheValue)
