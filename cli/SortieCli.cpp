@@ -62,6 +62,21 @@ void ajouteNombreJson(std::string& sortie, long double x)
     sortie += FormatGeneral(x, '.');
 }
 
+// An object with a key for each series the engine knows, E3 to E192, and the value `ajouteValeur` writes for it,
+// followed by the separator from the next key.
+template <typename AjouteValeur>
+void ajouteParSerie(std::string& sortie, AjouteValeur ajouteValeur)
+{
+    sortie += '{';
+    for (const SerieIec serie : ToutesSeriesIec) {
+        if (serie != ToutesSeriesIec.front())
+            sortie += ", ";
+        ajouteCle(sortie, NomSerie(serie));
+        ajouteValeur(serie);
+    }
+    sortie += "}, ";
+}
+
 // A field of a tab-separated row taken from the input: a tab or a line end in it would split the row, so each
 // becomes a blank.
 void ajouteChampTsv(std::string& sortie, std::string_view texte)
@@ -187,28 +202,17 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     // Every series the engine knows, from E3 to E192: the five of the window's labels, with the texts they show,
     // and the two others by the same rule.
     ajouteCle(sortie, "standard");
-    sortie += '{';
-    for (const SerieIec serie : ToutesSeriesIec) {
-        if (serie != ToutesSeriesIec.front())
-            sortie += ", ";
-        ajouteCle(sortie, NomSerie(serie));
+    ajouteParSerie(sortie, [&](SerieIec serie) {
         ajouteChaineJson(sortie, FormatValeur(code.ValeurNormalisee(serie), code.separateur()));
-    }
-    sortie += "}, ";
-
+    });
     // A value of 0 is no distance from anything: its deviations are null.
     ajouteCle(sortie, "deviation");
-    sortie += '{';
-    for (const SerieIec serie : ToutesSeriesIec) {
-        if (serie != ToutesSeriesIec.front())
-            sortie += ", ";
-        ajouteCle(sortie, NomSerie(serie));
+    ajouteParSerie(sortie, [&](SerieIec serie) {
         if (const auto voisinage = code.VoisinageNormalise(serie))
             ajouteNombreJson(sortie, voisinage->ecart);
         else
             sortie += "null";
-    }
-    sortie += "}, ";
+    });
 
     ajouteCle(sortie, "series");
     sortie += '[';

@@ -49,9 +49,6 @@ QIcon glypheFermer(const QStyle* style)
     return glyphe;
 }
 
-namespace {
-
-// The mean colour of a glyph's opaque pixels, where its shape is.
 QColor couleurDuTrait(const QImage& image)
 {
     double r = 0, g = 0, b = 0;
@@ -70,8 +67,6 @@ QColor couleurDuTrait(const QImage& image)
         return {};
     return QColor::fromRgbF(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n));
 }
-
-} // namespace
 
 QIcon glypheLisible(const QIcon& glyphe, const QPalette& palette)
 {

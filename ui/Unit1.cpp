@@ -394,10 +394,10 @@ void TForm1::lisSeparateurLocale()
     m_code.setSeparateur(simple ? separateur.front().toLatin1() : '.');
 }
 
-// The list entries and the texts follow the new separator at once.
+// The list entries and the texts follow a new separator at once (once the window is whole).
 void TForm1::changeEvent(QEvent* evenement)
 {
-    if (evenement->type() == QEvent::LocaleChange) {
+    if (evenement->type() == QEvent::LocaleChange && LabelVersion) {
         lisSeparateurLocale();
         nommeControlesFixes();
         m_code.CalculValeur();

@@ -48,7 +48,6 @@ private:
     void CalculValeur();
     void afficheModele();
     void lisSeparateurLocale();
-    void appliqueSeparateurEtTraduction();
 
     // What screen readers announce and tooltips show (NomsAccessibles.cpp): the names that follow the captions
     // and the list entries, then those that follow the model.

@@ -3,6 +3,7 @@
 #include "Contraste.h"
 #include "Coordonnees.h"
 #include "FixtureFenetre.h"
+#include "Icone.h"
 #include "LabelCliquable.h"
 #include "LanceTest.h"
 
@@ -122,24 +123,6 @@ public:
 private:
     QPalette m_ancienne;
 };
-
-// The mean colour of an image's opaque pixels.
-QColor couleurDuTrait(const QImage& image)
-{
-    double r = 0, g = 0, b = 0;
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() >= 128) {
-                r += c.redF();
-                g += c.greenF();
-                b += c.blueF();
-                ++n;
-            }
-        }
-    return n ? QColor::fromRgbF(float(r / n), float(g / n), float(b / n)) : QColor();
-}
 
 } // namespace
 
