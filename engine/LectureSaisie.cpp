@@ -219,6 +219,15 @@ void detacheUnite(std::string& texte)
         }
 }
 
+// A text of the K and M rules alone, without blanks: the mapping leaves it as it is and it holds none of the
+// notations added to them, so the reading of those rules is all it needs.
+bool estSimple(std::string_view texte, char separateur)
+{
+    return std::all_of(texte.begin(), texte.end(), [separateur](char c) {
+        return estChiffre(c) || c == separateur || c == 'K' || c == 'M' || c == 'E' || c == 'e' || c == '+' || c == '-';
+    });
+}
+
 // Where the value holds a character that has no place in it, or npos.
 size_t premierInconnu(std::string_view texte, char separateur)
 {
@@ -337,8 +346,15 @@ std::string NommeCaractere(std::string_view texte)
 
 SaisieLue LitSaisie(std::string_view saisie, char separateur)
 {
-    std::string texte = MappeSaisie(saisie.substr(0, saisie.find('\0')), separateur);
+    saisie = saisie.substr(0, saisie.find('\0'));
     SaisieLue lue;
+    // The common texts ("4K7", "12300") take the short way; a refused one goes on, for the refusal to name.
+    if (estSimple(saisie, separateur)) {
+        lue.ohms = LitValeurSaisie(saisie, separateur);
+        if (lue.ohms)
+            return lue;
+    }
+    std::string texte = MappeSaisie(saisie, separateur);
     if (!detacheTolerance(texte, separateur, lue))
         return lue;
     detacheUnite(texte);
@@ -415,23 +431,27 @@ std::optional<long double> LitNombre(std::string_view texte, char separateur)
 
 std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
 {
-    std::string texte = saisie.empty() ? std::string("0") : std::string(saisie);
+    std::string_view texte = saisie.empty() ? std::string_view("0") : saisie;
     const size_t k = texte.find('K');
     const size_t m = texte.find('M');
-    const bool aSeparateur = texte.find(separateur) != std::string::npos;
-    if (k != std::string::npos && m != std::string::npos)
+    const bool aSeparateur = texte.find(separateur) != std::string_view::npos;
+    if (k != std::string_view::npos && m != std::string_view::npos)
         return std::nullopt;
 
     long double facteur = 1;
-    const size_t lettre = k != std::string::npos ? k : m;
-    if (lettre != std::string::npos) {
-        facteur = k != std::string::npos ? 1e3L : 1e6L;
+    std::string lettreRemplacee; // a copy only when the letter must become the separator
+    const size_t lettre = k != std::string_view::npos ? k : m;
+    if (lettre != std::string_view::npos) {
+        facteur = k != std::string_view::npos ? 1e3L : 1e6L;
         // The letter stands for the separator ("4K7"); when the text has a separator already, anywhere, the
         // letter ends the number instead ("4,7K" reads 4,7; "K,5" reads nothing).
-        if (aSeparateur)
-            texte.resize(lettre);
-        else
-            texte[lettre] = separateur;
+        if (aSeparateur) {
+            texte = texte.substr(0, lettre);
+        } else {
+            lettreRemplacee = texte;
+            lettreRemplacee[lettre] = separateur;
+            texte = lettreRemplacee;
+        }
     }
     const auto nombre = LitNombre(texte, separateur);
     if (!nombre)
