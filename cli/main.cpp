@@ -1,5 +1,6 @@
 #include "CodeCouleurs.h"
 #include "LigneCommande.h"
+#include "SeparateurLocale.h"
 #include "SortieCli.h"
 #include "TextesCli.h"
 
@@ -13,7 +14,11 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace ohmaton;
 
@@ -27,12 +32,14 @@ void ecrit(std::FILE* flux, std::string_view texte)
     std::fwrite(texte.data(), 1, texte.size(), flux);
 }
 
-// The locale's decimal separator, taken as the window takes it: one plain character, else a point.
-char separateurLocale()
+// Whether standard input is a terminal, where someone types.
+bool entreeInteractive()
 {
-    const QString separateur = QLocale::system().decimalPoint();
-    const bool simple = separateur.size() == 1 && separateur.front().unicode() < 128;
-    return simple ? static_cast<char>(separateur.front().unicode()) : '.';
+#ifdef _WIN32
+    return _isatty(_fileno(stdin)) != 0;
+#else
+    return isatty(STDIN_FILENO) != 0;
+#endif
 }
 
 // The window's start-up state, then the options in their order: the band count (a real change runs the band
@@ -41,7 +48,7 @@ CodeCouleurs etatDepart(const OptionsCli& options, const TextesCli& textes)
 {
     CodeCouleurs code;
     code.noms = textes.noms;
-    code.setSeparateur(options.separateur.value_or(separateurLocale()));
+    code.setSeparateur(options.separateur.value_or(separateurDecimal(QLocale::system())));
     code.Demarre();
     code.setRadioGroupNbAnneaux(options.radioGroupNbAnneaux);
     if (options.tolerance) {
@@ -99,7 +106,7 @@ int traiteEntreeStandard(const OptionsCli& options, const TextesCli& textes, con
 {
     std::ios::sync_with_stdio(false);
     // Someone typing values wants each answer at once; a file or a pipe is answered in blocks.
-    const bool interactif = isatty(STDIN_FILENO);
+    const bool interactif = entreeInteractive();
     std::string ligne;
     std::string sortie;
     sortie.reserve(TailleBloc + 1024);

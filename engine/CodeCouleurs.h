@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Etendu.h"
 #include "NomsCouleurs.h"
 
 #include <array>
@@ -70,7 +71,7 @@ public:
     double Multiplicateur() const;
 
     int NbAnneaux() const { return m_nbAnneaux; }
-    long double Valeur() const { return m_valeur; }
+    Etendu Valeur() const { return m_valeur; }
     double ValE(Serie serie) const { return m_valE[static_cast<size_t>(serie)]; }
     const Legendes& legendes() const { return m_legendes; }
 
@@ -85,7 +86,7 @@ private:
 
     int m_radioGroupNbAnneaux = 0;
     int m_nbAnneaux = 5; // the design layout shows five bands until start-up switches to four
-    long double m_valeur = 0;
+    Etendu m_valeur = 0;
     std::array<double, NombreSeries> m_valE {};
     Legendes m_legendes;
     char m_separateur = ',';

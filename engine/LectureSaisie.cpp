@@ -1,9 +1,9 @@
 #include "LectureSaisie.h"
 
 #include "CodeCouleurs.h"
+#include "LectureDecimale.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -49,9 +49,9 @@ long long grandeurDecimale(std::string_view nombre)
 
 // Whether a number rounds to a finite double: everything below the midpoint between the largest double and
 // 2^1024 does (the midpoint itself rounds to the even neighbour, which is infinity).
-bool tientDansUnDouble(long double x)
+bool tientDansUnDouble(Etendu x)
 {
-    static const long double limite = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 1024 - 54);
+    static const Etendu limite = std::ldexp(Etendu { 1 }, 1024) - std::ldexp(Etendu { 1 }, 1024 - 54);
     return std::fabs(x) < limite;
 }
 
@@ -76,7 +76,7 @@ char32_t FiltreTouche(char32_t touche, char separateur)
     }
 }
 
-std::optional<long double> LitNombre(std::string_view texte, char separateur)
+std::optional<Etendu> LitNombre(std::string_view texte, char separateur)
 {
     texte = texte.substr(0, texte.find('\0'));
     size_t pos = 0;
@@ -88,7 +88,7 @@ std::optional<long double> LitNombre(std::string_view texte, char separateur)
     if (pos == texte.size())
         return std::nullopt; // "" and "+" are not numbers, though "," is
 
-    // The grammar is checked here; the digits it accepted are then converted by from_chars, which rounds
+    // The grammar is checked here; the digits it accepted are then converted by LitDecimal, which rounds
     // correctly and, unlike strtod, never looks at the C library's locale.
     std::string normalise(chiffres(texte, pos));
     if (pos < texte.size() && texte[pos] == separateur) {
@@ -112,14 +112,14 @@ std::optional<long double> LitNombre(std::string_view texte, char separateur)
     if (pos != texte.size())
         return std::nullopt;
 
-    long double valeur = 0;
-    const auto [fin, erreur] = std::from_chars(normalise.data(), normalise.data() + normalise.size(), valeur);
+    Etendu valeur = 0;
+    const auto [fin, erreur] = LitDecimal(normalise.data(), normalise.data() + normalise.size(), valeur);
     if (erreur == std::errc::result_out_of_range) {
         // Too large to hold is an error. Too small is not, but neither is it zero: it keeps its sign and the
         // smallest magnitude there is, so that the minimum check refuses it like any other tiny value.
         if (grandeurDecimale(normalise) >= 0)
             return std::nullopt;
-        valeur = std::numeric_limits<long double>::denorm_min();
+        valeur = std::numeric_limits<Etendu>::denorm_min();
     } else if (erreur != std::errc {} || fin != normalise.data() + normalise.size() || !tientDansUnDouble(valeur)) {
         return std::nullopt;
     }
@@ -135,7 +135,7 @@ std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
     if (k != std::string::npos && m != std::string::npos)
         return std::nullopt;
 
-    long double facteur = 1;
+    Etendu facteur = 1;
     const size_t lettre = k != std::string::npos ? k : m;
     if (lettre != std::string::npos) {
         facteur = k != std::string::npos ? 1e3L : 1e6L;
@@ -149,7 +149,7 @@ std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
     const auto nombre = LitNombre(texte, separateur);
     if (!nombre)
         return std::nullopt;
-    const long double ohms = *nombre * facteur;
+    const Etendu ohms = *nombre * facteur;
     if (!tientDansUnDouble(ohms))
         return std::nullopt;
     const double valeur = static_cast<double>(ohms);

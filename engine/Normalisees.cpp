@@ -39,10 +39,10 @@ void CodeCouleurs::CalculNormalisees()
     if (m_nbAnneaux == 4)
         ++k;
     // k is 0 to 3: a table of the exact powers spares five calls to powl per recalculation.
-    static constexpr long double PuissancesDix[] = { 1, 10, 100, 1000 };
-    const long double facteur = Multiplicateur();
+    static constexpr Etendu PuissancesDix[] = { 1, 10, 100, 1000 };
+    const Etendu facteur = Multiplicateur();
     for (size_t s = 0; s < Series.size(); ++s) {
-        const long double entree = PlusProcheNormalisee(Series[s], n);
+        const Etendu entree = PlusProcheNormalisee(Series[s], n);
         m_valE[s] = static_cast<double>(facteur * entree / PuissancesDix[k]);
         m_legendes.LabelValE[s] = FormatValeur(m_valE[s], m_separateur);
     }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
+# The portability matrix: the engine and translation tests (the exhaustive engine test included) on x86-64 GCC,
+# the reference, and on i386, Clang with libc++, the extended type as double and MinGW-w64 under Wine. Each
+# configuration also writes the table of every text the engine shows (engine/tests/TableTextes.cpp), which must be
+# the reference's byte for byte. One line per configuration; the exit status fails if any one does.
+# Usage: scripts/test-portability.sh [REFERENCE-BUILD-DIR]    (default build/default, already configured)
+set -uo pipefail
+
+racine=$(cd "$(dirname "$0")/.." && pwd)
+reference=${1:-$racine/build/default}
+dossier=$racine/build/portabilite
+cibles=(engine_tests i18n_tests ohmaton-table-textes)
+mkdir -p "$dossier"
+
+"$racine/scripts/install-deps.sh" --portabilite || exit 1
+
+echec=0
+ligne() { printf '%-42s %s\n' "$1:" "$2"; }
+
+# Runs one configuration's tests and table; $1 its label, $2 its build dir, the rest the emulator if any.
+verifie() {
+    local nom=$1 build=$2 table=$dossier/table-$(basename "$2").txt journal=$dossier/$(basename "$2").log
+    shift 2
+    local lance=("$@")
+    for test in engine_tests i18n_tests; do
+        if ! (cd "$build" && env LOCPATH="$build/locale" "${lance[@]}" "bin/$test" --gtest_brief=1) >>"$journal" 2>&1; then
+            ligne "$nom" "FAILED: $test (see $journal)"
+            return 1
+        fi
+    done
+    local textes
+    if ! textes=$(cd "$build" && "${lance[@]}" bin/ohmaton-table-textes "$table" 2>>"$journal" | tr -d '\r'); then
+        ligne "$nom" "FAILED: the table could not be written (see $journal)"
+        return 1
+    fi
+    if [ "$table" = "$dossier/table-reference.txt" ]; then
+        ligne "$nom" "tests passed, $textes texts written as the reference"
+    elif cmp -s "$table" "$dossier/table-reference.txt"; then
+        ligne "$nom" "tests passed, $textes texts identical to the reference"
+    else
+        local differents
+        differents=$(diff "$dossier/table-reference.txt" "$table" | grep -c '^>')
+        ligne "$nom" "FAILED: $differents of $textes texts differ from the reference"
+        diff "$dossier/table-reference.txt" "$table" | head -n 6 | sed 's/^/    /'
+        return 1
+    fi
+}
+
+# The reference: today's build. Its table is the one every other configuration is held to.
+ln -sfn "$reference" "$dossier/reference"
+if ! cmake --build "$reference" --target "${cibles[@]}" >"$dossier/reference.log" 2>&1; then
+    ligne "x86-64, GCC (reference)" "FAILED: build (see $dossier/reference.log)"
+    exit 1
+fi
+verifie "x86-64, GCC (reference)" "$dossier/reference" || exit 1
+
+for configuration in i386:"i386, GCC -m32" libcxx:"Clang, libc++" double:"extended type = double" \
+    mingw:"MinGW-w64 x86-64, under Wine"; do
+    preset=portabilite-${configuration%%:*}
+    nom=${configuration#*:}
+    build=$dossier/$preset
+    : >"$dossier/$preset.log"
+    if ! { cmake --preset "$preset" && cmake --build --preset "$preset"; } >>"$dossier/$preset.log" 2>&1; then
+        ligne "$nom" "FAILED: build (see $dossier/$preset.log)"
+        echec=1
+        continue
+    fi
+    # A Windows build runs under the Wine its toolchain found (cmake/mingw-w64.cmake), in the build's own prefix.
+    lance=()
+    wine=$(sed -n 's/^OHMATON_WINE64:FILEPATH=//p' "$build/CMakeCache.txt")
+    [ -n "$wine" ] && lance=(env WINEPREFIX="$build/wine" WINEDEBUG=-all "$wine")
+    verifie "$nom" "$build" "${lance[@]}" || echec=1
+done
+exit $echec
