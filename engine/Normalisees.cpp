@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace ohmaton {
 
@@ -15,13 +17,32 @@ int PlusProcheNormalisee(std::span<const int> serie, int n)
     return *superieur;
 }
 
-void CodeCouleurs::CalculNormalisees()
+std::string_view NomSerie(SerieIec serie)
 {
-    if (m_valeur == 0) {
-        // The remembered values stay: a click on a label still applies the last non-zero calculation's value.
-        m_legendes.LabelValE.fill("0");
-        return;
-    }
+    static constexpr std::array<std::string_view, NombreSeriesIec> Noms { "E3", "E6", "E12", "E24", "E48", "E96",
+        "E192" };
+    return Noms[static_cast<size_t>(serie)];
+}
+
+std::span<const int> TableSerie(SerieIec serie)
+{
+    static constexpr std::array<std::span<const int>, NombreSeriesIec> Tables { SerieE3, SerieE6, SerieE12, SerieE24,
+        SerieE48, SerieE96, SerieE192 };
+    return Tables[static_cast<size_t>(serie)];
+}
+
+std::optional<SerieIec> SerieParNom(std::string_view nom)
+{
+    if (nom.empty() || (nom.front() != 'e' && nom.front() != 'E'))
+        return std::nullopt;
+    for (const SerieIec serie : ToutesSeriesIec)
+        if (nom.substr(1) == NomSerie(serie).substr(1))
+            return serie;
+    return std::nullopt;
+}
+
+CodeCouleurs::Normalisation CodeCouleurs::normalisation() const
+{
     // The search works on the significant digits, normalised to 100..999, and scales the entry back with the
     // current multiplier; k counts the powers of ten taken in the normalisation.
     int n = 100 * anneaux.ComboBoxChiffre1 + 10 * anneaux.ComboBoxChiffre2;
@@ -38,12 +59,32 @@ void CodeCouleurs::CalculNormalisees()
     }
     if (m_nbAnneaux == 4)
         ++k;
-    // k is 0 to 3: a table of the exact powers spares five calls to powl per recalculation.
+    // k is 0 to 3: a table of the exact powers spares a call to powl per recalculation.
     static constexpr Etendu PuissancesDix[] = { 1, 10, 100, 1000 };
-    const Etendu facteur = Multiplicateur();
-    for (size_t s = 0; s < Series.size(); ++s) {
-        const Etendu entree = PlusProcheNormalisee(Series[s], n);
-        m_valE[s] = static_cast<double>(facteur * entree / PuissancesDix[k]);
+    return { n, Multiplicateur(), PuissancesDix[k] };
+}
+
+double CodeCouleurs::Normalisation::valeur(SerieIec serie) const
+{
+    const Etendu entree = PlusProcheNormalisee(TableSerie(serie), n);
+    return static_cast<double>(multiplicateur * entree / diviseur);
+}
+
+double CodeCouleurs::ValeurNormalisee(SerieIec serie) const
+{
+    return m_valeur == 0 ? 0 : normalisation().valeur(serie);
+}
+
+void CodeCouleurs::CalculNormalisees()
+{
+    if (m_valeur == 0) {
+        // The remembered values stay: a click on a label still applies the last non-zero calculation's value.
+        m_legendes.LabelValE.fill("0");
+        return;
+    }
+    const Normalisation normalisee = normalisation();
+    for (size_t s = 0; s < NombreSeries; ++s) {
+        m_valE[s] = normalisee.valeur(VersSerieIec(static_cast<Serie>(s)));
         m_legendes.LabelValE[s] = FormatValeur(m_valE[s], m_separateur);
     }
 }

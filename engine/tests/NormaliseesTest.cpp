@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,15 +16,23 @@ using namespace ohmaton;
 
 namespace {
 
-// IEC 60063 stated independently of the tables: E48 and E96 follow round(100 x 10^(i/n)) without exception;
-// E24 follows round(10 x 10^(i/24)) x 10 except at eight places; E12 and E6 take every second and every fourth
-// E24 value. Every table ends with 1000, the first value of the next decade.
+// IEC 60063 stated independently of the tables: E48 and E96 follow round(100 x 10^(i/n)) without exception,
+// E192 except at one place; E24 follows round(10 x 10^(i/24)) x 10 except at eight places; E12, E6 and E3 take
+// every second, fourth and eighth E24 value. Every table ends with 1000, the first value of the next decade.
 std::vector<int> serieParFormule(int n)
 {
     std::vector<int> serie;
     for (int i = 0; i < n; ++i)
         serie.push_back(static_cast<int>(std::lround(100 * std::pow(10.0, i / static_cast<double>(n)))));
     serie.push_back(1000);
+    return serie;
+}
+
+std::vector<int> serieE192Iec()
+{
+    std::vector<int> serie = serieParFormule(192);
+    EXPECT_EQ(serie[185], 919) << "the formula at E192 index 185";
+    serie[185] = 920;
     return serie;
 }
 
@@ -97,26 +107,60 @@ TEST(SeriesNormalisees, TablesHoldTheIecValues)
         std::vector<int> iec;
         size_t taille;
     } series[] = {
+        { "E3", SerieE3, uneSurPas(e24, 8), 4 },
         { "E6", SerieE6, uneSurPas(e24, 4), 7 },
         { "E12", SerieE12, uneSurPas(e24, 2), 13 },
         { "E24", SerieE24, e24, 25 },
         { "E48", SerieE48, serieParFormule(48), 49 },
         { "E96", SerieE96, serieParFormule(96), 97 },
+        { "E192", SerieE192, serieE192Iec(), 193 },
     };
-    for (const auto& s : series) {
+    for (size_t i = 0; i < std::size(series); ++i) {
+        const auto& s = series[i];
         SCOPED_TRACE(s.nom);
         EXPECT_EQ(s.iec.size(), s.taille);
         EXPECT_EQ(enVecteur(s.table), s.iec);
+        // Every series by its name and its place among all seven.
+        const SerieIec serie = ToutesSeriesIec[i];
+        EXPECT_EQ(NomSerie(serie), s.nom);
+        EXPECT_EQ(TableSerie(serie).data(), s.table.data());
+        EXPECT_EQ(SerieParNom(s.nom), serie);
     }
-    // The order the engine searches them in is the order of the labels.
-    for (size_t i = 0; i < Series.size(); ++i)
-        EXPECT_EQ(Series[i].data(), series[i].table.data()) << series[i].nom;
+    // The order the engine searches them in is the order of the labels, E3 and E192 left out.
+    for (size_t i = 0; i < Series.size(); ++i) {
+        EXPECT_EQ(Series[i].data(), series[i + 1].table.data()) << series[i + 1].nom;
+        EXPECT_EQ(VersSerieIec(ToutesSeries[i]), ToutesSeriesIec[i + 1]);
+    }
+}
+
+TEST(SeriesNormalisees, NamesReadAsWritten)
+{
+    const struct {
+        const char* texte;
+        std::optional<SerieIec> serie;
+    } cas[] = {
+        { "e24", SerieIec::E24 },
+        { "E192", SerieIec::E192 },
+        { "e3", SerieIec::E3 },
+        { "E", std::nullopt },
+        { "", std::nullopt },
+        { "24", std::nullopt },
+        { "E 24", std::nullopt },
+        { "E24 ", std::nullopt },
+        { "E024", std::nullopt },
+        { "EE24", std::nullopt },
+        { "E384", std::nullopt },
+        { "F24", std::nullopt },
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(SerieParNom(c.texte), c.serie) << c.texte;
 }
 
 TEST(SeriesNormalisees, NearestEntryWithTheUpperOneOnATie)
 {
     // Checked against every entry for every normalised number: nothing strictly nearer, and a tie goes up.
-    for (const auto serie : Series) {
+    for (const SerieIec s : ToutesSeriesIec) {
+        const std::span<const int> serie = TableSerie(s);
         for (int n = 100; n <= 999; ++n) {
             const int choisi = PlusProcheNormalisee(serie, n);
             ASSERT_NE(std::find(serie.begin(), serie.end(), choisi), serie.end()) << n;
@@ -171,6 +215,34 @@ TEST(CalculNormalisees, NearestValuesInTheDecadeOfTheBands)
             EXPECT_EQ(code.legendes().LabelValE[s], c.textes[s]);
             EXPECT_DOUBLE_EQ(code.ValE(ToutesSeries[s]), c.valeurs[s]);
         }
+    }
+}
+
+TEST(CalculNormalisees, AnySeriesByTheRuleOfTheLabels)
+{
+    const struct {
+        const char* nom;
+        int nbAnneaux;
+        Bandes bandes;
+        double e3, e192;
+    } cas[] = {
+        { "4 bands 4,7 x 100", 4, { 4, 7, 0, 4, 1 }, 4700, 4700 },
+        { "5 bands 9,1,9 x 10, the 920 of E192", 5, { 9, 1, 9, 3, 1 }, 10000, 9200 },
+        { "5 bands 3,4,5 x 1, E3 midway between 220 and 470 goes up", 5, { 3, 4, 5, 2, 1 }, 470, 344 },
+        { "5 bands 3,4,4 x 1, E3 nearer 220", 5, { 3, 4, 4, 2, 1 }, 220, 344 },
+        { "4 bands 0,4 x 0,01, scaled by 10", 4, { 0, 4, 0, 0, 1 }, 0.047, 0.0402 },
+        { "4 bands 8,0 x 10 M", 4, { 8, 0, 0, 9, 1 }, 1e9, 7.96e8 },
+        { "zero", 4, { 0, 0, 0, 4, 1 }, 0, 0 },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.bandes);
+        EXPECT_DOUBLE_EQ(code.ValeurNormalisee(SerieIec::E3), c.e3);
+        EXPECT_DOUBLE_EQ(code.ValeurNormalisee(SerieIec::E192), c.e192);
+        // The five series of the labels give what the labels remember.
+        for (const Serie serie : ToutesSeries)
+            EXPECT_EQ(code.ValeurNormalisee(VersSerieIec(serie)), c.e3 == 0 ? 0 : code.ValE(serie));
     }
 }
 
