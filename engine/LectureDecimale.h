@@ -9,8 +9,8 @@
 namespace ohmaton {
 
 // std::from_chars for the extended type, in the general format ("12.5", "1e-3"; '.' is the only separator), on
-// every standard library: libc++ has no floating-point overload and MinGW's cannot be relied on for long double.
-// Rounds correctly to nearest and never consults the C library's locale.
+// every standard library: libc++ has no floating-point overload. Rounds correctly to nearest and never consults
+// the C library's locale.
 std::from_chars_result LitDecimal(const char* debut, const char* fin, Etendu& valeur);
 
 } // namespace ohmaton

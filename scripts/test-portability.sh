@@ -6,11 +6,15 @@
 # the reference, and on i386, Clang with libc++, the extended type as double and MinGW-w64 under Wine. Each
 # configuration also writes the table of every text the engine shows (engine/tests/TableTextes.cpp), which must be
 # the reference's byte for byte. One line per configuration; the exit status fails if any one does.
-# Usage: scripts/test-portability.sh [REFERENCE-BUILD-DIR]    (default build/default, already configured)
+# Usage: scripts/test-portability.sh [REFERENCE-BUILD-DIR [CONFIGURATION...]]
+#   REFERENCE-BUILD-DIR: an x86-64 GCC build, configured (default build/default);
+#   CONFIGURATION: i386, libcxx, double or mingw (default all four).
 set -uo pipefail
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
 reference=${1:-$racine/build/default}
+shift $(($# > 0 ? 1 : 0))
+choisies=("$@")
 dossier=$racine/build/portabilite
 cibles=(engine_tests i18n_tests ohmaton-table-textes)
 mkdir -p "$dossier"
@@ -61,6 +65,9 @@ for configuration in i386:"i386, GCC -m32" libcxx:"Clang, libc++" double:"extend
     mingw:"MinGW-w64 x86-64, under Wine"; do
     preset=portabilite-${configuration%%:*}
     nom=${configuration#*:}
+    if [ ${#choisies[@]} -gt 0 ] && [[ " ${choisies[*]} " != *" ${configuration%%:*} "* ]]; then
+        continue
+    fi
     build=$dossier/$preset
     : >"$dossier/$preset.log"
     if ! { cmake --preset "$preset" && cmake --build --preset "$preset"; } >>"$dossier/$preset.log" 2>&1; then
@@ -69,9 +76,20 @@ for configuration in i386:"i386, GCC -m32" libcxx:"Clang, libc++" double:"extend
         continue
     fi
     # A Windows build runs under the Wine its toolchain found (cmake/mingw-w64.cmake), in the build's own prefix.
+    # A kernel built without 32-bit support (some virtual machines) runs the i386 programs under qemu-i386.
     lance=()
     wine=$(sed -n 's/^OHMATON_WINE64:FILEPATH=//p' "$build/CMakeCache.txt")
-    [ -n "$wine" ] && lance=(env WINEPREFIX="$build/wine" WINEDEBUG=-all "$wine")
+    if [ -n "$wine" ]; then
+        lance=(env WINEPREFIX="$build/wine" WINEDEBUG=-all "$wine")
+    elif "$build/bin/ohmaton-table-textes" >/dev/null 2>&1; [ $? -eq 126 ]; then
+        if [ "$preset" != portabilite-i386 ] || ! "$racine/scripts/install-deps.sh" qemu-user >>"$dossier/$preset.log" 2>&1; then
+            ligne "$nom" "FAILED: its programs cannot run here"
+            echec=1
+            continue
+        fi
+        lance=(qemu-i386)
+        nom="$nom (qemu-i386)"
+    fi
     verifie "$nom" "$build" "${lance[@]}" || echec=1
 done
 exit $echec
