@@ -12,7 +12,7 @@
 set -uo pipefail
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
-reference=${1:-$racine/build/default}
+reference=$(cd "${1:-$racine/build/default}" && pwd) || exit 1
 shift $(($# > 0 ? 1 : 0))
 choisies=("$@")
 dossier=$racine/build/portabilite
@@ -24,33 +24,35 @@ mkdir -p "$dossier"
 echec=0
 ligne() { printf '%-42s %s\n' "$1:" "$2"; }
 
-# Runs one configuration's tests and table; $1 its label, $2 its build dir, the rest the emulator if any.
+# Runs one configuration's tests and table and prints its line; $1 its label, $2 its build dir, the rest the
+# emulator if any. The table is compared even when a test failed: the line tells both.
 verifie() {
     local nom=$1 build=$2 table=$dossier/table-$(basename "$2").txt journal=$dossier/$(basename "$2").log
     shift 2
-    local lance=("$@")
+    local lance=("$@") tests="tests passed" textes statut=0
     for test in engine_tests i18n_tests; do
         if ! (cd "$build" && env LOCPATH="$build/locale" "${lance[@]}" "bin/$test" --gtest_brief=1) >>"$journal" 2>&1; then
-            ligne "$nom" "FAILED: $test (see $journal)"
-            return 1
+            tests="FAILED: $test (see $journal)"
+            statut=1
         fi
     done
-    local textes
-    if ! textes=$(cd "$build" && "${lance[@]}" bin/ohmaton-table-textes "$table" 2>>"$journal" | tr -d '\r'); then
-        ligne "$nom" "FAILED: the table could not be written (see $journal)"
+    if ! textes=$(cd "$build" && "${lance[@]}" bin/ohmaton-table-textes "$table" 2>>"$journal" | tr -d '\r') \
+        || [ -z "$textes" ]; then
+        ligne "$nom" "$tests; FAILED: the table could not be written (see $journal)"
         return 1
     fi
     if [ "$table" = "$dossier/table-reference.txt" ]; then
-        ligne "$nom" "tests passed, $textes texts written as the reference"
+        ligne "$nom" "$tests, $textes texts written as the reference"
     elif cmp -s "$table" "$dossier/table-reference.txt"; then
-        ligne "$nom" "tests passed, $textes texts identical to the reference"
+        ligne "$nom" "$tests, $textes texts identical to the reference"
     else
         local differents
         differents=$(diff "$dossier/table-reference.txt" "$table" | grep -c '^>')
-        ligne "$nom" "FAILED: $differents of $textes texts differ from the reference"
+        ligne "$nom" "$tests; FAILED: $differents of $textes texts differ from the reference"
         diff "$dossier/table-reference.txt" "$table" | head -n 6 | sed 's/^/    /'
-        return 1
+        statut=1
     fi
+    return $statut
 }
 
 # The reference: today's build. Its table is the one every other configuration is held to.

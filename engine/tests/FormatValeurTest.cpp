@@ -89,7 +89,9 @@ TEST(FormatGeneral, IgnoresTheCLibraryLocale)
 // printf's "%.17Le" gives, digit for digit, on every value the program writes and on values around them.
 TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
 {
-    std::vector<Etendu> valeurs = {
+    // Written in long double; where the extended type is only double, the largest and smallest of them are not
+    // numbers of it and are left out below.
+    const long double choisies[] = {
         1,
         0.47L,
         4.7L,
@@ -107,10 +109,11 @@ TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
         100000000000000001.5L,
         999999999999999999.5L,
         // just below powers of ten, where the number of digits before the point changes
-        std::nextafter(Etendu { 1 }, Etendu { 0 }),
-        std::nextafter(static_cast<Etendu>(0.01L), Etendu { 0 }),
-        std::nextafter(static_cast<Etendu>(1e19L), Etendu { 0 }),
+        std::nextafter(1.0L, 0.0L),
+        std::nextafter(0.01L, 0.0L),
+        std::nextafter(1e19L, 0.0L),
     };
+    std::vector<Etendu> valeurs(std::begin(choisies), std::end(choisies));
     // What a recalculation writes: each multiplier's factor, as a double, times every mantissa, and the value
     // shown in K and in M, and each standard value as a double.
     for (int multiplicateur = 0; multiplicateur < 10; ++multiplicateur) {
@@ -129,7 +132,6 @@ TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
         valeurs.push_back(std::ldexp(significande, exposants(hasard) - 63));
     }
 
-    // Where the extended type is only double, the largest and smallest of these are not numbers of it.
     std::erase_if(valeurs, [](Etendu x) { return !std::isfinite(x) || x == 0; });
 
     for (const Etendu x : valeurs) {
