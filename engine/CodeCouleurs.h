@@ -10,6 +10,8 @@
 
 namespace ohmaton {
 
+struct SaisieLue;
+
 // What a refused action asks its caller to show; the texts themselves belong to the translation unit.
 enum class Message { Aucun, ErreurVal, Minimum, Maximum };
 
@@ -69,10 +71,15 @@ public:
     // Sets the bands that show the value x (ohms) and recalculates, or refuses x and changes nothing.
     Message PositionneAnneaux(double x);
 
-    // Reads a search-field text and applies it through PositionneAnneaux.
+    // Reads a value text as it came in (LitSaisie) and applies it (AppliqueLecture).
     Message AppliqueSaisie(std::string_view texte);
 
-    // Makes the remembered nearest value of a series the current value, with the series' tolerance and band count.
+    // Applies a text read by LitSaisie: ErreurVal when it was refused; otherwise its tolerance, if any, with five
+    // bands for 2 % and tighter, then its value through PositionneAnneaux. A refused value changes nothing.
+    Message AppliqueLecture(const SaisieLue& lue);
+
+    // Makes the remembered nearest value of a series, the one its label shows, the current value, with the series'
+    // tolerance and band count.
     Message AppliqueNormalisee(Serie serie);
 
     // The nearest value of any series to the current bands, by the rule of the standard-value labels (0 when the
@@ -92,6 +99,8 @@ public:
     void setSeparateur(char separateur) { m_separateur = separateur; }
 
 private:
+    // Minimum or Maximum for a value the bands cannot show, else Aucun.
+    static Message horsPlage(double x);
     // The bands' significant digits brought to 100..999, and what scales a table entry back: the multiplier and
     // the power of ten taken in the normalisation.
     struct Normalisation {

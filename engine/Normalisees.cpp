@@ -91,6 +91,9 @@ void CodeCouleurs::CalculNormalisees()
 
 Message CodeCouleurs::AppliqueNormalisee(Serie serie)
 {
+    // The value the label shows, taken before the band switch below recalculates the remembered values from the
+    // switched bands: "1K06" in five bands shows 1,1 K in E24, and switched to four bands would give 1 K.
+    const double montree = ValE(serie);
     // A series implies its precision: E6 to E24 are two-digit series shown with four bands and at most 5 %,
     // E48 takes five bands and 2 %, E96 five bands and 1 %.
     switch (serie) {
@@ -109,8 +112,7 @@ Message CodeCouleurs::AppliqueNormalisee(Serie serie)
             setRadioGroupNbAnneaux(1);
         break;
     }
-    // Read after the band switch, which recalculated the remembered values from the switched bands.
-    return PositionneAnneaux(ValE(serie));
+    return PositionneAnneaux(montree);
 }
 
 } // namespace ohmaton

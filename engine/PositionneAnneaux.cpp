@@ -29,15 +29,22 @@ long milliemesArrondis(double x)
 
 } // namespace
 
-Message CodeCouleurs::PositionneAnneaux(double x)
+Message CodeCouleurs::horsPlage(double x)
 {
     // The limits are held in extended precision so that a typed "0,1", a double slightly above one tenth,
-    // passes the strict test (where that is double, 0,1 is that same double). A negative value (pasted, never
-    // typed) is below the minimum too.
+    // passes the strict test (where that is double, 0,1 is that same double). A negative value is below the
+    // minimum too.
     if (!(x >= 0) || (x > 0 && x < static_cast<Etendu>(0.1L)))
         return Message::Minimum;
     if (x > 99000000)
         return Message::Maximum;
+    return Message::Aucun;
+}
+
+Message CodeCouleurs::PositionneAnneaux(double x)
+{
+    if (const Message message = horsPlage(x); message != Message::Aucun)
+        return message;
 
     // Above 1000 ohms the digits come from whole ohms, below from milliohms.
     const bool enOhms = x > 1000;
