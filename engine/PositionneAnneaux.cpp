@@ -7,11 +7,6 @@ namespace ohmaton {
 
 namespace {
 
-int nombreDeChiffres(long n)
-{
-    return static_cast<int>(std::to_string(n).size());
-}
-
 // 1000 x rounded once, to nearest with ties to even (the default rounding mode), as the exact product would be.
 // In a 64-bit significand the product is exact, but where the extended type is only double it is rounded
 // first: 0,1005 is a double just above it, and its product, rounded down to 100,5, would then go to even.
@@ -49,7 +44,7 @@ Message CodeCouleurs::PositionneAnneaux(double x)
     // Above 1000 ohms the digits come from whole ohms, below from milliohms.
     const bool enOhms = x > 1000;
     const long n = enOhms ? std::lrint(x) : milliemesArrondis(x);
-    const std::string s = std::to_string(n) + "000";
+    const std::string s = std::to_string(n) + "000"; // n's digits, then zeros for the bands a short n leaves
     anneaux.ComboBoxChiffre1 = s[0] - '0';
     anneaux.ComboBoxChiffre2 = s[1] - '0';
     anneaux.ComboBoxChiffre3 = s[2] - '0'; // kept while hidden, for a later switch to five bands
@@ -59,7 +54,7 @@ Message CodeCouleurs::PositionneAnneaux(double x)
         // Rounding can carry the digits into one more place (9 999,6 becomes 10 000): the power of ten then
         // follows the rounded digits, or the bands would show a value ten times too small.
         const int chiffresAttendus = enOhms ? t - 1 : t + 2;
-        if (nombreDeChiffres(n) > chiffresAttendus)
+        if (static_cast<int>(s.size()) - 3 > chiffresAttendus)
             ++t;
         anneaux.ComboBoxMultipl = t - m_nbAnneaux + 3;
     } else {

@@ -138,6 +138,8 @@ bool TForm1::Edit1KeyPress(QKeyEvent* touche)
         filtre += caractere;
         avant += caractere.toStdString();
     }
+    // A refusal's tooltip would otherwise stay on while the typing goes on, naming a key that is long gone.
+    QToolTip::hideText();
     if (filtre == tape)
         return false; // unchanged: the field inserts it as usual
     Edit1->insert(filtre);
