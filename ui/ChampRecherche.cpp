@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The search field of the calculator page: the key filter of Edit1, the mapping of what is pasted or dropped into
 // it, the OK button as the default button while Edit1 has the focus, and the reading of the value.
 #include "Unit1.h"
