@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Etendu.h"
 #include "NomsCouleurs.h"
 #include "SeriesNormalisees.h"
 
@@ -53,8 +54,8 @@ struct Voisinage {
 
 // The values a tolerance allows around the current value, in ohms.
 struct PlageTolerance {
-    long double min;
-    long double max;
+    Etendu min;
+    Etendu max;
 };
 
 // Item indices of the five band lists. Writing them fires nothing: whoever changes them calls CalculValeur.
@@ -115,7 +116,7 @@ public:
     double Multiplicateur() const;
 
     int NbAnneaux() const { return m_nbAnneaux; }
-    long double Valeur() const { return m_valeur; }
+    Etendu Valeur() const { return m_valeur; }
     double ValE(Serie serie) const { return m_valE[static_cast<size_t>(serie)]; }
     const Legendes& legendes() const { return m_legendes; }
 
@@ -137,10 +138,10 @@ private:
     // the power of ten taken in the normalisation.
     struct Normalisation {
         int n;
-        long double multiplicateur;
-        long double diviseur;
+        Etendu multiplicateur;
+        Etendu diviseur;
         double valeur(SerieIec serie) const;
-        double valeur(long double entree) const; // of any entry of a table
+        double valeur(Etendu entree) const; // of any entry of a table
     };
     Normalisation normalisation() const;
 
@@ -150,7 +151,7 @@ private:
 
     int m_radioGroupNbAnneaux = 0;
     int m_nbAnneaux = 5; // the design layout shows five bands until start-up switches to four
-    long double m_valeur = 0;
+    Etendu m_valeur = 0;
     std::array<double, NombreSeries> m_valE {};
     Legendes m_legendes;
     char m_separateur = ',';

@@ -63,7 +63,7 @@ CodeCouleurs::Normalisation CodeCouleurs::normalisation() const
     if (m_nbAnneaux == 4)
         ++k;
     // k is 0 to 3: a table of the exact powers spares a call to powl per recalculation.
-    static constexpr long double PuissancesDix[] = { 1, 10, 100, 1000 };
+    static constexpr Etendu PuissancesDix[] = { 1, 10, 100, 1000 };
     return { n, Multiplicateur(), PuissancesDix[k] };
 }
 
@@ -72,7 +72,7 @@ double CodeCouleurs::Normalisation::valeur(SerieIec serie) const
     return valeur(PlusProcheNormalisee(TableSerie(serie), n));
 }
 
-double CodeCouleurs::Normalisation::valeur(long double entree) const
+double CodeCouleurs::Normalisation::valeur(Etendu entree) const
 {
     return static_cast<double>(multiplicateur * entree / diviseur);
 }
@@ -107,8 +107,8 @@ std::optional<Voisinage> CodeCouleurs::VoisinageNormalise(SerieIec serie) const
     // The table holds one decade closed by the next one's first entry (1000): below its first entry lies the
     // previous decade's last, above that closing entry the next decade's second.
     const size_t fin = table.size() - 1;
-    const long double dessous = i > 0 ? table[i - 1] : table[fin - 1] / 10.0L;
-    const long double dessus = i < fin ? table[i + 1] : table[1] * 10.0L;
+    const Etendu dessous = i > 0 ? table[i - 1] : table[fin - 1] / 10.0L;
+    const Etendu dessus = i < fin ? table[i + 1] : table[1] * 10.0L;
     // The entry and the digits carry the same multiplier and scaling, so the deviation is the entry's from the
     // digits, exact where they are equal.
     return Voisinage { normalisee.valeur(entree), normalisee.valeur(dessous), normalisee.valeur(dessus),
@@ -117,7 +117,7 @@ std::optional<Voisinage> CodeCouleurs::VoisinageNormalise(SerieIec serie) const
 
 PlageTolerance CodeCouleurs::Plage() const
 {
-    const long double part = PourcentsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)] / 100.0L;
+    const Etendu part = PourcentsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)] / 100.0L;
     return { m_valeur * (1 - part), m_valeur * (1 + part) };
 }
 
