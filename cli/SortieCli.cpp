@@ -59,7 +59,10 @@ void ajouteCle(std::string& sortie, std::string_view cle)
 void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes)
 {
     ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Valeur), legendes.LabelValeur);
-    ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Tolerance), legendes.LabelTolerance);
+    // The coefficient of a 6-band part follows its tolerance, as in the window.
+    ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Tolerance),
+        legendes.LabelCoefTemp.empty() ? legendes.LabelTolerance
+                                       : legendes.LabelTolerance + ", " + legendes.LabelCoefTemp);
     sortie += legendes.LabelCouleurs;
     sortie += '\n';
     for (int s = 0; s < NombreSeries; ++s)
@@ -73,6 +76,10 @@ void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes)
     sortie += '\t';
     sortie += legendes.LabelTolerance;
     sortie += '\t';
+    if (!legendes.LabelCoefTemp.empty()) { // a column of its own, with 6 bands only
+        sortie += legendes.LabelCoefTemp;
+        sortie += '\t';
+    }
     sortie += legendes.LabelCouleurs;
     for (const std::string& valeur : legendes.LabelValE) {
         sortie += '\t';
@@ -96,6 +103,12 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     ajouteCle(sortie, "tolerance");
     ajouteChaineJson(sortie, legendes.LabelTolerance);
     sortie += ", ";
+    const bool sixAnneaux = code.NbAnneaux() == 6;
+    if (sixAnneaux) {
+        ajouteCle(sortie, "tcr");
+        ajouteChaineJson(sortie, legendes.LabelCoefTemp);
+        sortie += ", ";
+    }
     ajouteCle(sortie, "colours");
     ajouteChaineJson(sortie, legendes.LabelCouleurs);
     sortie += ", ";
@@ -113,7 +126,13 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     sortie += std::to_string(anneaux.ComboBoxMultipl); // -1 when the list is left without selection
     sortie += ", ";
     ajouteCle(sortie, "tolerance");
-    sortie += std::to_string(anneaux.ComboBoxTolerance);
+    // A 3-band part has no tolerance band; the hidden list's item is no part of it.
+    sortie += code.NbAnneaux() == 3 ? "null" : std::to_string(anneaux.ComboBoxTolerance);
+    if (sixAnneaux) {
+        sortie += ", ";
+        ajouteCle(sortie, "tcr");
+        sortie += std::to_string(anneaux.ComboBoxCoefTemp);
+    }
     sortie += "}, ";
 
     ajouteCle(sortie, "standard");
