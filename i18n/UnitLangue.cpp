@@ -57,6 +57,7 @@ const Etape Etapes[] = {
     { Genre::TelQuel, "Sheet1", "Chiffres", "LabelAChiffres" },
     { Genre::TelQuel, "Sheet1", "Multiple", "LabelAMultipl" },
     { Genre::TelQuel, "Sheet1", "Tolerance", "LabelAToler" },
+    { Genre::TelQuel, "Sheet1", "CoefTemp", "LabelACoefTemp" },
     { Genre::Encadre, "Sheet1", "Resultat", "GroupBoxResultat" },
     { Genre::TelQuel, "Sheet1", "Valeur1", "LabelValeur1" },
     { Genre::TelQuel, "Sheet1", "Tolerance1", "LabelTolerance1" },

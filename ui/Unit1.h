@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class DessinResistance;
 class LabelCliquable;
 class QButtonGroup;
 class QCloseEvent;
@@ -46,6 +47,8 @@ private:
 
     void CalculValeur();
     void afficheModele();
+    void disposeAnneaux();
+    void placeCoefTemp(const QString& coefficient);
     void lisSeparateurLocale();
 
     void PageControl1Enter(QWidget* ancien, QWidget* nouveau);
@@ -102,9 +105,12 @@ private:
     QComboBox* ComboBoxChiffre3 = nullptr;
     QComboBox* ComboBoxMultipl = nullptr;
     QComboBox* ComboBoxTolerance = nullptr;
+    QComboBox* ComboBoxCoefTemp = nullptr;
+    DessinResistance* PaintBoxResistance = nullptr;
     QGroupBox* GroupBoxResultat = nullptr;
     QLabel* LabelValeur = nullptr;
     QLabel* LabelTolerance = nullptr;
+    QLabel* LabelCoefTemp = nullptr;
     QLabel* LabelCouleurs = nullptr;
     QGroupBox* GroupBoxNormalisees = nullptr;
     LabelCliquable* LabelValE[ohmaton::NombreSeries] = {};
