@@ -239,10 +239,8 @@ void TForm1::creePageResistance()
         = creeListe(GroupBoxCouleurs, "ComboBoxMultipl", 200, 65, elements(ElementsMultipl), ComboBoxMultiplDrawItem);
     ComboBoxTolerance = creeListe(
         GroupBoxCouleurs, "ComboBoxTolerance", 272, 65, elements(ElementsTolerance), ComboBoxToleranceDrawItem);
-    ComboBoxCoefTemp = creeListe(
-        GroupBoxCouleurs, "ComboBoxCoefTemp", 253, 84, elements(ElementsCoefTemp), ComboBoxCoefTempDrawItem);
     for (QComboBox* liste :
-        { ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl, ComboBoxTolerance, ComboBoxCoefTemp })
+        { ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl, ComboBoxTolerance })
         connect(liste, &QComboBox::currentIndexChanged, this, &TForm1::CalculValeur);
     PaintBoxResistance = cree<DessinResistance>(GroupBoxCouleurs, "PaintBoxResistance", QRect(4, 66, 337, 32));
 
@@ -327,11 +325,21 @@ void TForm1::FormCreate(const QString& cheminTraduction)
     PrepareModeNotification();
 }
 
+// The coefficient's list is made when six bands are first shown: start-up pays nothing for it.
+void TForm1::creeListeCoefTemp()
+{
+    ComboBoxCoefTemp = creeListe(
+        GroupBoxCouleurs, "ComboBoxCoefTemp", 253, 84, elements(ElementsCoefTemp), ComboBoxCoefTempDrawItem);
+    ComboBoxCoefTemp->setCurrentIndex(m_code.anneaux.ComboBoxCoefTemp);
+    connect(ComboBoxCoefTemp, &QComboBox::currentIndexChanged, this, &TForm1::CalculValeur);
+    setTabOrder(ComboBoxTolerance, ComboBoxCoefTemp);
+}
+
 void TForm1::CalculValeur()
 {
-    m_code.anneaux
-        = { ComboBoxChiffre1->currentIndex(), ComboBoxChiffre2->currentIndex(), ComboBoxChiffre3->currentIndex(),
-              ComboBoxMultipl->currentIndex(), ComboBoxTolerance->currentIndex(), ComboBoxCoefTemp->currentIndex() };
+    m_code.anneaux = { ComboBoxChiffre1->currentIndex(), ComboBoxChiffre2->currentIndex(),
+        ComboBoxChiffre3->currentIndex(), ComboBoxMultipl->currentIndex(), ComboBoxTolerance->currentIndex(),
+        ComboBoxCoefTemp ? ComboBoxCoefTemp->currentIndex() : m_code.anneaux.ComboBoxCoefTemp };
     m_code.CalculValeur();
     afficheModele();
 }
@@ -346,6 +354,8 @@ void TForm1::afficheModele()
               { ComboBoxChiffre3, a.ComboBoxChiffre3 }, { ComboBoxMultipl, a.ComboBoxMultipl },
               { ComboBoxTolerance, a.ComboBoxTolerance }, { ComboBoxCoefTemp, a.ComboBoxCoefTemp } };
     for (const auto& [liste, indice] : listes) {
+        if (!liste)
+            continue; // not made yet
         const QSignalBlocker bloque(liste);
         liste->setCurrentIndex(indice);
     }
@@ -382,9 +392,13 @@ void TForm1::placeCoefTemp(const QString& coefficient)
 void TForm1::disposeAnneaux()
 {
     const int nombre = m_code.NbAnneaux();
+    if (nombre == 6 && !ComboBoxCoefTemp)
+        creeListeCoefTemp();
     const auto colonne = static_cast<size_t>(nombre - NbAnneauxMin);
     for (const PositionAnneau& position : PositionsAnneaux) {
         auto* controle = GroupBoxCouleurs->findChild<QWidget*>(QLatin1String(position.nom));
+        if (!controle)
+            continue;
         QRect geometrie = controle->geometry();
         geometrie.moveLeft(position.gauche[colonne]);
         geometrie.setWidth(position.largeur[colonne]);
@@ -395,9 +409,9 @@ void TForm1::disposeAnneaux()
     for (QWidget* tolerance :
         { static_cast<QWidget*>(ComboBoxTolerance), GroupBoxCouleurs->findChild<QWidget*>("LabelAToler") })
         tolerance->setVisible(nombre > 3);
-    for (QWidget* coefficient :
-        { static_cast<QWidget*>(ComboBoxCoefTemp), GroupBoxCouleurs->findChild<QWidget*>("LabelACoefTemp") })
-        coefficient->setVisible(nombre == 6);
+    GroupBoxCouleurs->findChild<QWidget*>("LabelACoefTemp")->setVisible(nombre == 6);
+    if (ComboBoxCoefTemp)
+        ComboBoxCoefTemp->setVisible(nombre == 6);
 
     std::vector<QComboBox*> listes { ComboBoxChiffre1, ComboBoxChiffre2 };
     if (troisChiffres)

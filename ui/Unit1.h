@@ -48,6 +48,7 @@ private:
     void CalculValeur();
     void afficheModele();
     void disposeAnneaux();
+    void creeListeCoefTemp();
     void placeCoefTemp(const QString& coefficient);
     void lisSeparateurLocale();
 
@@ -105,7 +106,7 @@ private:
     QComboBox* ComboBoxChiffre3 = nullptr;
     QComboBox* ComboBoxMultipl = nullptr;
     QComboBox* ComboBoxTolerance = nullptr;
-    QComboBox* ComboBoxCoefTemp = nullptr;
+    QComboBox* ComboBoxCoefTemp = nullptr; // made when six bands are first shown
     DessinResistance* PaintBoxResistance = nullptr;
     QGroupBox* GroupBoxResultat = nullptr;
     QLabel* LabelValeur = nullptr;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <span>
 #include <vector>
 
@@ -74,7 +75,13 @@ CodeCouleurs demarre()
 
 struct Bandes {
     int d1, d2, d3, multipl, tolerance;
+    bool operator==(const Bandes&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& flux, const Bandes& b)
+{
+    return flux << b.d1 << "," << b.d2 << "," << b.d3 << " x" << b.multipl << " t" << b.tolerance;
+}
 
 // Puts the engine in a band count and band state as a user would: the radio group first, then the lists.
 void regle(CodeCouleurs& code, int nbAnneaux, Bandes b)
@@ -340,11 +347,9 @@ TEST(AppliqueNormalisee, InThreeAndSixBands)
         EXPECT_EQ(code.AppliqueNormalisee(c.serie), Message::Aucun);
         EXPECT_EQ(code.NbAnneaux(), c.nbAnneauxApres);
         const IndicesAnneaux& a = code.anneaux;
-        EXPECT_EQ(a.ComboBoxChiffre1, c.apres.d1);
-        EXPECT_EQ(a.ComboBoxChiffre2, c.apres.d2);
-        EXPECT_EQ(a.ComboBoxChiffre3, c.apres.d3);
-        EXPECT_EQ(a.ComboBoxMultipl, c.apres.multipl);
-        EXPECT_EQ(a.ComboBoxTolerance, c.apres.tolerance);
+        const Bandes apres { a.ComboBoxChiffre1, a.ComboBoxChiffre2, a.ComboBoxChiffre3, a.ComboBoxMultipl,
+            a.ComboBoxTolerance };
+        EXPECT_EQ(apres, c.apres);
         EXPECT_EQ(a.ComboBoxCoefTemp, 6);
         EXPECT_EQ(code.legendes().LabelValeur, c.valeur);
         EXPECT_EQ(code.legendes().LabelTolerance, c.tolerance);

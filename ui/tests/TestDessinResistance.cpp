@@ -97,7 +97,8 @@ private slots:
         choisit(f, "ComboBoxChiffre2", 7);
         choisit(f, "ComboBoxChiffre3", 5);
         choisit(f, "ComboBoxMultipl", nombre > 4 ? 3 : 4);
-        choisit(f, "ComboBoxCoefTemp", 2);
+        if (nombre == 6)
+            choisit(f, "ComboBoxCoefTemp", 2);
         QCOMPARE(bandesLues(dessin(f)), couleurs);
         QCOMPARE(dessin(f)->accessibleName(), f.legende("LabelCouleurs"));
 

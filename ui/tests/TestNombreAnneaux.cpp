@@ -82,6 +82,10 @@ private slots:
         int droitePrecedente = 0;
         for (const auto& [nom, legende] : listes) {
             const QWidget* liste = f.controle(nom);
+            if (!liste) { // the coefficient's list is made when six bands are first shown
+                QVERIFY(nombre < 6);
+                continue;
+            }
             if (!liste->isVisible())
                 continue;
             montrees << nom;
