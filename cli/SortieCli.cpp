@@ -1,5 +1,7 @@
 #include "SortieCli.h"
 
+#include "SeriesNormalisees.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,6 +56,41 @@ void ajouteCle(std::string& sortie, std::string_view cle)
     sortie += "\": ";
 }
 
+// A field of a tab-separated row taken from the input: a tab or a line end in it would split the row, so each
+// becomes a blank.
+void ajouteChampTsv(std::string& sortie, std::string_view texte)
+{
+    for (char c : texte)
+        sortie += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+}
+
+// With --csv, a row starts with the references and the value as written.
+void ajouteDebutCsvTsv(std::string& sortie, const ComplementsResultat& complements)
+{
+    if (!complements.csv)
+        return;
+    ajouteChampTsv(sortie, complements.references.value_or(std::string_view()));
+    sortie += '\t';
+    ajouteChampTsv(sortie, complements.texte);
+    sortie += '\t';
+}
+
+void ajouteDebutCsvJson(std::string& sortie, const ComplementsResultat& complements)
+{
+    if (!complements.csv)
+        return;
+    ajouteCle(sortie, "references");
+    if (complements.references)
+        ajouteChaineJson(sortie, *complements.references);
+    else
+        sortie += "null";
+    sortie += ", ";
+}
+
+// The fields of a result's tab-separated row after the --csv ones: value, tolerance, colours and the standard values,
+// as ajouteLigneTabulee writes them, and the coefficient with 6 bands. A refused row has as many.
+constexpr int ChampsResultat = 3 + NombreSeries;
+
 } // namespace
 
 void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes)
@@ -70,8 +107,9 @@ void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli&
             legendes.LabelValE[static_cast<size_t>(s)]);
 }
 
-void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes)
+void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes, const ComplementsResultat& complements)
 {
+    ajouteDebutCsvTsv(sortie, complements);
     sortie += legendes.LabelValeur;
     sortie += '\t';
     sortie += legendes.LabelTolerance;
@@ -80,7 +118,10 @@ void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes)
         sortie += legendes.LabelCoefTemp;
         sortie += '\t';
     }
-    sortie += legendes.LabelCouleurs;
+    if (complements.bandeZeroOhm.empty())
+        sortie += legendes.LabelCouleurs;
+    else
+        sortie += complements.bandeZeroOhm;
     for (const std::string& valeur : legendes.LabelValE) {
         sortie += '\t';
         sortie += valeur;
@@ -91,39 +132,51 @@ void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes)
 // QJsonObject keeps its keys sorted, not in the order they were inserted, and QJsonDocument's compact form puts
 // no blank after ':' and ','. The object is therefore laid out here, key by key in the documented order and with
 // those blanks; every string still goes through QJsonDocument for its escaping.
-void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std::string_view> message)
+void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std::string_view> message,
+    const ComplementsResultat& complements)
 {
     const Legendes& legendes = code.legendes();
     const IndicesAnneaux& anneaux = code.anneaux;
+    const bool zeroOhm = !complements.bandeZeroOhm.empty();
 
     sortie += '{';
+    ajouteDebutCsvJson(sortie, complements);
+    if (complements.csv) {
+        ajouteCle(sortie, "text");
+        ajouteChaineJson(sortie, complements.texte);
+        sortie += ", ";
+    }
     ajouteCle(sortie, "value");
     ajouteChaineJson(sortie, legendes.LabelValeur);
     sortie += ", ";
     ajouteCle(sortie, "tolerance");
     ajouteChaineJson(sortie, legendes.LabelTolerance);
     sortie += ", ";
-    const bool sixAnneaux = code.NbAnneaux() == 6;
+    const bool sixAnneaux = code.NbAnneaux() == 6 && !zeroOhm; // a jumper has no coefficient
     if (sixAnneaux) {
         ajouteCle(sortie, "tcr");
         ajouteChaineJson(sortie, legendes.LabelCoefTemp);
         sortie += ", ";
     }
     ajouteCle(sortie, "colours");
-    ajouteChaineJson(sortie, legendes.LabelCouleurs);
+    ajouteChaineJson(sortie, zeroOhm ? complements.bandeZeroOhm : legendes.LabelCouleurs);
     sortie += ", ";
 
     ajouteCle(sortie, "bands");
     sortie += '{';
     ajouteCle(sortie, "count");
-    sortie += std::to_string(code.NbAnneaux());
+    sortie += zeroOhm ? "1" : std::to_string(code.NbAnneaux());
     sortie += ", ";
     ajouteCle(sortie, "digits");
-    sortie += '[' + std::to_string(anneaux.ComboBoxChiffre1) + ", " + std::to_string(anneaux.ComboBoxChiffre2) + ", "
-        + std::to_string(anneaux.ComboBoxChiffre3) + ']';
+    if (zeroOhm)
+        sortie += "[0]";
+    else
+        sortie += '[' + std::to_string(anneaux.ComboBoxChiffre1) + ", " + std::to_string(anneaux.ComboBoxChiffre2)
+            + ", " + std::to_string(anneaux.ComboBoxChiffre3) + ']';
     sortie += ", ";
     ajouteCle(sortie, "multiplier");
-    sortie += std::to_string(anneaux.ComboBoxMultipl); // -1 when the list is left without selection
+    // -1 when the list is left without selection; a single band has no multiplier
+    sortie += zeroOhm ? "null" : std::to_string(anneaux.ComboBoxMultipl);
     sortie += ", ";
     ajouteCle(sortie, "tolerance");
     // A 3-band part has no tolerance band; the hidden list's item is no part of it.
@@ -145,12 +198,49 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     }
     sortie += "}, ";
 
+    ajouteCle(sortie, "series");
+    sortie += '[';
+    const char* separateur = "";
+    for (const SerieIec serie : ToutesSeriesIec)
+        if (complements.series & (1u << static_cast<int>(serie))) {
+            sortie += separateur;
+            ajouteChaineJson(sortie, NomSerie(serie));
+            separateur = ", ";
+        }
+    sortie += "], ";
+
     ajouteCle(sortie, "message");
     if (message)
         ajouteChaineJson(sortie, *message);
     else
         sortie += "null";
     sortie += "}\n";
+}
+
+void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,
+    std::string_view message, bool coefTemp)
+{
+    if (json) {
+        sortie += '{';
+        ajouteDebutCsvJson(sortie, complements);
+        ajouteCle(sortie, "line");
+        sortie += std::to_string(numero);
+        sortie += ", ";
+        ajouteCle(sortie, "text");
+        ajouteChaineJson(sortie, complements.texte);
+        sortie += ", ";
+        ajouteCle(sortie, "message");
+        ajouteChaineJson(sortie, message);
+        sortie += "}\n";
+        return;
+    }
+    ajouteDebutCsvTsv(sortie, complements);
+    sortie += std::to_string(numero);
+    sortie += '\t';
+    ajouteChampTsv(sortie, complements.texte);
+    sortie.append(ChampsResultat - 2 + (coefTemp ? 1 : 0), '\t');
+    ajouteChampTsv(sortie, message);
+    sortie += '\n';
 }
 
 } // namespace ohmaton

@@ -1,26 +1,29 @@
 #include "CodeCouleurs.h"
+#include "LectureLignes.h"
 #include "LigneCommande.h"
+#include "Nomenclature.h"
 #include "SortieCli.h"
 #include "TextesCli.h"
+#include "ValeurCli.h"
+#include "VerificationListe.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace ohmaton;
 
 namespace {
-
-// Output is written in blocks of about this size: one write per line would cost more than the engine.
-constexpr size_t TailleBloc = 64 * 1024;
 
 void ecrit(std::FILE* flux, std::string_view texte)
 {
@@ -52,87 +55,96 @@ CodeCouleurs etatDepart(const OptionsCli& options, const TextesCli& textes)
     return code;
 }
 
-std::optional<std::string_view> texteMessage(Message message, const TextesCli& textes)
-{
-    if (message == Message::Aucun)
-        return std::nullopt;
-    return textes.messages.texte(message);
-}
-
-void ajouteResultat(std::string& sortie, const OptionsCli& options, const CodeCouleurs& code,
-    std::optional<std::string_view> message, const TextesCli& textes, bool uneLigne)
-{
-    if (options.json)
-        ajouteJson(sortie, code, message);
-    else if (uneLigne)
-        ajouteLigneTabulee(sortie, code.legendes());
-    else
-        ajouteTexte(sortie, code.legendes(), textes);
-}
-
-// One VALUE or --digits: the texts of the resulting state. A refused value leaves the state unchanged.
+// One VALUE or --digits: the texts of the resulting state, as the window shows them. A refused value leaves the
+// state unchanged.
 int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCouleurs code)
 {
-    Message message = Message::Aucun;
+    ValeurAppliquee valeur;
     if (options.source == OptionsCli::Source::Chiffres) {
         code.anneaux.ComboBoxChiffre1 = options.chiffres[0];
         code.anneaux.ComboBoxChiffre2 = options.chiffres[1];
         code.anneaux.ComboBoxChiffre3 = options.chiffres[2];
         code.anneaux.ComboBoxMultipl = options.multiplicateur;
         code.CalculValeur();
+        valeur.ohms = static_cast<double>(code.Valeur());
     } else {
-        message = code.AppliqueSaisie(options.valeur);
+        valeur = appliqueValeur(code, options.valeurs.front());
     }
-    const auto texte = texteMessage(message, textes);
-    if (texte) {
-        ecrit(stderr, *texte);
-        ecrit(stderr, "\n");
-    }
+    const double ohms = valeur.ohms;
+    std::optional<std::string> message;
+    if (valeur.message != Message::Aucun)
+        message = textes.messages.texte(valeur.message, valeur.incompris);
+    const std::optional<std::string_view> texte = message ? std::optional<std::string_view>(*message) : std::nullopt;
+    std::optional<std::string> horsDeLaSerie;
+    if (options.serieExigee)
+        horsDeLaSerie = horsSerie(ohms, *options.serieExigee, code.separateur());
+    for (const auto& ligne : { texte, std::optional<std::string_view>(horsDeLaSerie) })
+        if (ligne) {
+            ecrit(stderr, *ligne);
+            ecrit(stderr, "\n");
+        }
     std::string sortie;
-    ajouteResultat(sortie, options, code, texte, textes, false);
+    if (options.json)
+        ajouteJson(sortie, code, texte, ComplementsResultat { false, {}, {}, seriesDe(ohms), {} });
+    else
+        ajouteTexte(sortie, code.legendes(), textes);
     ecrit(stdout, sortie);
-    return texte ? 1 : 0;
+    return texte || horsDeLaSerie ? 1 : 0;
 }
 
-// "-": each line of standard input, without its LF or CR LF, is a search-field text applied to a fresh copy of
-// the start state; one result per line. A refused line's message goes to standard error with its line number.
+// Several VALUEs: one row each, as the lines of "-".
+int traiteValeurs(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
+{
+    VerificationListe verification(options, textes, depart, "value", false, false);
+    for (size_t i = 0; i < options.valeurs.size(); ++i)
+        verification.verifie(static_cast<long>(i + 1), options.valeurs[i]);
+    verification.vide();
+    return verification.echec() ? 1 : 0;
+}
+
+// "-": each line of standard input, without its LF or CR LF, is a value.
 int traiteEntreeStandard(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
 {
-    std::ios::sync_with_stdio(false);
-    // Someone typing values wants each answer at once; a file or a pipe is answered in blocks.
-    const bool interactif = isatty(STDIN_FILENO);
-    std::string ligne;
-    std::string sortie;
-    sortie.reserve(TailleBloc + 1024);
-    bool refus = false;
-    for (long numero = 1; std::getline(std::cin, ligne); ++numero) {
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
-        CodeCouleurs code = depart;
-        const auto texte = texteMessage(code.AppliqueSaisie(ligne), textes);
-        if (texte) {
-            refus = true;
-            // What came before goes out first, so that the message sits at its place when both streams meet.
-            ecrit(stdout, sortie);
-            sortie.clear();
-            std::fflush(stdout);
-            std::fprintf(stderr, "line %ld: %.*s\n", numero, static_cast<int>(texte->size()), texte->data());
+    VerificationListe verification(options, textes, depart, "line", false, isatty(STDIN_FILENO));
+    LectureLignes lignes(STDIN_FILENO);
+    std::string_view ligne;
+    while (lignes.suivante(ligne)) {
+        if (lignes.tronquee()) {
+            verification.refuse(lignes.numero(), ligne, "the line is longer than 64 KiB");
+            continue;
         }
-        ajouteResultat(sortie, options, code, texte, textes, true);
-        if (interactif || sortie.size() >= TailleBloc) {
-            ecrit(stdout, sortie);
-            sortie.clear();
-            if (interactif)
-                std::fflush(stdout);
+        if (ligne.ends_with('\n')) {
+            ligne.remove_suffix(1);
+            if (ligne.ends_with('\r'))
+                ligne.remove_suffix(1);
         }
+        verification.verifie(lignes.numero(), ligne);
     }
-    ecrit(stdout, sortie);
-    if (std::cin.bad()) {
+    verification.vide();
+    if (lignes.erreur()) {
         std::fflush(stdout);
         ecrit(stderr, "ohmaton-cli: cannot read standard input\n");
         return 1;
     }
-    return refus ? 1 : 0;
+    return verification.echec() ? 1 : 0;
+}
+
+// --csv FILE: a bill of materials.
+int traiteCsv(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
+{
+    const bool entreeStandard = options.fichierCsv == "-";
+    const int descripteur = entreeStandard ? STDIN_FILENO : ::open(options.fichierCsv.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descripteur < 0) {
+        std::fprintf(stderr, "ohmaton-cli: %s: %s\n", options.fichierCsv.c_str(), std::strerror(errno));
+        return 1;
+    }
+    VerificationListe verification(options, textes, depart, "line", true, entreeStandard && isatty(STDIN_FILENO));
+    LectureLignes lignes(descripteur);
+    const bool lu = verifieNomenclature(
+        lignes, options, verification, entreeStandard ? std::string_view("standard input") : options.fichierCsv);
+    if (!entreeStandard)
+        ::close(descripteur);
+    return lu && !verification.echec() ? 0 : 1;
 }
 
 } // namespace
@@ -160,9 +172,22 @@ int main(int argc, char** argv)
     const TextesCli textes
         = chargeTextes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lang.omt")));
     const CodeCouleurs depart = etatDepart(options, textes);
-    const int statut = options.source == OptionsCli::Source::EntreeStandard
-        ? traiteEntreeStandard(options, textes, depart)
-        : traiteArguments(options, textes, depart);
+    int statut = 0;
+    switch (options.source) {
+    case OptionsCli::Source::EntreeStandard:
+        statut = traiteEntreeStandard(options, textes, depart);
+        break;
+    case OptionsCli::Source::Csv:
+        statut = traiteCsv(options, textes, depart);
+        break;
+    case OptionsCli::Source::Valeur:
+        statut = options.valeurs.size() > 1 ? traiteValeurs(options, textes, depart)
+                                            : traiteArguments(options, textes, depart);
+        break;
+    case OptionsCli::Source::Chiffres:
+        statut = traiteArguments(options, textes, depart);
+        break;
+    }
 
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         ecrit(stderr, "ohmaton-cli: cannot write the output\n");

@@ -116,6 +116,7 @@ std::map<std::string, std::string> CibleMemoire::etat() const
     e["msgErreurVal"] = messagesLangue.msgErreurVal;
     e["msgMinimum"] = messagesLangue.msgMinimum;
     e["msgMaximum"] = messagesLangue.msgMaximum;
+    e["msgIncompris"] = messagesLangue.msgIncompris;
     const auto noms = [&](const char* tableau, const auto& entrees) {
         for (size_t i = 0; i < entrees.size(); ++i)
             e[std::string(tableau) + "[" + std::to_string(i) + "]"] = entrees[i];

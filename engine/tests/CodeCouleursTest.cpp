@@ -283,3 +283,29 @@ TEST(CodeCouleurs, TypedValuesInThreeAndSixBands)
         EXPECT_EQ(code.legendes().LabelCouleurs, c.couleurs);
     }
 }
+
+// A typed tolerance needs a tolerance band: three bands take four, or five for 2 % and tighter; six stay six.
+TEST(CodeCouleurs, TypedToleranceInThreeAndSixBands)
+{
+    const struct {
+        int bandes;
+        const char* saisie;
+        int bandesApres;
+        const char* valeur;
+        const char* tolerance;
+    } cas[] = {
+        { 3, "4K7 10 %", 4, "4,7 K", "10 %" },
+        { 3, "4K75 1 %", 5, "4,75 K", "1 %" },
+        { 6, "4K75 1 %", 6, "4,75 K", "1 %" },
+        { 6, "4K7 5 %", 6, "4,7 K", "5 %" },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.bandes) + " bands, " + c.saisie);
+        CodeCouleurs code = demarre();
+        code.setNbAnneaux(c.bandes);
+        ASSERT_EQ(code.AppliqueSaisie(c.saisie), Message::Aucun);
+        EXPECT_EQ(code.NbAnneaux(), c.bandesApres);
+        EXPECT_EQ(code.legendes().LabelValeur, c.valeur);
+        EXPECT_EQ(code.legendes().LabelTolerance, c.tolerance);
+    }
+}
