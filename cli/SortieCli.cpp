@@ -112,7 +112,7 @@ void ajouteDebutCsvJson(std::string& sortie, const ComplementsResultat& compleme
 }
 
 // The fields of a result's tab-separated row after the --csv ones: value, tolerance, colours and the standard values,
-// as ajouteLigneTabulee writes them. A refused row has as many.
+// as ajouteLigneTabulee writes them, and the coefficient with 6 bands. A refused row has as many.
 constexpr int ChampsResultat = 3 + NombreSeries;
 
 } // namespace
@@ -120,7 +120,10 @@ constexpr int ChampsResultat = 3 + NombreSeries;
 void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes)
 {
     ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Valeur), legendes.LabelValeur);
-    ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Tolerance), legendes.LabelTolerance);
+    // The coefficient of a 6-band part follows its tolerance, as in the window.
+    ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Tolerance),
+        legendes.LabelCoefTemp.empty() ? legendes.LabelTolerance
+                                       : legendes.LabelTolerance + ", " + legendes.LabelCoefTemp);
     sortie += legendes.LabelCouleurs;
     sortie += '\n';
     for (int s = 0; s < NombreSeries; ++s)
@@ -135,6 +138,10 @@ void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes, const Com
     sortie += '\t';
     sortie += legendes.LabelTolerance;
     sortie += '\t';
+    if (!legendes.LabelCoefTemp.empty()) { // a column of its own, with 6 bands only
+        sortie += legendes.LabelCoefTemp;
+        sortie += '\t';
+    }
     if (complements.bandeZeroOhm.empty())
         sortie += legendes.LabelCouleurs;
     else
@@ -169,6 +176,12 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     ajouteCle(sortie, "tolerance");
     ajouteChaineJson(sortie, legendes.LabelTolerance);
     sortie += ", ";
+    const bool sixAnneaux = code.NbAnneaux() == 6 && !zeroOhm; // a jumper has no coefficient
+    if (sixAnneaux) {
+        ajouteCle(sortie, "tcr");
+        ajouteChaineJson(sortie, legendes.LabelCoefTemp);
+        sortie += ", ";
+    }
     ajouteCle(sortie, "range");
     const PlageTolerance plage = code.Plage();
     sortie += '{';
@@ -199,7 +212,13 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     sortie += zeroOhm ? "null" : std::to_string(anneaux.ComboBoxMultipl);
     sortie += ", ";
     ajouteCle(sortie, "tolerance");
-    sortie += std::to_string(anneaux.ComboBoxTolerance);
+    // A 3-band part has no tolerance band; the hidden list's item is no part of it.
+    sortie += code.NbAnneaux() == 3 ? "null" : std::to_string(anneaux.ComboBoxTolerance);
+    if (sixAnneaux) {
+        sortie += ", ";
+        ajouteCle(sortie, "tcr");
+        sortie += std::to_string(anneaux.ComboBoxCoefTemp);
+    }
     sortie += "}, ";
 
     // Every series the engine knows, from E3 to E192: the five of the window's labels, with the texts they show,
@@ -236,8 +255,8 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     sortie += "}\n";
 }
 
-void ajouteRefus(
-    std::string& sortie, bool json, const ComplementsResultat& complements, long numero, std::string_view message)
+void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,
+    std::string_view message, bool coefTemp)
 {
     if (json) {
         sortie += '{';
@@ -257,7 +276,7 @@ void ajouteRefus(
     sortie += std::to_string(numero);
     sortie += '\t';
     ajouteChampTsv(sortie, complements.texte);
-    sortie.append(ChampsResultat - 2, '\t');
+    sortie.append(ChampsResultat - 2 + (coefTemp ? 1 : 0), '\t');
     ajouteChampTsv(sortie, message);
     sortie += '\n';
 }

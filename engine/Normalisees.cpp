@@ -49,7 +49,7 @@ CodeCouleurs::Normalisation CodeCouleurs::normalisation() const
     // The search works on the significant digits, normalised to 100..999, and scales the entry back with the
     // current multiplier; k counts the powers of ten taken in the normalisation.
     int n = 100 * anneaux.ComboBoxChiffre1 + 10 * anneaux.ComboBoxChiffre2;
-    if (m_nbAnneaux > 4)
+    if (ChiffresSignificatifs() == 3)
         n += anneaux.ComboBoxChiffre3;
     int k = 0;
     if (n < 10) {
@@ -60,7 +60,7 @@ CodeCouleurs::Normalisation CodeCouleurs::normalisation() const
         n *= 10;
         k = 1;
     }
-    if (m_nbAnneaux == 4)
+    if (ChiffresSignificatifs() == 2)
         ++k;
     // k is 0 to 3: a table of the exact powers spares a call to powl per recalculation.
     static constexpr Etendu PuissancesDix[] = { 1, 10, 100, 1000 };
@@ -117,7 +117,9 @@ std::optional<Voisinage> CodeCouleurs::VoisinageNormalise(SerieIec serie) const
 
 PlageTolerance CodeCouleurs::Plage() const
 {
-    const Etendu part = PourcentsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)] / 100.0L;
+    // A 3-band part has no tolerance band: it is a 20 % part, whatever the hidden list holds.
+    const Etendu pourcents = m_nbAnneaux == 3 ? 20 : PourcentsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)];
+    const Etendu part = pourcents / 100;
     return { m_valeur * (1 - part), m_valeur * (1 + part) };
 }
 
@@ -127,21 +129,23 @@ Message CodeCouleurs::AppliqueNormalisee(Serie serie)
     // switched bands: "1K06" in five bands shows 1,1 K in E24, and switched to four bands would give 1 K.
     const double montree = ValE(serie);
     // A series implies its precision: E6 to E24 are two-digit series shown with four bands and at most 5 %,
-    // E48 takes five bands and 2 %, E96 five bands and 1 %.
+    // E48 takes five bands and 2 %, E96 five bands and 1 %. A 3-band part is a 20 % part, E6's own tolerance,
+    // so an E6 value keeps three bands; a 6-band part is a 5-band part with its coefficient, which stays.
     switch (serie) {
     case Serie::E6:
     case Serie::E12:
     case Serie::E24:
+        if (serie == Serie::E6 && m_nbAnneaux == 3)
+            break;
         if (anneaux.ComboBoxTolerance > 1)
             anneaux.ComboBoxTolerance = 1;
-        if (m_nbAnneaux > 4)
-            setRadioGroupNbAnneaux(0);
+        setNbAnneaux(4);
         break;
     case Serie::E48:
     case Serie::E96:
         anneaux.ComboBoxTolerance = serie == Serie::E48 ? 3 : 2;
-        if (m_nbAnneaux == 4)
-            setRadioGroupNbAnneaux(1);
+        if (ChiffresSignificatifs() == 2)
+            setNbAnneaux(5);
         break;
     }
     return PositionneAnneaux(montree);

@@ -22,6 +22,7 @@ const ControleIntegre ControlesIntegres[] = {
     { "LabelAChiffres",      "Chiffres significatifs", 8, 185 },
     { "LabelAMultipl",       "Multiplicateur", 192, 81 },
     { "LabelAToler",         "Tolérance", 272, 65 },
+    { "LabelACoefTemp",      "Coef. temp.", 274, 63 },
     { "GroupBoxResultat",    " Résultat " },
     { "LabelValeur1",        "Valeur (Ohms) :", 16 },
     { "LabelValeur",         "???", 115 },

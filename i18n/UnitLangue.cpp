@@ -79,6 +79,7 @@ const Etape Etapes[] = {
     { Genre::TelQuel, "Sheet1", "Chiffres", "LabelAChiffres" },
     { Genre::TelQuel, "Sheet1", "Multiple", "LabelAMultipl" },
     { Genre::TelQuel, "Sheet1", "Tolerance", "LabelAToler" },
+    { Genre::TelQuel, "Sheet1", "CoefTemp", "LabelACoefTemp" },
     { Genre::Encadre, "Sheet1", "Resultat", "GroupBoxResultat" },
     { Genre::TelQuel, "Sheet1", "Valeur1", "LabelValeur1" },
     { Genre::TelQuel, "Sheet1", "Tolerance1", "LabelTolerance1" },
@@ -219,6 +220,11 @@ const SelectionCles& clesLues()
                 || etape.genre == Genre::NomsTolerance)
                 for (int code = -2; code <= 9; ++code)
                     cles.ajoute(etape.section, cleCouleur(code));
+            if (etape.genre == Genre::NomMultiplSansSelection)
+                cles.ajoute(etape.section, "Rose");
+            if (etape.genre == Genre::Accessibles)
+                for (const CleAccessible& c : ClesAccessibles)
+                    cles.ajoute(etape.section, c.cle);
         }
         return cles;
     }();

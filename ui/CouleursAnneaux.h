@@ -33,6 +33,8 @@ inline constexpr std::array<CouleurBgr, 10> TexteMultipl{
     0x00000000, 0x00000000, 0x00FFFFFF, 0x00FFFFFF, 0x00000000,
     0x00000000, 0x00000000, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF,
 };
+// A multiplier list left without selection stands for 10^-3, a pink band; no entry of the list shows it.
+inline constexpr CouleurBgr FondMultiplSansSelection = 0x00CBC0FF;
 
 // Tolerance list, "10 %" to "0,1 %".
 inline constexpr std::array<CouleurBgr, 7> FondTolerance{

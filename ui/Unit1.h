@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class DessinResistance;
 class LabelCliquable;
 class QButtonGroup;
 class QCloseEvent;
@@ -50,6 +51,9 @@ private:
 
     void CalculValeur();
     void afficheModele();
+    void disposeAnneaux();
+    void creeListeCoefTemp();
+    void placeCoefTemp(const QString& coefficient);
     void lisSeparateurLocale();
 
     // What screen readers announce and tooltips show (NomsAccessibles.cpp): the names that follow the captions
@@ -120,11 +124,14 @@ private:
     QComboBox* ComboBoxChiffre3 = nullptr;
     QComboBox* ComboBoxMultipl = nullptr;
     QComboBox* ComboBoxTolerance = nullptr;
+    QComboBox* ComboBoxCoefTemp = nullptr; // made when six bands are first shown
+    DessinResistance* PaintBoxResistance = nullptr;
     QGroupBox* GroupBoxResultat = nullptr;
     QLabel* LabelValeur1 = nullptr;
     QLabel* LabelValeur = nullptr;
     QLabel* LabelTolerance1 = nullptr;
     QLabel* LabelTolerance = nullptr;
+    QLabel* LabelCoefTemp = nullptr;
     QLabel* LabelCouleurs = nullptr;
     QGroupBox* GroupBoxNormalisees = nullptr;
     QLabel* LabelSerieE[ohmaton::NombreSeries] = {};

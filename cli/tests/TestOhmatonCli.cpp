@@ -13,12 +13,13 @@
 
 namespace {
 
-const QByteArray Usage
-    = "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE...\n"
-      "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] -\n"
-      "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --digits D1 D2 [D3] --multiplier M\n"
-      "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --csv FILE [--column NAME|N] [--all]\n"
-      "Try 'ohmaton-cli --help' for more information.\n";
+const QByteArray Usage = "Usage: ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] VALUE...\n"
+                         "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] -\n"
+                         "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --digits "
+                         "D1 D2 [D3] --multiplier M\n"
+                         "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --csv FILE "
+                         "[--column NAME|N] [--all]\n"
+                         "Try 'ohmaton-cli --help' for more information.\n";
 
 // A refused value's second line, as the built-in French writes it.
 QByteArray nonCompris(const QByteArray& incompris)
@@ -100,6 +101,37 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("--bands 4 is the start state")
             << QStringList { "--bands", "4", "4K7" } << Francais << QByteArray() << Bloc4K7 << QByteArray() << 0;
+        // 3 bands: no tolerance band, 20 %; 6 bands: the coefficient after the tolerance.
+        QTest::newRow("--bands 3 in JSON")
+            << QStringList { "--bands", "3", "--json", "4K7" } << Francais << QByteArray()
+            << QByteArray(R"({"value": "4,7 K", "tolerance": "20 %", "range": {"min": 3760, "max": 5640}, )"
+                          R"("colours": "jaune, violet, rouge", )"
+                          R"("bands": {"count": 3, "digits": [4, 7, 0], "multiplier": 4, "tolerance": null}, )"
+                          R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
+                          R"("E48": "4,64 K", "E96": "4,75 K", "E192": "4,7 K"}, "deviation": {"E3": 0, "E6": 0, )"
+                          R"("E12": 0, "E24": 0, "E48": -0.0127659574468085, "E96": 0.0106382978723404, "E192": 0}, )"
+                          R"("series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("--bands 6 --tcr 2 in JSON")
+            << QStringList { "--bands", "6", "--tcr", "2", "--json", "4K75" } << Francais << QByteArray()
+            << QByteArray(R"({"value": "4,75 K", "tolerance": "5 %", "tcr": "50 ppm/K", )"
+                          R"("range": {"min": 4512.5, "max": 4987.5}, )"
+                          R"("colours": "jaune, violet, vert, marron, or, rouge", )"
+                          R"("bands": {"count": 6, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 1, "tcr": 2}, )"
+                          R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
+                          R"("E48": "4,64 K", "E96": "4,75 K", "E192": "4,75 K"}, "deviation": {)"
+                          R"("E3": -0.0105263157894737, "E6": -0.0105263157894737, "E12": -0.0105263157894737, )"
+                          R"("E24": -0.0105263157894737, "E48": -0.0231578947368421, "E96": 0, "E192": 0}, )"
+                          R"("series": ["E96", "E192"], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("--bands 6, the coefficient beside the tolerance")
+            << QStringList { "--bands", "6", "--digits", "1", "0", "0", "--multiplier", "4", "--tcr", "0" } << Francais
+            << QByteArray()
+            << bloc({ "10 K", "5 %, 250 ppm/K", "marron, noir, noir, rouge, or, noir", "10 K", "10 K", "10 K", "10 K",
+                   "10 K" })
+            << QByteArray() << 0;
         QTest::newRow("--tolerance 2 (1 %)")
             << QStringList { "--tolerance", "2", "--json", "10K" } << Francais << QByteArray()
             << QByteArray(R"({"value": "10 K", "tolerance": "1 %", )"
@@ -193,7 +225,14 @@ private slots:
             { "no value", {}, "a VALUE, -, --digits or --csv is needed." },
             { "unknown option", { "--colour", "4K7" }, "Unknown option 'colour'." },
             { "missing option value", { "4K7", "--bands" }, "Missing value after '--bands'." },
-            { "--bands 6", { "--bands", "6", "4K7" }, "--bands takes 4 or 5, not '6'." },
+            { "--bands 7", { "--bands", "7", "4K7" }, "--bands takes 3, 4, 5 or 6, not '7'." },
+            { "--bands 2", { "--bands", "2", "4K7" }, "--bands takes 3, 4, 5 or 6, not '2'." },
+            { "--tcr without 6 bands", { "--bands", "5", "--tcr", "2", "4K7" }, "--tcr needs --bands 6." },
+            { "--tcr 9", { "--bands", "6", "--tcr", "9", "4K7" }, "--tcr takes an item index from 0 to 8, not '9'." },
+            { "--tolerance with 3 bands", { "--bands", "3", "--tolerance", "2", "4K7" },
+                "--tolerance needs 4 bands or more: a 3-band resistor has no tolerance band." },
+            { "third digit with 3 bands", { "--bands", "3", "--digits", "4", "7", "5", "--multiplier", "4" },
+                "a third digit needs --bands 5." },
             { "--bands twice", { "--bands", "5", "--bands", "4", "4K7" }, "--bands is given more than once." },
             { "--tolerance 7", { "--tolerance", "7", "4K7" }, "--tolerance takes an item index from 0 to 6, not '7'." },
             { "--tolerance -1", { "--tolerance=-1", "4K7" }, "--tolerance takes an item index from 0 to 6, not '-1'." },
@@ -230,6 +269,11 @@ private slots:
                                  << 2;
 
         // Standard input: one result per line, each from the start state with the options.
+        QTest::newRow("stdin: 6 bands, the coefficient in a column of its own")
+            << QStringList { "--bands", "6", "--tcr", "6", "-" } << Francais << QByteArray("4K7\n")
+            << QByteArray("4,7 K\t5 %\t10 ppm/K\tjaune, violet, noir, marron, or, bleu\t4,7 K\t4,7 K\t4,7 K\t"
+                          "4,64 K\t4,75 K\n")
+            << QByteArray() << 0;
         QTest::newRow("stdin: LF, CR LF, blank, refused line, no final line end")
             << QStringList { "-" } << Francais << QByteArray("4K7\r\n\n 47 \n1M2K\n2M2")
             << QByteArray("4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\n"

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <vector>
 
@@ -87,7 +88,13 @@ CodeCouleurs demarre()
 
 struct Bandes {
     int d1, d2, d3, multipl, tolerance;
+    bool operator==(const Bandes&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& flux, const Bandes& b)
+{
+    return flux << b.d1 << "," << b.d2 << "," << b.d3 << " x" << b.multipl << " t" << b.tolerance;
+}
 
 // Puts the engine in a band count and band state as a user would: the radio group first, then the lists.
 void regle(CodeCouleurs& code, int nbAnneaux, Bandes b)
@@ -470,4 +477,46 @@ TEST(Separateur, ListEntriesAndToleranceTextFollowIt)
     regle(code, 5, { 4, 7, 5, 3, 4 });
     EXPECT_EQ(code.legendes().LabelTolerance, "0.5 %");
     EXPECT_EQ(code.legendes().LabelValeur, "4.75 K");
+}
+// A click gives a resistor that exists: E6 keeps three bands (20 % is its own tolerance), the other two-digit
+// series take four, E48 and E96 take five, or keep six with their coefficient.
+TEST(AppliqueNormalisee, InThreeAndSixBands)
+{
+    const struct {
+        const char* nom;
+        int nbAnneaux;
+        Bandes avant;
+        Serie serie;
+        int nbAnneauxApres;
+        Bandes apres;
+        const char* valeur;
+        const char* tolerance;
+    } cas[] = {
+        { "E6 keeps 3 bands", 3, { 5, 6, 0, 4, 2 }, Serie::E6, 3, { 4, 7, 0, 4, 2 }, "4,7 K", "20 %" },
+        { "E12 from 3 bands takes 4 and 5 %", 3, { 5, 6, 0, 4, 2 }, Serie::E12, 4, { 5, 6, 0, 4, 1 }, "5,6 K", "5 %" },
+        { "E48 from 3 bands takes 5 and 2 %", 3, { 4, 7, 0, 4, 1 }, Serie::E48, 5, { 4, 6, 4, 3, 3 }, "4,64 K", "2 %" },
+        { "E96 keeps 6 bands", 6, { 4, 7, 0, 3, 1 }, Serie::E96, 6, { 4, 7, 5, 3, 2 }, "4,75 K", "1 %" },
+        { "E48 keeps 6 bands", 6, { 4, 7, 0, 3, 1 }, Serie::E48, 6, { 4, 6, 4, 3, 3 }, "4,64 K", "2 %" },
+        { "E24 from 6 bands takes 4", 6, { 4, 7, 5, 3, 2 }, Serie::E24, 4, { 4, 7, 0, 4, 1 }, "4,7 K", "5 %" },
+        { "E6 from 6 bands takes 4", 6, { 4, 7, 5, 3, 2 }, Serie::E6, 4, { 4, 7, 0, 4, 1 }, "4,7 K", "5 %" },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.avant);
+        code.anneaux.ComboBoxCoefTemp = 6;
+        code.CalculValeur();
+        ASSERT_EQ(code.NbAnneaux(), c.nbAnneaux);
+
+        EXPECT_EQ(code.AppliqueNormalisee(c.serie), Message::Aucun);
+        EXPECT_EQ(code.NbAnneaux(), c.nbAnneauxApres);
+        const IndicesAnneaux& a = code.anneaux;
+        const Bandes apres { a.ComboBoxChiffre1, a.ComboBoxChiffre2, a.ComboBoxChiffre3, a.ComboBoxMultipl,
+            a.ComboBoxTolerance };
+        EXPECT_EQ(apres, c.apres);
+        EXPECT_EQ(a.ComboBoxCoefTemp, 6);
+        EXPECT_EQ(code.legendes().LabelValeur, c.valeur);
+        EXPECT_EQ(code.legendes().LabelTolerance, c.tolerance);
+        EXPECT_EQ(code.legendes().LabelCoefTemp, c.nbAnneauxApres == 6 ? "10 ppm/K" : "");
+    }
 }
