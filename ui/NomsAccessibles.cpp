@@ -109,6 +109,9 @@ void TForm1::nommeControlesFixes()
     };
     ecritEntrees(ComboBoxMultipl, m_code.noms.NomsMultipl, element(ElementsMultipl));
     ecritEntrees(ComboBoxTolerance, m_code.noms.NomsTolerance, element(ElementsTolerance));
+    // The coefficient list exists once six bands have been shown; its colours are the digits'.
+    if (ComboBoxCoefTemp)
+        ecritEntrees(ComboBoxCoefTemp, m_code.noms.NomsChiffres, element(ElementsCoefTemp));
 
     Edit1->setAccessibleName(sansDeuxPoints(GroupBoxValRech->title()));
     Edit1->setAccessibleDescription(LabelOhms->text());
@@ -147,6 +150,9 @@ void TForm1::nommeControles()
         ComboBoxMultipl->currentIndex() == SansSelection ? texte(m_code.noms.NomMultiplSansSelection)
                                                          : entree(ComboBoxMultipl)));
     ComboBoxTolerance->setAccessibleName(nom(LabelAToler->text(), entree(ComboBoxTolerance)));
+    if (ComboBoxCoefTemp)
+        ComboBoxCoefTemp->setAccessibleName(nom(
+            GroupBoxCouleurs->findChild<QLabel*>(QStringLiteral("LabelACoefTemp"))->text(), entree(ComboBoxCoefTemp)));
 
     // The result: the value with its tolerance, and the range that tolerance allows.
     LabelValeur->setAccessibleName(

@@ -358,6 +358,7 @@ void TForm1::creeListeCoefTemp()
     ComboBoxCoefTemp->setCurrentIndex(m_code.anneaux.ComboBoxCoefTemp);
     connect(ComboBoxCoefTemp, &QComboBox::currentIndexChanged, this, &TForm1::CalculValeur);
     setTabOrder(ComboBoxTolerance, ComboBoxCoefTemp);
+    nommeControlesFixes();
 }
 
 void TForm1::CalculValeur()

@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -180,6 +181,27 @@ private slots:
         QTest::addRow("en credits e-mail") << en << "LabelTrademail" << "e-mail: ohmaton@example.org" << "" << true;
         QTest::addRow("en help")           << en << "MemoAide" << "Help" << "" << false;
         // clang-format on
+    }
+
+    // The coefficient list is made when six bands are first shown: it is named like the other lists then.
+    void listeCoefficientNommeeQuandElleParait_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("nom");
+        QTest::addRow("fr") << QString(SansTraduction) << "Coef. temp. : 100 ppm/K, marron";
+        QTest::addRow("en") << QString(Anglais) << "Temp. coef.: 100 ppm/K, brown";
+    }
+
+    void listeCoefficientNommeeQuandElleParait()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, nom);
+        const auto f = fenetreEn(langue);
+        QVERIFY(f->montre());
+        f->controle<QRadioButton>("RadioGroupNbAnneaux6")->click();
+        QAccessibleInterface* interface = accessible(*f, "ComboBoxCoefTemp");
+        QVERIFY(interface);
+        QCOMPARE(interface->text(QAccessible::Name), nom);
     }
 
     void nomsDescriptionsEtActions()
