@@ -70,12 +70,11 @@ void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, co
             ajouteChaineJson(sortie, FormatValeur(a.parties[static_cast<size_t>(jeton.partie)], separateur));
         }
         sortie += "], ";
-        // JSON numbers take a point whatever the separator of the texts.
         ajouteCle(sortie, "ohms");
-        sortie += FormatGeneral(a.ohms, '.');
+        ajouteNombreJson(sortie, a.ohms);
         sortie += ", ";
         ajouteCle(sortie, "error");
-        sortie += FormatGeneral(a.erreur, '.');
+        ajouteNombreJson(sortie, a.erreur);
         sortie += '}';
     }
     sortie += "], ";
