@@ -2,17 +2,19 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "Associations.h"
 #include "FormatValeur.h"
+#include "GrandEntier.h"
 #include "LectureSaisie.h"
-
-#include <gmpxx.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -25,23 +27,22 @@ using Indices = std::array<Indice, MaxParties>;
 
 constexpr double Infini = std::numeric_limits<double>::infinity();
 
-// The search walks the tables in double precision and measures what it keeps in extended precision; whatever
-// it cannot tell apart within Tolerance (relative to the target) is left to the exact comparison at the end.
-// Four parts in extended precision are off by a few 1e-19, a result from a table's double by a few 1e-16: the
-// walk lets through what lies within ToleranceParcours of the best, and the arrangements kept are those within
-// Tolerance of the best in extended precision, both well above these errors and well below the gap between two
-// values that differ. Marge widens the ranges of parts the walk goes through, for the same reason.
-constexpr long double Tolerance = 1e-17L;
-constexpr double ToleranceParcours = 1e-14;
+// The walk computes in double, the same type on every platform. A value it computes (a table's rounded pair joined
+// to at most two more parts) is within 40 units in the last place of the exact one: a parallel connection adds 3
+// units to thrice its operands' error, a series one 1 to the larger; a 32-bit x87 unit, which rounds twice, at most
+// doubles that. Tolerance, relative to the target plus the best distance, is a dozen times more: whatever lies within
+// it of the best is kept for the exact decision, and nothing set aside can be the best. Marge widens the ranges of
+// parts the walk goes through, for the same reason.
+constexpr double Tolerance = 0x1p-44;
 constexpr double Marge = 1e-9;
 
-double combine(char operation, double x, double y)
+double joint(char operation, double x, double y)
 {
     return operation == '+' ? x + y : x * y / (x + y);
 }
 
-// The x for which combine(operation, x, y) is r; what combine cannot reach becomes 0 (every x gives more) or
-// infinity (every x gives less). combine is increasing in x, so x <= inverse(r) exactly when the result <= r.
+// The x for which joint(operation, x, y) is r; what joint cannot reach becomes 0 (every x gives more) or
+// infinity (every x gives less). joint is increasing in x, so x <= inverse(r) exactly when the result <= r.
 double inverse(char operation, double r, double y)
 {
     if (operation == '+')
@@ -51,33 +52,50 @@ double inverse(char operation, double r, double y)
     return r >= y ? Infini : r * y / (y - r);
 }
 
-// The value of a shape's program over its parts, with T long double or an exact rational.
-template <class T>
-T evalue(std::string_view programme, const std::array<T, MaxParties>& parties)
+// A value as a fraction of whole numbers of hundredths, unreduced: with parts below 2^30, any shape of four parts has
+// a numerator below 2^120 (abcd) and a denominator below 2^92 (abc + abd + acd + bcd).
+struct Fraction {
+    GrandEntier numerateur, denominateur;
+};
+
+Fraction joint(char operation, const Fraction& x, const Fraction& y)
+{
+    const GrandEntier croise = x.numerateur * y.denominateur + y.numerateur * x.denominateur;
+    return operation == '+' ? Fraction { croise, x.denominateur * y.denominateur }
+                            : Fraction { x.numerateur * y.numerateur, croise };
+}
+
+// The value of a shape's program over its parts, partie(i) giving the i-th as a T.
+template <class T, class Partie>
+T evalue(std::string_view programme, Partie partie)
 {
     std::array<T, MaxParties> pile;
     size_t hauteur = 0;
     for (const char c : programme) {
         if (c >= 'a' && c <= 'd') {
-            pile[hauteur++] = parties[static_cast<size_t>(c - 'a')];
+            pile[hauteur++] = partie(static_cast<size_t>(c - 'a'));
             continue;
         }
-        const T& y = pile[hauteur - 1];
-        const T& x = pile[hauteur - 2];
-        T resultat;
-        if (c == '+')
-            resultat = x + y;
-        else
-            resultat = x * y / (x + y);
-        pile[hauteur - 2] = resultat;
         --hauteur;
+        pile[hauteur - 1] = joint(c, pile[hauteur - 1], pile[hauteur]);
     }
     return pile[0];
 }
 
+const Montage& montageDe(int montage)
+{
+    return Montages[static_cast<size_t>(montage)];
+}
+
+// A shape without a parallel connection gives whole numbers of hundredths below 2^53: its double is exact.
+bool valeurExacte(int montage)
+{
+    return montageDe(montage).programme.find('/') == std::string_view::npos;
+}
+
 int valeursDistinctes(int montage, const Indices& indices)
 {
-    const int n = Montages[static_cast<size_t>(montage)].nbParties;
+    const int n = montageDe(montage).nbParties;
     int distinctes = 0;
     for (int i = 0; i < n; ++i)
         distinctes
@@ -90,94 +108,117 @@ const TablesAssociations::Paires& tablePaires(const TablesAssociations& tables, 
     return operation == '+' ? tables.series : tables.paralleles;
 }
 
-// A value as an unreduced fraction of whole numbers: with parts below 2^30 hundredths, four of them in any shape
-// keep the numerator below 2^122 and the denominator below 2^94.
-__extension__ typedef unsigned __int128 Entier;
-struct Fraction {
-    Entier numerateur = 0, denominateur = 1;
+// The target in hundredths of an ohm, exactly numerateur / denominateur, from the 15 significant digits its text
+// shows: "4,321K" is 4 321 ohms wherever the reader's arithmetic gave a neighbour of it. From CibleMinAssociations to
+// CibleMaxAssociations, the numerator stays below 10^15 (2^50) and the denominator at most 10^16 (2^54). approchee
+// is its nearest double, for the walk.
+struct Cible {
+    std::uint64_t numerateur = 1, denominateur = 1;
+    double approchee = 0;
 };
 
-Fraction fraction(std::string_view programme, const std::array<double, MaxParties>& parties)
+Cible cibleExacte(double ohms)
 {
-    std::array<Fraction, MaxParties> pile;
-    size_t hauteur = 0;
-    for (const char c : programme) {
-        if (c >= 'a' && c <= 'd') {
-            pile[hauteur++] = { static_cast<Entier>(parties[static_cast<size_t>(c - 'a')]), 1 };
-            continue;
-        }
-        const Fraction y = pile[--hauteur];
-        Fraction& x = pile[hauteur - 1];
-        const Entier croise = x.numerateur * y.denominateur + y.numerateur * x.denominateur;
-        x = c == '+' ? Fraction { croise, x.denominateur * y.denominateur }
-                     : Fraction { x.numerateur * y.numerateur, croise };
+    const QuinzeChiffres arrondi = quinzeChiffres(ohms);
+    std::uint64_t chiffres = arrondi.chiffres;
+    int puissance = arrondi.exposant - 14 + 2; // in hundredths
+    while (chiffres % 10 == 0) {
+        chiffres /= 10;
+        ++puissance;
     }
-    return pile[0];
-}
-
-// a x b == c x d for factors below 2^128, through their 256-bit products.
-bool produitsEgaux(Entier a, Entier b, Entier c, Entier d)
-{
-    const auto produit = [](Entier x, Entier y) {
-        const Entier masque = ~std::uint64_t { 0 };
-        const Entier x0 = x & masque, x1 = x >> 64, y0 = y & masque, y1 = y >> 64;
-        const Entier bas = x0 * y0, milieu1 = x1 * y0, milieu2 = x0 * y1;
-        const Entier milieu = (bas >> 64) + (milieu1 & masque) + (milieu2 & masque);
-        const Entier haut = x1 * y1 + (milieu1 >> 64) + (milieu2 >> 64) + (milieu >> 64);
-        return std::pair { haut, (milieu << 64) | (bas & masque) };
-    };
-    return produit(a, b) == produit(c, d);
-}
-
-bool egales(const Fraction& x, const Fraction& y)
-{
-    return produitsEgaux(x.numerateur, y.denominateur, y.numerateur, x.denominateur);
+    Cible cible;
+    cible.numerateur = chiffres;
+    for (; puissance > 0; --puissance)
+        cible.numerateur *= 10;
+    for (; puissance < 0; ++puissance)
+        cible.denominateur *= 10;
+    cible.approchee = static_cast<double>(cible.numerateur) / static_cast<double>(cible.denominateur);
+    return cible;
 }
 
 struct Candidat {
     int montage;
     Indices indices;
-    long double ecart; // |R - target|, extended precision
-    Fraction valeur;
+    int distinctes;
+    double valeur; // hundredths, as the walk computes it
+    double ecart; // |valeur - target|
 };
 
-// The search for one number of parts: the best distance found so far and every arrangement that may equal it.
+// Between two arrangements equally near: the fewer distinct values, then the first shape and parts, so that the
+// answer never depends on the order the walk met them in.
+bool passeAvant(const Candidat& x, const Candidat& y)
+{
+    return std::tie(x.distinctes, x.montage, x.indices) < std::tie(y.distinctes, y.montage, y.indices);
+}
+
+Fraction fraction(const TablesAssociations& tables, const Candidat& candidat)
+{
+    return evalue<Fraction>(montageDe(candidat.montage).programme, [&](size_t i) {
+        return Fraction { static_cast<std::uint64_t>(tables.parties[candidat.indices[i]]), 1 };
+    });
+}
+
+// |R - target| = numerateur / (denominateur x the target's denominator), the sign apart. The numerator is below
+// 2^174, the denominator below 2^92: their cross products stay below 2^266.
+struct EcartExact {
+    GrandEntier numerateur, denominateur;
+    bool negatif = false;
+};
+
+EcartExact ecartExact(const Fraction& valeur, const Cible& cible)
+{
+    const GrandEntier r = valeur.numerateur * cible.denominateur, t = valeur.denominateur * cible.numerateur;
+    return r >= t ? EcartExact { r - t, valeur.denominateur, false } : EcartExact { t - r, valeur.denominateur, true };
+}
+
+std::strong_ordering compare(const EcartExact& x, const EcartExact& y)
+{
+    return x.numerateur * y.denominateur <=> y.numerateur * x.denominateur;
+}
+
+// The search for one number of parts: the best distance the walk has met, and every arrangement that may be the
+// best, one per value.
 class Recherche
 {
 public:
-    Recherche(const TablesAssociations& tables, long double cible)
+    Recherche(const TablesAssociations& tables, const Cible& cible)
         : m_tables(tables)
         , m_cible(cible)
     {
     }
 
     // The results the walk may still let through: [basse, haute] around the target.
-    double basse() const { return static_cast<double>(m_cible - m_borne) - tolerance(ToleranceParcours); }
-    double haute() const { return static_cast<double>(m_cible + m_borne) + tolerance(ToleranceParcours); }
-    bool retenu(double r) const { return r >= basse() && r <= haute(); }
+    double basse() const { return m_basse; }
+    double haute() const { return m_haute; }
+    bool retenu(double r) const { return r >= m_basse && r <= m_haute; }
 
     void propose(int montage, const Indices& indices)
     {
-        std::array<double, MaxParties> parties {};
-        std::array<long double, MaxParties> valeurs {};
-        const int n = Montages[static_cast<size_t>(montage)].nbParties;
-        for (size_t i = 0; i < static_cast<size_t>(n); ++i)
-            valeurs[i] = parties[i] = m_tables.parties[indices[i]];
-        const std::string_view programme = Montages[static_cast<size_t>(montage)].programme;
-        const long double valeur = evalue(programme, valeurs);
-        const long double ecart = std::fabs(valeur - m_cible);
-        if (ecart > m_borne + tolerance(Tolerance))
+        Candidat candidat { montage, indices, valeursDistinctes(montage, indices), 0, 0 };
+        // Once an arrangement is known to reach the target exactly, only one that passes before it can win, whatever
+        // its value: a round target has exact hits by the hundred thousand, set aside here at once.
+        if (m_exacte && !passeAvant(candidat, *m_exacte))
             return;
-        m_borne = std::min(m_borne, ecart);
-        // Of the arrangements with exactly the same value, only the one with the fewest distinct parts may win:
-        // one is kept per value. A round target has exact hits by the hundred thousand. Equal values computed
-        // two ways round to the same double but for the rarest exceptions, which are merely kept apart.
-        const Candidat candidat { montage, indices, ecart, fraction(programme, parties) };
-        std::vector<std::uint32_t>& memeArrondi = m_parArrondi[static_cast<double>(valeur)];
+        candidat.valeur
+            = evalue<double>(montageDe(montage).programme, [&](size_t i) { return m_tables.parties[indices[i]]; });
+        candidat.ecart = std::fabs(candidat.valeur - m_cible.approchee);
+        const double valeur = candidat.valeur, ecart = candidat.ecart;
+        if (!prometteur(ecart))
+            return;
+        if (ecart <= tolerance() && ecartExact(fraction(m_tables, candidat), m_cible).numerateur == GrandEntier()) {
+            m_exacte = candidat;
+            resserre(0);
+        } else if (ecart < m_borne) {
+            resserre(ecart);
+        }
+        // Of the arrangements with exactly the same value, only the one that passes first may win: one is kept per
+        // value. Equal values computed two ways round to the same double but for the rarest exceptions, which are
+        // merely kept apart.
+        std::vector<std::uint32_t>& memeArrondi = m_parArrondi[valeur];
         for (const std::uint32_t place : memeArrondi) {
             Candidat& garde = m_candidats[place];
-            if (egales(garde.valeur, candidat.valeur)) {
-                if (valeursDistinctes(montage, indices) < valeursDistinctes(garde.montage, garde.indices))
+            if (egales(garde, candidat)) {
+                if (passeAvant(candidat, garde))
                     garde = candidat;
                 return;
             }
@@ -190,6 +231,19 @@ public:
             m_seuil = std::max<size_t>(256, 2 * m_candidats.size());
         }
     }
+
+    // A value r the walk met, as a bound only: the arrangement that gives it is proposed on a later walk. Returns
+    // its distance to the target.
+    double borne(double r)
+    {
+        const double ecart = std::fabs(r - m_cible.approchee);
+        if (ecart < m_borne)
+            resserre(ecart);
+        return ecart;
+    }
+
+    // Whether a distance the walk met may still be the best's.
+    bool prometteur(double ecart) const { return ecart <= m_borne + tolerance(); }
 
     // The table entries x around the one that gives the target, nearest first on each side, while the result r(x)
     // can still match the best: the result increases with x, so the first one too far ends a side.
@@ -208,45 +262,71 @@ public:
         }
     }
 
-    // The arrangements within the tolerance of the best, to be decided exactly.
-    std::vector<Candidat> candidats()
+    // The exact decision among the arrangements kept: the smallest |R - target| as fractions, then passeAvant.
+    Association decide()
     {
         elague();
-        return m_candidats;
+        const Candidat* meilleur = nullptr;
+        EcartExact meilleurEcart;
+        Fraction meilleureValeur;
+        for (const Candidat& candidat : m_candidats) {
+            const Fraction valeur = fraction(m_tables, candidat);
+            const EcartExact ecart = ecartExact(valeur, m_cible);
+            const auto ordre = meilleur ? compare(ecart, meilleurEcart) : std::strong_ordering::less;
+            if (ordre < 0 || (ordre == 0 && passeAvant(candidat, *meilleur))) {
+                meilleur = &candidat;
+                meilleurEcart = ecart;
+                meilleureValeur = valeur;
+            }
+        }
+        Association association;
+        association.montage = meilleur->montage;
+        for (int i = 0; i < association.nbParties(); ++i)
+            association.parties[static_cast<size_t>(i)] = QuotientArrondi(
+                static_cast<std::uint64_t>(m_tables.parties[meilleur->indices[static_cast<size_t>(i)]]), 100);
+        association.ohms = QuotientArrondi(meilleureValeur.numerateur, meilleureValeur.denominateur * 100);
+        // (R - target) / target = (numerator x its denominator - ...) / (the target's numerator x R's denominator)
+        const double erreur
+            = QuotientArrondi(meilleurEcart.numerateur, meilleureValeur.denominateur * m_cible.numerateur);
+        association.erreur = meilleurEcart.negatif ? -erreur : erreur;
+        return association;
     }
 
 private:
+    // A tolerance relative to the target, and to the distance while the best is still far off.
+    double tolerance() const { return Tolerance * (m_cible.approchee + m_borne); }
+
+    void resserre(double borne)
+    {
+        m_borne = borne;
+        m_basse = m_cible.approchee - m_borne - tolerance();
+        m_haute = m_cible.approchee + m_borne + tolerance();
+    }
+
+    bool egales(const Candidat& x, const Candidat& y) const
+    {
+        if (valeurExacte(x.montage) && valeurExacte(y.montage))
+            return x.valeur == y.valeur;
+        const Fraction fx = fraction(m_tables, x), fy = fraction(m_tables, y);
+        return fx.numerateur * fy.denominateur == fy.numerateur * fx.denominateur;
+    }
+
     void elague()
     {
-        std::erase_if(m_candidats, [this](const Candidat& c) { return c.ecart > m_borne + tolerance(Tolerance); });
+        std::erase_if(m_candidats, [this](const Candidat& c) { return c.ecart > m_borne + tolerance(); });
         m_parArrondi.clear();
         for (size_t i = 0; i < m_candidats.size(); ++i)
-            m_parArrondi[static_cast<double>(evalueCandidat(m_candidats[i]))].push_back(static_cast<std::uint32_t>(i));
+            m_parArrondi[m_candidats[i].valeur].push_back(static_cast<std::uint32_t>(i));
     }
-
-    long double evalueCandidat(const Candidat& candidat) const
-    {
-        std::array<long double, MaxParties> valeurs {};
-        for (int i = 0; i < Montages[static_cast<size_t>(candidat.montage)].nbParties; ++i)
-            valeurs[static_cast<size_t>(i)] = m_tables.parties[candidat.indices[static_cast<size_t>(i)]];
-        return evalue(Montages[static_cast<size_t>(candidat.montage)].programme, valeurs);
-    }
-
-    // A tolerance relative to the target, or to the distance when the best is still far off.
-    long double tolerance(long double relative) const { return relative * (m_cible + std::min(m_borne, m_cible)); }
 
     const TablesAssociations& m_tables;
-    long double m_cible;
-    long double m_borne = Infini;
+    const Cible m_cible;
+    double m_borne = Infini, m_basse = -Infini, m_haute = Infini;
+    std::optional<Candidat> m_exacte; // the exact hit that passes first, once there is one
     std::vector<Candidat> m_candidats;
     std::unordered_map<double, std::vector<std::uint32_t>> m_parArrondi; // places in m_candidats, by value
     size_t m_seuil = 256;
 };
-
-size_t premierNonInferieur(const std::vector<double>& valeurs, double x)
-{
-    return static_cast<size_t>(std::lower_bound(valeurs.begin(), valeurs.end(), x) - valeurs.begin());
-}
 
 size_t plusProche(const std::vector<double>& valeurs, double x)
 {
@@ -285,7 +365,7 @@ void amorce(Recherche& recherche, const TablesAssociations& tables, double cible
 void cherche1(Recherche& recherche, const TablesAssociations& tables, double cible)
 {
     recherche.parcourt(
-        tables.parties, premierNonInferieur(tables.parties, cible), [](double x) { return x; },
+        tables.parties, PremierNonInferieurPres(tables.parties, cible, 0), [](double x) { return x; },
         [&](size_t k) {
             recherche.propose(0, { static_cast<Indice>(k), 0, 0, 0 });
         });
@@ -295,16 +375,16 @@ void cherche1(Recherche& recherche, const TablesAssociations& tables, double cib
 void cherche2(Recherche& recherche, const TablesAssociations& tables, double cible)
 {
     for (const int montage : { 1, 2 }) {
-        const auto& table = tablePaires(tables, Montages[static_cast<size_t>(montage)].programme[2]);
+        const auto& table = tablePaires(tables, montageDe(montage).programme[2]);
         recherche.parcourt(
-            table.valeurs, table.premierNonInferieur(static_cast<double>(cible)), [](double x) { return x; },
+            table.valeurs, PremierNonInferieurPres(table.valeurs, cible, 0), [](double x) { return x; },
             [&](size_t k) {
                 recherche.propose(montage, { table.indices[k][0], table.indices[k][1], 0, 0 });
             });
     }
 }
 
-// The parts c worth trying for an inner arrangement combine(pair, c) that must land within [bas, haut]. When c
+// The parts c worth trying for an inner arrangement joint(pair, c) that must land within [bas, haut]. When c
 // joins the pair in the same kind of connection, the three parts play the same role and c may be taken as the
 // largest of three in series (the sum lies between c and 3c) or the smallest of three in parallel (the result
 // lies between c/3 and c).
@@ -319,19 +399,21 @@ std::pair<size_t, size_t> partiesC(
     return partiesEntre(parties, bas, paire == '/' ? 3 * haut : Infini);
 }
 
-// Three parts: combine(pair, c) for every c worth trying.
+// Three parts: joint(pair, c) for every c worth trying. As c grows, the pair that gives the target shrinks: each
+// search starts from the last one's answer.
 void cherche3(Recherche& recherche, const TablesAssociations& tables, double cible)
 {
     for (const int montage : { 3, 4, 5, 6 }) {
-        const std::string_view programme = Montages[static_cast<size_t>(montage)].programme;
+        const std::string_view programme = montageDe(montage).programme;
         const char operation = programme[4];
         const auto& table = tablePaires(tables, programme[2]);
         const auto [debut, fin] = partiesC(tables, programme[2], operation, recherche.basse(), recherche.haute());
+        size_t depart = table.valeurs.size();
         for (size_t c = debut; c < fin; ++c) {
             const double vc = tables.parties[c];
+            depart = PremierNonInferieurPres(table.valeurs, inverse(operation, cible, vc), depart);
             recherche.parcourt(
-                table.valeurs, table.premierNonInferieur(static_cast<double>(inverse(operation, cible, vc))),
-                [&](double x) { return combine(operation, x, vc); },
+                table.valeurs, depart, [&](double x) { return joint(operation, x, vc); },
                 [&](size_t k) {
                     recherche.propose(montage, { table.indices[k][0], table.indices[k][1], static_cast<Indice>(c), 0 });
                 });
@@ -339,40 +421,73 @@ void cherche3(Recherche& recherche, const TablesAssociations& tables, double cib
     }
 }
 
-// Four parts as two pairs: combine(x, y) with x from one pair table and y from the other. As x increases, the y
-// that gives the target decreases, so one pointer walks the second table once for the whole first one.
+// Four parts as two pairs, joint(x, y) with x from one pair table (a, b) and y from the other (c, d). The larger of
+// two values in series lies between half the result and the result, the smaller of two in parallel between the
+// result and its double: narrow ranges of the tables, where the other side, from zero up or from the double up,
+// would span most of them. Each side is taken entry by entry over its range and the other searched: as the first
+// increases, the second that gives the target decreases, so one pointer walks it once for the whole first one. Two
+// sides from the same table are taken once. visite(x, autre, pointeur, indices) for each entry x
+// of a side taken, with pointeur the first entry of the other side not below the one that gives the target, and
+// indices(k) the four parts with the other side's entry k.
+template <class Visite>
+void parcourtPairesDePaires(
+    const Recherche& recherche, const TablesAssociations& tables, double cible, int montage, Visite visite)
+{
+    const std::string_view programme = montageDe(montage).programme;
+    const char operation = programme[6];
+    const auto& tableAB = tablePaires(tables, programme[2]);
+    const auto& tableCD = tablePaires(tables, programme[5]);
+    for (const bool parAB : { true, false }) {
+        if (!parAB && programme[2] == programme[5])
+            break;
+        const auto& prise = parAB ? tableAB : tableCD;
+        const auto& autre = parAB ? tableCD : tableAB;
+        const auto [debut, fin] = operation == '+'
+            ? partiesEntre(prise.valeurs, recherche.basse() / 2, recherche.haute())
+            : partiesEntre(prise.valeurs, recherche.basse(), 2 * recherche.haute());
+        size_t pointeur = debut < fin
+            ? PremierNonInferieurPres(autre.valeurs, inverse(operation, cible, prise.valeurs[debut]), 0)
+            : 0;
+        for (size_t i = debut; i < fin; ++i) {
+            const double yCible = inverse(operation, cible, prise.valeurs[i]);
+            while (pointeur > 0 && autre.valeurs[pointeur - 1] >= yCible)
+                --pointeur;
+            visite(prise.valeurs[i], autre, pointeur, [&](size_t k) {
+                const auto& ab = parAB ? prise.indices[i] : autre.indices[k];
+                const auto& cd = parAB ? autre.indices[k] : prise.indices[i];
+                return Indices { ab[0], ab[1], cd[0], cd[1] };
+            });
+        }
+    }
+}
+
+// The pairs of pairs in two passes. The first only narrows the bound, with the nearest entry on each side of each
+// x: walked with the bound as it stood when each x came, sums of pairs that land on the same whole number by the
+// million would all be kept and compared, then dropped. The second keeps every arrangement as near as the best, in
+// the shapes that reach it.
 void cherche22(Recherche& recherche, const TablesAssociations& tables, double cible)
 {
-    for (const int montage : { 7, 8, 9, 10, 13, 14 }) {
-        const std::string_view programme = Montages[static_cast<size_t>(montage)].programme;
-        const char operation = programme[6];
-        const auto& tableX = tablePaires(tables, programme[2]);
-        const auto& tableY = tablePaires(tables, programme[5]);
-        const bool symetrique = programme[2] == programme[5];
-        // x alone already passes the result in series and stays above it in parallel. Two halves from the same
-        // table may be taken with x <= y: then x lies below half the sum, or between the result and its double.
-        double xMin = 0, xMax = recherche.haute();
-        if (operation == '/') {
-            xMin = recherche.basse();
-            xMax = symetrique ? 2 * recherche.haute() : Infini;
-        } else if (symetrique) {
-            xMax = recherche.haute() / 2;
-        }
-        const auto& vx = tableX.valeurs;
-        const auto [debut, fin] = partiesEntre(vx, xMin, xMax);
-        size_t pointeur = tableY.valeurs.size();
-        for (size_t i = debut; i < fin; ++i) {
-            const double x = vx[i];
-            const double yCible = inverse(operation, cible, x);
-            while (pointeur > 0 && tableY.valeurs[pointeur - 1] >= yCible)
-                --pointeur;
-            recherche.parcourt(
-                tableY.valeurs, pointeur, [&](double y) { return combine(operation, x, y); },
-                [&](size_t k) {
-                    recherche.propose(montage,
-                        { tableX.indices[i][0], tableX.indices[i][1], tableY.indices[k][0], tableY.indices[k][1] });
-                });
-        }
+    constexpr std::array<int, 6> PairesDePaires { 7, 8, 9, 10, 13, 14 };
+    std::array<double, PairesDePaires.size()> meilleurs;
+    meilleurs.fill(Infini);
+    for (size_t m = 0; m < PairesDePaires.size(); ++m) {
+        const char operation = montageDe(PairesDePaires[m]).programme[6];
+        parcourtPairesDePaires(recherche, tables, cible, PairesDePaires[m],
+            [&](double x, const TablesAssociations::Paires& autre, size_t pointeur, auto) {
+                for (size_t k = pointeur > 0 ? pointeur - 1 : 0; k < std::min(pointeur + 1, autre.valeurs.size()); ++k)
+                    meilleurs[m] = std::min(meilleurs[m], recherche.borne(joint(operation, x, autre.valeurs[k])));
+            });
+    }
+    for (size_t m = 0; m < PairesDePaires.size(); ++m) {
+        if (!recherche.prometteur(meilleurs[m]))
+            continue;
+        const char operation = montageDe(PairesDePaires[m]).programme[6];
+        parcourtPairesDePaires(recherche, tables, cible, PairesDePaires[m],
+            [&](double x, const TablesAssociations::Paires& autre, size_t pointeur, auto indices) {
+                recherche.parcourt(
+                    autre.valeurs, pointeur, [&](double y) { return joint(operation, x, y); },
+                    [&](size_t k) { recherche.propose(PairesDePaires[m], indices(k)); });
+            });
     }
 }
 
@@ -380,12 +495,13 @@ void cherche22(Recherche& recherche, const TablesAssociations& tables, double ci
 void cherche31(Recherche& recherche, const TablesAssociations& tables, double cible)
 {
     for (const int montage : { 11, 12, 15, 16 }) {
-        const std::string_view programme = Montages[static_cast<size_t>(montage)].programme;
+        const std::string_view programme = montageDe(montage).programme;
         const char interieur = programme[4], exterieur = programme[6];
         const auto& table = tablePaires(tables, programme[2]);
         // d alone already passes the result in series and stays above it in parallel.
         const auto [debutD, finD] = exterieur == '+' ? partiesEntre(tables.parties, 0, recherche.haute())
                                                      : partiesEntre(tables.parties, recherche.basse(), Infini);
+        size_t depart = table.valeurs.size();
         for (size_t d = debutD; d < finD; ++d) {
             const double vd = tables.parties[d];
             const double zCible = inverse(exterieur, cible, vd);
@@ -394,9 +510,13 @@ void cherche31(Recherche& recherche, const TablesAssociations& tables, double ci
             const auto [debutC, finC] = partiesC(tables, programme[2], interieur, zBas, zHaut);
             for (size_t c = debutC; c < finC; ++c) {
                 const double vc = tables.parties[c];
+                // Most c leave no pair within reach: told by the table's presence bits, without a search.
+                if (!table.peutContenir(
+                        inverse(interieur, zBas, vc) * (1 - Marge), inverse(interieur, zHaut, vc) * (1 + Marge)))
+                    continue;
+                depart = PremierNonInferieurPres(table.valeurs, inverse(interieur, zCible, vc), depart);
                 recherche.parcourt(
-                    table.valeurs, table.premierNonInferieur(static_cast<double>(inverse(interieur, zCible, vc))),
-                    [&](double x) { return combine(exterieur, combine(interieur, x, vc), vd); },
+                    table.valeurs, depart, [&](double x) { return joint(exterieur, joint(interieur, x, vc), vd); },
                     [&](size_t k) {
                         recherche.propose(montage,
                             { table.indices[k][0], table.indices[k][1], static_cast<Indice>(c),
@@ -405,39 +525,6 @@ void cherche31(Recherche& recherche, const TablesAssociations& tables, double ci
             }
         }
     }
-}
-
-// The exact decision among the arrangements the search kept: the smallest |R - target| as rationals, then the
-// fewer distinct values, then the first found.
-Association decide(const TablesAssociations& tables, const std::vector<Candidat>& candidats, double cible)
-{
-    const mpq_class cibleExacte = mpq_class(cible) * 100;
-    const Candidat* meilleur = nullptr;
-    mpq_class meilleurEcart, meilleureValeur;
-    int meilleurDistinctes = 0;
-    for (const Candidat& candidat : candidats) {
-        std::array<mpq_class, MaxParties> parties;
-        const int n = Montages[static_cast<size_t>(candidat.montage)].nbParties;
-        for (int i = 0; i < n; ++i)
-            parties[static_cast<size_t>(i)] = tables.parties[candidat.indices[static_cast<size_t>(i)]];
-        const mpq_class valeur = evalue(Montages[static_cast<size_t>(candidat.montage)].programme, parties);
-        const mpq_class ecart = abs(valeur - cibleExacte);
-        const int distinctes = valeursDistinctes(candidat.montage, candidat.indices);
-        if (!meilleur || ecart < meilleurEcart || (ecart == meilleurEcart && distinctes < meilleurDistinctes)) {
-            meilleur = &candidat;
-            meilleurEcart = ecart;
-            meilleureValeur = valeur;
-            meilleurDistinctes = distinctes;
-        }
-    }
-    Association association;
-    association.montage = meilleur->montage;
-    for (int i = 0; i < association.nbParties(); ++i)
-        association.parties[static_cast<size_t>(i)]
-            = mpq_class(mpq_class(tables.parties[meilleur->indices[static_cast<size_t>(i)]]) / 100).get_d();
-    association.ohms = mpq_class(meilleureValeur / 100).get_d();
-    association.erreur = mpq_class((meilleureValeur - cibleExacte) / cibleExacte).get_d();
-    return association;
 }
 
 } // namespace
@@ -463,8 +550,8 @@ TablesAssociations::TablesAssociations(SerieIec serie)
         paires.reserve(n * (n + 1) / 2);
         for (size_t i = 0; i < n; ++i)
             for (size_t j = i; j < n; ++j)
-                paires.push_back({ static_cast<double>(combine(operation, parties[i], parties[j])),
-                    { static_cast<Indice>(i), static_cast<Indice>(j) } });
+                paires.push_back(
+                    { joint(operation, parties[i], parties[j]), { static_cast<Indice>(i), static_cast<Indice>(j) } });
         std::sort(paires.begin(), paires.end(), [](const Paire& p, const Paire& q) { return p.valeur < q.valeur; });
         Paires& cible = operation == '+' ? series : paralleles;
         cible.valeurs.reserve(paires.size());
@@ -473,45 +560,45 @@ TablesAssociations::TablesAssociations(SerieIec serie)
             cible.valeurs.push_back(p.valeur);
             cible.indices.push_back(p.indices);
         }
-        cible.indexe();
+        cible.marquePresences();
     }
 }
 
-namespace {
-
-std::uint64_t bits(double x)
+// Positive doubles sort as their bit patterns do: the leading bits (the exponent and the first bits of the
+// mantissa) cut the values' range into slices of a fixed relative width, eight for each value on average.
+std::uint64_t TablesAssociations::Paires::cle(double x) const
 {
-    return std::bit_cast<std::uint64_t>(x);
+    return (std::bit_cast<std::uint64_t>(x) >> m_decalage) - m_premiereCle;
 }
 
-} // namespace
-
-// Positive doubles sort as their bit patterns do, so the leading bits (the exponent and the first bits of the
-// mantissa) cut the values into buckets of a fixed relative width, a few values each.
-void TablesAssociations::Paires::indexe()
+void TablesAssociations::Paires::marquePresences()
 {
-    const double binades = std::log2(valeurs.back() / valeurs.front()) + 1;
-    const int bitsMantisse = std::clamp(static_cast<int>(std::log2(valeurs.size() / (8 * binades))), 0, 20);
-    m_decalage = 52 - bitsMantisse;
-    m_premiereCle = bits(valeurs.front()) >> m_decalage;
-    const size_t nbCles = (bits(valeurs.back()) >> m_decalage) - m_premiereCle + 1;
-    m_debuts.assign(nbCles + 1, static_cast<std::uint32_t>(valeurs.size()));
-    for (size_t i = valeurs.size(); i-- > 0;)
-        m_debuts[(bits(valeurs[i]) >> m_decalage) - m_premiereCle] = static_cast<std::uint32_t>(i);
-    // An empty bucket starts where the next one does.
-    for (size_t k = nbCles; k-- > 0;)
-        m_debuts[k] = std::min(m_debuts[k], m_debuts[k + 1]);
+    const std::uint64_t etendue
+        = std::bit_cast<std::uint64_t>(valeurs.back()) - std::bit_cast<std::uint64_t>(valeurs.front());
+    m_decalage = std::max(0, static_cast<int>(std::bit_width(etendue / (8 * valeurs.size()))) - 1);
+    m_premiereCle = std::bit_cast<std::uint64_t>(valeurs.front()) >> m_decalage;
+    m_presences.assign(cle(valeurs.back()) / 64 + 1, 0);
+    for (const double v : valeurs)
+        m_presences[cle(v) / 64] |= std::uint64_t { 1 } << (cle(v) % 64);
 }
 
-size_t TablesAssociations::Paires::premierNonInferieur(double x) const
+bool TablesAssociations::Paires::peutContenir(double bas, double haut) const
 {
-    if (!(x > valeurs.front()))
-        return 0;
-    if (x > valeurs.back())
-        return valeurs.size();
-    const size_t cle = (bits(x) >> m_decalage) - m_premiereCle;
-    const auto debut = valeurs.begin() + m_debuts[cle], fin = valeurs.begin() + m_debuts[cle + 1];
-    return static_cast<size_t>(std::lower_bound(debut, fin, x) - valeurs.begin());
+    if (!(haut >= valeurs.front() && bas <= valeurs.back()))
+        return false;
+    const std::uint64_t debut = cle(std::max(bas, valeurs.front())), fin = cle(std::min(haut, valeurs.back()));
+    if (fin - debut >= 256)
+        return true; // wide enough to hold something, most likely: not worth the bits
+    for (std::uint64_t mot = debut / 64; mot <= fin / 64; ++mot) {
+        std::uint64_t bits = m_presences[mot];
+        if (mot == fin / 64 && fin % 64 < 63)
+            bits &= (std::uint64_t { 2 } << (fin % 64)) - 1;
+        if (mot == debut / 64)
+            bits &= ~std::uint64_t { 0 } << (debut % 64);
+        if (bits != 0)
+            return true;
+    }
+    return false;
 }
 
 size_t TablesAssociations::octets() const
@@ -519,7 +606,7 @@ size_t TablesAssociations::octets() const
     size_t total = parties.capacity() * sizeof(double);
     for (const Paires* p : { &series, &paralleles })
         total += p->valeurs.capacity() * sizeof(double) + p->indices.capacity() * sizeof(p->indices[0])
-            + p->octetsIndex();
+            + p->octetsPresences();
     return total;
 }
 
@@ -532,30 +619,61 @@ const TablesAssociations& TablesDe(SerieIec serie)
     return *tables[s];
 }
 
+size_t PremierNonInferieurPres(const std::vector<double>& valeurs, double x, size_t depuis)
+{
+    // The answer lies in [bas, haut]: found by steps of 1, 2, 4 ... away from depuis, then by halves.
+    depuis = std::min(depuis, valeurs.size());
+    size_t bas = 0, haut = valeurs.size();
+    if (depuis < valeurs.size() && valeurs[depuis] < x) {
+        bas = depuis + 1;
+        for (size_t pas = 1; depuis + pas < valeurs.size(); pas *= 2) {
+            if (!(valeurs[depuis + pas] < x)) {
+                haut = depuis + pas;
+                break;
+            }
+            bas = depuis + pas + 1;
+        }
+    } else {
+        haut = depuis;
+        for (size_t pas = 1; pas <= depuis; pas *= 2) {
+            if (valeurs[depuis - pas] < x) {
+                bas = depuis - pas + 1;
+                break;
+            }
+            haut = depuis - pas;
+        }
+    }
+    return static_cast<size_t>(std::lower_bound(valeurs.begin() + static_cast<std::ptrdiff_t>(bas),
+                                   valeurs.begin() + static_cast<std::ptrdiff_t>(haut), x)
+        - valeurs.begin());
+}
+
 std::vector<Association> MeilleuresAssociations(const TablesAssociations& tables, double cible, int nbMax)
 {
-    const long double centiemes = 100.0L * cible;
+    if (!(cible >= CibleMinAssociations && cible <= CibleMaxAssociations))
+        return {};
+    const Cible exacte = cibleExacte(cible);
     std::vector<Association> resultats;
     for (int n = 1; n <= std::clamp(nbMax, 1, MaxParties); ++n) {
-        Recherche recherche(tables, centiemes);
-        amorce(recherche, tables, centiemes, n);
+        Recherche recherche(tables, exacte);
+        amorce(recherche, tables, exacte.approchee, n);
         switch (n) {
         case 1:
-            cherche1(recherche, tables, centiemes);
+            cherche1(recherche, tables, exacte.approchee);
             break;
         case 2:
-            cherche2(recherche, tables, centiemes);
+            cherche2(recherche, tables, exacte.approchee);
             break;
         case 3:
-            cherche3(recherche, tables, centiemes);
+            cherche3(recherche, tables, exacte.approchee);
             break;
         default:
             // The pairs of pairs first: they find a close bound cheaply, which narrows the rest.
-            cherche22(recherche, tables, centiemes);
-            cherche31(recherche, tables, centiemes);
+            cherche22(recherche, tables, exacte.approchee);
+            cherche31(recherche, tables, exacte.approchee);
             break;
         }
-        resultats.push_back(decide(tables, recherche.candidats(), cible));
+        resultats.push_back(recherche.decide());
     }
     return resultats;
 }
@@ -566,7 +684,7 @@ namespace {
 struct Noeud {
     char operation = 0; // 0 for a part
     int partie = -1;
-    long double valeur = 0;
+    double valeur = 0;
     std::vector<Noeud> enfants;
 };
 
@@ -583,14 +701,14 @@ Noeud arbre(const Association& association)
         pile.pop_back();
         Noeud x = std::move(pile.back());
         pile.pop_back();
-        Noeud joint { c, -1, combine(c, x.valeur, y.valeur), {} };
+        Noeud noeud { c, -1, joint(c, x.valeur, y.valeur), {} };
         for (Noeud* enfant : { &x, &y }) {
             if (enfant->operation == c)
-                std::move(enfant->enfants.begin(), enfant->enfants.end(), std::back_inserter(joint.enfants));
+                std::move(enfant->enfants.begin(), enfant->enfants.end(), std::back_inserter(noeud.enfants));
             else
-                joint.enfants.push_back(std::move(*enfant));
+                noeud.enfants.push_back(std::move(*enfant));
         }
-        pile.push_back(std::move(joint));
+        pile.push_back(std::move(noeud));
     }
     return std::move(pile.back());
 }
@@ -637,12 +755,24 @@ std::string TexteAssociation(const Association& association, char separateur)
 
 std::string TexteErreur(double erreur, char separateur)
 {
-    const long double pourcent = 100.0L * erreur;
-    if (pourcent == 0)
+    if (erreur == 0)
         return "0 %";
-    const long double echelle = std::pow(10.0L, 2 - std::floor(std::log10(std::fabs(pourcent))));
-    const long double arrondi = std::round(pourcent * echelle) / echelle;
-    return (arrondi > 0 ? "+" : "") + FormatGeneral(arrondi, separateur) + " %";
+    // Three digits rounded from the error's own decimal digits, half away from zero: no floating-point rounding
+    // that a platform could do otherwise. In per cent, |erreur| x 100 is about trois x 10^exposant.
+    const DixHuitChiffres chiffres = dixHuitChiffres(erreur);
+    std::uint64_t trois = (chiffres.chiffres + 500'000'000'000'000) / 1'000'000'000'000'000;
+    int exposant = chiffres.exposant;
+    if (trois == 1000) {
+        trois = 100;
+        ++exposant;
+    }
+    // A power of ten up to 10^22 is exact in a double: one rounding, which the 15 digits written never show.
+    constexpr std::array<double, 23> Puissances { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+        1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    const auto puissance = Puissances[static_cast<size_t>(std::min(std::abs(exposant), 22))];
+    const double pourcent
+        = exposant >= 0 ? static_cast<double>(trois) * puissance : static_cast<double>(trois) / puissance;
+    return (erreur > 0 ? "+" : "-") + FormatGeneral(pourcent, separateur) + " %";
 }
 
 CibleLue LitCible(std::string_view texte, char separateur)

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,21 +67,23 @@ public:
     // The memory the tables hold, in bytes.
     size_t octets() const;
 
-    // The parts, ascending, in hundredths of an ohm: every one is a whole number, so sums are exact.
+    // The parts, ascending, in hundredths of an ohm: every one is a whole number below 2^30, so sums are exact.
     std::vector<double> parties;
 
     struct Paires {
         std::vector<double> valeurs; // ascending, hundredths of an ohm
         std::vector<std::array<std::uint16_t, 2>> indices; // the two parts of each, i <= j
 
-        // The first index whose value is not below x, as std::lower_bound gives it, through an index of the
-        // values by the leading bits of their binary form: one step into the index, a few into the values.
-        size_t premierNonInferieur(double x) const;
-        void indexe();
-        size_t octetsIndex() const { return m_debuts.capacity() * sizeof(m_debuts[0]); }
+        // Whether a value may lie within [bas, haut]: false only when none does. One bit per slice of the values'
+        // range (a few millionths wide), most of them empty, so a narrow interval is told empty without reading
+        // the values.
+        bool peutContenir(double bas, double haut) const;
+        void marquePresences();
+        size_t octetsPresences() const { return m_presences.capacity() * sizeof(m_presences[0]); }
 
     private:
-        std::vector<std::uint32_t> m_debuts; // by leading bits, from m_premiereCle: the first value with those bits
+        std::uint64_t cle(double x) const;
+        std::vector<std::uint64_t> m_presences;
         std::uint64_t m_premiereCle = 0;
         int m_decalage = 0;
     };
@@ -96,9 +97,21 @@ private:
 // The tables of a series, built at the first call and kept for the program's life; callable from any thread.
 const TablesAssociations& TablesDe(SerieIec serie);
 
-// For n = 1 to nbMax (1 to MaxParties), the arrangement of exactly n parts nearest to the target (ohms, > 0):
-// ties go to the fewer distinct values. The comparisons that decide are exact.
+// The targets the search takes, in ohms: wider than any value a text may give (LitCible), and what the exact
+// comparison is sized for.
+inline constexpr double CibleMinAssociations = 1e-3;
+inline constexpr double CibleMaxAssociations = 1e12;
+
+// For n = 1 to nbMax (1 to MaxParties), the arrangement of exactly n parts nearest to the target (ohms) in relative
+// error: ties go to the fewer distinct values, then to the first shape of Montages and the first parts. The target
+// is taken to the 15 significant digits its text shows, and every comparison that decides is exact, so the answer
+// is the same on every platform. Nothing for a target outside [CibleMinAssociations, CibleMaxAssociations].
 std::vector<Association> MeilleuresAssociations(const TablesAssociations& tables, double cible, int nbMax);
+
+// The first index of the ascending values whose value is not below x, as std::lower_bound gives it, searched
+// outward from depuis: a loop whose searches ask for neighbouring values passes each answer to the next, and the
+// search stays in the memory the last one touched.
+size_t PremierNonInferieurPres(const std::vector<double>& valeurs, double x, size_t depuis);
 
 // How people write an arrangement, piece by piece: the dominant part first (the largest in series, the smallest
 // in parallel), parentheses only where the kind of connection changes: "4,3 K + 22", "(10 K // 15 K) + 56".

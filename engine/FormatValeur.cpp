@@ -29,16 +29,10 @@ struct Decimal {
 
 Decimal decompose(Etendu x)
 {
-    // Eighteen correctly rounded digits first, then the sixteenth decides alone, half away from zero:
-    // that is how the value texts have always been rounded, and it keeps 0,47 from printing as 0,470000000000001.
-    const DixHuitChiffres exacts = dixHuitChiffres(x);
-    std::uint64_t chiffres = exacts.chiffres / 1000;
+    const QuinzeChiffres arrondi = quinzeChiffres(x);
+    std::uint64_t chiffres = arrondi.chiffres;
     Decimal d;
-    d.exposant = exacts.exposant;
-    if (exacts.chiffres / 100 % 10 >= 5 && ++chiffres == DixPuissance15) {
-        chiffres = DixPuissance14; // 999...9 became 1000...0
-        ++d.exposant;
-    }
+    d.exposant = arrondi.exposant;
     // Trailing zeros away, up to 14 of them (the first digit is never 0) in at most four divisions.
     d.n = ChiffresSignificatifs;
     for (const auto& [puissance, zeros] :
@@ -150,6 +144,19 @@ DixHuitChiffres dixHuitChiffres(Etendu x)
 }
 
 #endif
+
+// Eighteen correctly rounded digits first, then the sixteenth decides alone, half away from zero: that is how the
+// value texts have always been rounded, and it keeps 0,47 from printing as 0,470000000000001.
+QuinzeChiffres quinzeChiffres(Etendu x)
+{
+    const DixHuitChiffres exacts = dixHuitChiffres(x);
+    QuinzeChiffres arrondi { exacts.chiffres / 1000, exacts.exposant };
+    if (exacts.chiffres / 100 % 10 >= 5 && ++arrondi.chiffres == DixPuissance15) {
+        arrondi.chiffres = DixPuissance14; // 999...9 became 1000...0
+        ++arrondi.exposant;
+    }
+    return arrondi;
+}
 
 namespace {
 

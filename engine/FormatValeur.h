@@ -27,4 +27,11 @@ struct DixHuitChiffres {
 };
 DixHuitChiffres dixHuitChiffres(Etendu x);
 
+// |x| (finite, not zero) rounded to 15 significant digits as FormatGeneral rounds it: chiffres x 10^(exposant - 14).
+struct QuinzeChiffres {
+    std::uint64_t chiffres; // 10^14 <= chiffres < 10^15, trailing zeros kept
+    int exposant; // the power of ten of the first digit
+};
+QuinzeChiffres quinzeChiffres(Etendu x);
+
 } // namespace ohmaton

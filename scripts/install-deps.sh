@@ -19,7 +19,7 @@ packages=(
     xvfb trayer xdotool x11-utils dbus-daemon dbus-bin
     librsvg2-bin dpkg-dev desktop-file-utils appstream
     strace clang libclang-rt-14-dev
-    libbenchmark-dev libxcb1-dev python3 libgmp-dev
+    libbenchmark-dev libxcb1-dev python3
     libcsv-dev
     "$@"
 )

@@ -324,13 +324,13 @@ private slots:
             << QStringList { "--combine", "4,321K" } << Francais << QByteArray()
             << QByteArray("1\t4,3 K\t4,3 K\t-0,486 %\n"
                           "2\t4,3 K + 20\t4,32 K\t-0,0231 %\n"
-                          "3\t3,9 K + 330 + 91\t4,321 K\t0 %\n")
+                          "3\t4,3 K + 20 + 1\t4,321 K\t0 %\n")
             << QByteArray() << 0;
         QTest::newRow("--combine JSON, E6, two parts")
             << QStringList { "--json", "--combine", "4K321", "--series", "E6", "--parts", "2" } << Francais
             << QByteArray()
             << QByteArray(R"({"target": "4,321 K", "series": "E6", "results": [{"parts": 1, "expression": "4,7 K", )"
-                          R"("values": ["4,7 K"], "ohms": 4700, "error": 0.0877111779680629}, {"parts": 2, )"
+                          R"("values": ["4,7 K"], "ohms": 4700, "error": 0.087711177968063}, {"parts": 2, )"
                           R"("expression": "3,3 K + 1 K", "values": ["3,3 K", "1 K"], "ohms": 4300, )"
                           R"("error": -0.00485998611432539}], "message": null})"
                           "\n")
@@ -349,7 +349,7 @@ private slots:
         QTest::newRow("--combine four parts of E192, a point with --sep")
             << QStringList { "--combine", "47", "--series", "E192", "--parts", "4", "--sep", "." } << Francais
             << QByteArray()
-            << QByteArray("1\t47\t47\t0 %\n2\t45.9 + 1.1\t47\t0 %\n3\t15.8 + 15.6 + 15.6\t47\t0 %\n"
+            << QByteArray("1\t47\t47\t0 %\n2\t45.9 + 1.1\t47\t0 %\n3\t44.8 + 1.1 + 1.1\t47\t0 %\n"
                           "4\t(47 // 47) + (47 // 47)\t47\t0 %\n")
             << QByteArray() << 0;
         const struct {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "Associations.h"
+#include "GrandEntier.h"
 #include "SeriesNormalisees.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,17 @@ Reseau joint(const Reseau& x, const Reseau& y, bool enSerie)
     return r;
 }
 
+// The brute force computes in long double, whatever width the platform gives it (64 bits of mantissa on x86, 53
+// where it is double): a network's value is within some 40 units in the last place of the exact one, and a
+// target given as a long double literal within half a unit of its decimal. Networks nearer to each other than this
+// margin count as equally near.
+long double margeForceBrute(long double cible, long double ecart)
+{
+    return 256 * std::numeric_limits<long double>::epsilon() * (cible + ecart);
+}
+
 // For each target: the smallest |R - target| over every network of n parts, and the fewest distinct values
-// among the networks that reach it (to a relative 1e-15: extended precision is good to a few 1e-19).
+// among the networks that reach it, to the margin below.
 struct Meilleur {
     long double ecart = std::numeric_limits<long double>::infinity();
     int distinctes = 5;
@@ -63,15 +73,15 @@ struct Meilleur {
 
 // The networks are counted in the hundreds of millions: the multiset of parts is only built for a network that
 // comes near enough to one of the targets.
-void retient(
-    std::vector<Meilleur>& meilleurs, const std::vector<double>& cibles, const Reseau& x, const Reseau& y, bool enSerie)
+void retient(std::vector<Meilleur>& meilleurs, const std::vector<long double>& cibles, const Reseau& x, const Reseau& y,
+    bool enSerie)
 {
     const long double ohms = enSerie ? x.ohms + y.ohms : x.ohms * y.ohms / (x.ohms + y.ohms);
     int d = 0; // the distinct values, counted once needed
     for (size_t t = 0; t < cibles.size(); ++t) {
         const long double ecart = std::fabs(ohms - cibles[t]);
         Meilleur& m = meilleurs[t];
-        const long double marge = 1e-15L * cibles[t];
+        const long double marge = margeForceBrute(cibles[t], ecart);
         if (ecart > m.ecart + marge)
             continue;
         if (d == 0)
@@ -84,7 +94,7 @@ void retient(
 }
 
 // meilleurs[n - 1][t]: the best of n parts for target t.
-std::vector<std::vector<Meilleur>> forceBrute(SerieIec serie, int nbMax, const std::vector<double>& cibles)
+std::vector<std::vector<Meilleur>> forceBrute(SerieIec serie, int nbMax, const std::vector<long double>& cibles)
 {
     const std::vector<long double> parties = partiesDe(serie);
     std::vector<std::vector<Meilleur>> meilleurs(static_cast<size_t>(nbMax), std::vector<Meilleur>(cibles.size()));
@@ -122,13 +132,14 @@ std::vector<std::vector<Meilleur>> forceBrute(SerieIec serie, int nbMax, const s
     return meilleurs;
 }
 
-// The value of an answer recomputed from its shape and parts, independently of the engine's evaluation.
-long double recalcule(const Association& a)
+// The value of an answer recomputed from its shape, independently of the engine's evaluation, with the brute
+// force's own values of its parts.
+long double recalcule(const Association& a, const std::array<long double, MaxParties>& parties)
 {
     std::vector<long double> pile;
     for (const char c : Montages[static_cast<size_t>(a.montage)].programme) {
         if (c >= 'a' && c <= 'd') {
-            pile.push_back(a.parties[static_cast<size_t>(c - 'a')]);
+            pile.push_back(parties[static_cast<size_t>(c - 'a')]);
             continue;
         }
         const long double y = pile.back();
@@ -149,8 +160,8 @@ int distinctes(const Association& a)
 // Exact hits (4,7 K; 2 K is 1 K + 1 K and 2,2 K // 22 K, a tie the single value must win), decade ends, targets
 // below 1 ohm and above 10 M (where the answer is the smallest or the largest arrangement), a target midway
 // between two parts (1,6 between E3's 1 and 2,2), and values in between.
-const std::vector<double> Cibles { 4321, 4.321, 4700, 1, 0.1, 0.37, 0.5, 1.6, 9.99, 10, 1e7, 1.2e7, 9.9e7, 3.3e6, 2000,
-    150, 333, 68.5, 123456 };
+const std::vector<long double> Cibles { 4321, 4.321L, 4700, 1, 0.1L, 0.37L, 0.5, 1.6L, 9.99L, 10, 1e7, 1.2e7, 9.9e7,
+    3.3e6, 2000, 150, 333, 68.5, 123456 };
 
 void verifie(SerieIec serie, int nbMax)
 {
@@ -158,7 +169,7 @@ void verifie(SerieIec serie, int nbMax)
     const TablesAssociations& tables = TablesDe(serie);
     const std::vector<long double> parties = partiesDe(serie);
     for (size_t t = 0; t < Cibles.size(); ++t) {
-        const std::vector<Association> reponses = MeilleuresAssociations(tables, Cibles[t], nbMax);
+        const std::vector<Association> reponses = MeilleuresAssociations(tables, static_cast<double>(Cibles[t]), nbMax);
         ASSERT_EQ(reponses.size(), static_cast<size_t>(nbMax));
         for (int n = 1; n <= nbMax; ++n) {
             SCOPED_TRACE(testing::Message() << NomSerie(serie) << ", target " << Cibles[t] << ", " << n << " parts");
@@ -166,19 +177,21 @@ void verifie(SerieIec serie, int nbMax)
             const Meilleur& m = brute[static_cast<size_t>(n - 1)][t];
             ASSERT_EQ(a.nbParties(), n);
             // The answer is a real arrangement of the series' parts with the value and error it claims...
-            for (int i = 0; i < n; ++i) {
-                const long double p = a.parties[static_cast<size_t>(i)];
-                EXPECT_TRUE(std::any_of(parties.begin(), parties.end(), [p](long double q) {
-                    return std::fabs(p - q) <= 1e-12L * q;
-                })) << p;
+            std::array<long double, MaxParties> memes {};
+            for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+                const long double p = a.parties[i];
+                const auto q = std::find_if(
+                    parties.begin(), parties.end(), [p](long double q) { return std::fabs(p - q) <= 1e-12L * q; });
+                ASSERT_NE(q, parties.end()) << p;
+                memes[i] = *q;
             }
-            const long double valeur = recalcule(a);
+            const long double valeur = recalcule(a, memes);
             EXPECT_NEAR(a.ohms, valeur, 1e-12 * valeur);
-            EXPECT_NEAR(a.erreur, (valeur - Cibles[t]) / Cibles[t], 1e-12);
+            EXPECT_NEAR(a.erreur, static_cast<double>((valeur - Cibles[t]) / Cibles[t]), 1e-12);
             // ...no arrangement is nearer, and none as near has fewer distinct values.
             const long double ecart = std::fabs(valeur - Cibles[t]);
-            EXPECT_LE(ecart, m.ecart + 1e-15L * Cibles[t]);
-            EXPECT_GE(ecart, m.ecart - 1e-15L * Cibles[t]);
+            EXPECT_LE(ecart, m.ecart + margeForceBrute(Cibles[t], ecart));
+            EXPECT_GE(ecart, m.ecart - margeForceBrute(Cibles[t], ecart));
             EXPECT_LE(distinctes(a), m.distinctes);
         }
     }
@@ -221,21 +234,23 @@ TEST(Associations, PartsFromOneOhmToTenMega)
     }
 }
 
-TEST(Associations, PairTableIndexFindsTheLowerBound)
+TEST(Associations, SearchFromAHintFindsTheLowerBound)
 {
-    // Every value of the table, values between them and beyond both ends, against std::lower_bound.
-    const auto& table = TablesDe(SerieIec::E12).paralleles;
-    const auto& v = table.valeurs;
+    // Every value of a table, values between them and beyond both ends, each searched from hints at both ends, at
+    // the answer, beside it and far from it, against std::lower_bound.
+    const auto& v = TablesDe(SerieIec::E12).paralleles.valeurs;
     std::vector<double> essais { 0, -1, 1e300, std::numeric_limits<double>::infinity(), v.front() / 2, v.back() * 2 };
     for (size_t i = 0; i < v.size(); i += 7) {
         essais.push_back(v[i]);
         essais.push_back(std::nextafter(v[i], 0.0));
         essais.push_back(std::nextafter(v[i], 1e300));
     }
-    for (const double x : essais)
-        EXPECT_EQ(
-            table.premierNonInferieur(x), static_cast<size_t>(std::lower_bound(v.begin(), v.end(), x) - v.begin()))
-            << x;
+    for (const double x : essais) {
+        const auto attendu = static_cast<size_t>(std::lower_bound(v.begin(), v.end(), x) - v.begin());
+        for (const size_t depuis : { size_t { 0 }, v.size(), v.size() + 5, attendu, attendu + 1, attendu - 1,
+                 attendu + 1000, attendu / 3, v.size() / 2 })
+            EXPECT_EQ(PremierNonInferieurPres(v, x, depuis), attendu) << x << " from " << depuis;
+    }
 }
 
 TEST(Associations, WrittenAsPeopleWriteThem)
@@ -316,4 +331,68 @@ TEST(Associations, ErrorsAsSignedPercentages)
     };
     for (const auto& c : cas)
         EXPECT_EQ(TexteErreur(c.erreur, ','), c.texte) << c.erreur;
+}
+
+TEST(Associations, TargetTakenToItsFifteenDigits)
+{
+    // A neighbour of 4 321 ohms, as the reader's arithmetic may give it where the extended type is double, is
+    // 4 321 ohms: the same exact hits and an error of exactly 0.
+    const auto& tables = TablesDe(SerieIec::E24);
+    const auto exacte = MeilleuresAssociations(tables, 4321, 3);
+    for (const double voisine : { std::nextafter(4321.0, 0.0), std::nextafter(4321.0, 1e9) }) {
+        const auto reponses = MeilleuresAssociations(tables, voisine, 3);
+        ASSERT_EQ(reponses.size(), exacte.size());
+        for (size_t i = 0; i < reponses.size(); ++i) {
+            EXPECT_EQ(TexteAssociation(reponses[i], ','), TexteAssociation(exacte[i], ','));
+            EXPECT_EQ(reponses[i].erreur, exacte[i].erreur);
+        }
+    }
+    EXPECT_EQ(exacte[2].erreur, 0);
+    // Exactly midway between 1 and 2,2 once read as 1,6: a tie, which the first part wins, on every platform.
+    EXPECT_EQ(TexteAssociation(MeilleuresAssociations(TablesDe(SerieIec::E3), 1.6, 1)[0], ','), "1");
+    // Outside the range the exact comparison is sized for, or not a number: no answer, and no fault.
+    for (const double horsPlage :
+        { 0.0, -1.0, 9e-4, 1.1e12, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() })
+        EXPECT_TRUE(MeilleuresAssociations(tables, horsPlage, 4).empty()) << horsPlage;
+}
+
+TEST(Associations, RoundTargetsKeepTheFewestDistinctValues)
+{
+    // Hundreds of thousands of four-part arrangements of E192 reach these exactly; the answer has the fewest
+    // distinct values: two, since no part times a factor of the ten shapes with one value (4, 1/4, 5/2, 2/5, 4/3,
+    // 3/4, 1, 3/5, 5/3) gives them.
+    for (const double cible : { 4321.0, 11531100.0 }) {
+        const auto reponses = MeilleuresAssociations(TablesDe(SerieIec::E192), cible, 4);
+        ASSERT_EQ(reponses.size(), 4u);
+        EXPECT_EQ(reponses[3].erreur, 0) << cible;
+        EXPECT_EQ(distinctes(reponses[3]), 2) << TexteAssociation(reponses[3], ',');
+    }
+}
+
+TEST(Associations, ExactQuotientsRoundToNearestEven)
+{
+    const GrandEntier m = ~std::uint64_t { 0 };
+    const struct {
+        GrandEntier a, b;
+        double attendu;
+    } cas[] = {
+        { 1, 3, 0x1.5555555555555p-2 },
+        { 2, 3, 0x1.5555555555555p-1 },
+        { (std::uint64_t { 1 } << 53) + 1, 1, 0x1p53 }, // midway: to the even one below
+        { (std::uint64_t { 1 } << 53) + 3, 1, 0x1.0000000000002p53 }, // midway: to the even one above
+        { (std::uint64_t { 1 } << 54) + 3, 2, 0x1.0000000000001p53 }, // a remainder past midway
+        { GrandEntier(1'000'000'000'000'000'000u) * 1'000'000'000'000'000'000u + 1, 3'000'000'000'000'000'000u,
+            0x1.280f39a348555p58 },
+        { m * m * m * m, 7, 0x1.2492492492492p253 },
+        { 1, GrandEntier(1'000'000'000'000'000u) * 1'000'000'000'000'000u, 0x1.4484bfeebc2ap-100 },
+        { m * m + m, m * m, 1.0 },
+        { GrandEntier(123456789) * 987654321 * 1000003, 99991, 0x1.0ec51f698ebf6p60 },
+        { 0, 7, 0.0 },
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(QuotientArrondi(c.a, c.b), c.attendu) << c.attendu;
+    EXPECT_EQ(GrandEntier(5) - 3, GrandEntier(2));
+    EXPECT_LT(m * m, m * m + 1);
+    EXPECT_EQ((m * m).longueurBits(), 128);
+    EXPECT_EQ(GrandEntier(3).decale(100).longueurBits(), 102);
 }

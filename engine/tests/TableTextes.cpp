@@ -4,9 +4,12 @@
 // Writes every text the engine shows, one case a line, for the portability matrix (scripts/test-portability.sh):
 // each platform's table must be byte for byte the reference's, so one digit that differs anywhere fails it.
 // The cases: every band state with either band count (value and standard values, then the band switch), a click
-// on each standard value from each of those states, and the dense grid of typed values in every notation.
+// on each standard value from each of those states, the dense grid of typed values in every notation, and the
+// combinations of one to four parts of each series for typed targets.
 
+#include "Associations.h"
 #include "CodeCouleurs.h"
+#include "FormatValeur.h"
 #include "GrilleSaisies.h"
 
 #include <cstdio>
@@ -81,6 +84,18 @@ int main(int argc, char** argv)
                     std::to_string(static_cast<int>(message)) + ' ' + etat(code));
             }
     }
+
+    // Exact hits, a target between two parts, the ends of the range and beyond the parts, read as typed with a
+    // multiplier (the reader's arithmetic differs where the extended type is double).
+    for (const SerieIec serie : ToutesSeriesIec)
+        for (const char* saisie :
+            { "4K321", "4,321K", "0,37", "1,6", "68,5", "2K", "12345,678", "3M3", "12M", "99M" }) {
+            const CibleLue cible = LitCible(saisie, ',');
+            for (const Association& a : MeilleuresAssociations(TablesDe(serie), cible.ohms, MaxParties))
+                ecrit("associations " + std::string(NomSerie(serie)) + ' ' + saisie,
+                    std::to_string(a.nbParties()) + '\t' + TexteAssociation(a, ',') + '\t' + FormatGeneral(a.ohms, ',')
+                        + '\t' + FormatGeneral(a.erreur, ',') + '\t' + TexteErreur(a.erreur, ','));
+        }
 
     if (std::fclose(table) != 0) {
         std::perror(argv[1]);
