@@ -21,6 +21,10 @@ inline constexpr std::array<const char*, 7> ElementsTolerance { "10 %", "5 %", "
     "0,1 %" };
 inline constexpr int SansSelection = -1;
 
+// The range of the values the calculator shows, in ohms.
+inline constexpr long double ValeurMinimum = 0.1L;
+inline constexpr long double ValeurMaximum = 99000000.0L;
+
 // Item indices of the five band lists. Writing them fires nothing: whoever changes them calls CalculValeur.
 struct IndicesAnneaux {
     int ComboBoxChiffre1 = 0;

@@ -18,9 +18,9 @@ Message CodeCouleurs::PositionneAnneaux(double x)
 {
     // The limits are held in extended precision so that a typed "0,1", a double slightly above one tenth,
     // passes the strict test. A negative value (pasted, never typed) is below the minimum too.
-    if (!(x >= 0) || (x > 0 && x < 0.1L))
+    if (!(x >= 0) || (x > 0 && x < ValeurMinimum))
         return Message::Minimum;
-    if (x > 99000000.0L)
+    if (x > ValeurMaximum)
         return Message::Maximum;
 
     // Above 1000 ohms the digits come from whole ohms, below from milliohms. 1000 * x is exact in extended
