@@ -22,6 +22,13 @@ const QString Description = QStringLiteral(
     "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 12300, 2M2\n"
     "  ohmaton-cli [options] -              one value per line of standard input, one result per line\n"
     "  ohmaton-cli [options] --digits D1 D2 [D3] --multiplier M\n"
+    "  ohmaton-cli [--sep C] [--json] --smd CODE|-\n"
+    "                                       the readings of an SMD resistor's marking: 472, 4701, 4R7, 01C\n"
+    "\n"
+    "With --json a value's object ends with \"smd\", its markings: {\"3\": \"472\", \"4\": \"4701\",\n"
+    "\"EIA-96\": null}, null where a scheme has no exact marking. A marking's object is {\"code\": ...,\n"
+    "\"readings\": [{\"scheme\": ..., \"value\": ..., \"ohms\": ..., \"tolerance\": ...}], \"message\": ...}, its\n"
+    "schemes \"3-digit\", \"4-digit\", \"3-character R\", \"4-character R\", \"EIA-96\" and \"jumper\".\n"
     "\n"
     "Exit status: 0 done, 1 a value was refused (its message goes to standard error), 2 usage error.");
 
@@ -88,7 +95,11 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         QStringLiteral("D1"));
     const QCommandLineOption multiplier(QStringLiteral("multiplier"),
         QStringLiteral("Multiplier item, with --digits: %1.").arg(listeElements(ElementsMultipl)), QStringLiteral("M"));
-    parser.addOptions({ bands, tolerance, sep, json, digits, multiplier });
+    const QCommandLineOption smd(QStringLiteral("smd"),
+        QStringLiteral("Instead of a VALUE, a marking printed on an SMD resistor, with every value it reads as; "
+                       "- reads one marking per line of standard input."),
+        QStringLiteral("CODE"));
+    parser.addOptions({ bands, tolerance, sep, json, digits, multiplier, smd });
     parser.addPositionalArgument(QStringLiteral("VALUE"),
         QStringLiteral("A value as typed in the search field (4K7, 4,7K, 12300, 2M2), or - "
                        "to read one value per line of standard input. A value that starts "
@@ -110,7 +121,7 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         return analyse;
     }
 
-    for (const QCommandLineOption* option : { &bands, &tolerance, &sep, &digits, &multiplier })
+    for (const QCommandLineOption* option : { &bands, &tolerance, &sep, &digits, &multiplier, &smd })
         if (parser.values(*option).size() > 1)
             return erreur(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
 
@@ -137,6 +148,19 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     options.json = parser.isSet(json);
 
     const QStringList positionnels = parser.positionalArguments();
+    if (parser.isSet(smd)) {
+        // A marking has its own readings: the band options mean nothing to it.
+        for (const QCommandLineOption* option : { &bands, &tolerance, &digits, &multiplier })
+            if (parser.isSet(*option))
+                return erreur(QStringLiteral("--smd goes without --%1.").arg(option->names().constFirst()));
+        if (!positionnels.isEmpty())
+            return erreur(QStringLiteral("--smd takes one CODE and no VALUE; quote a code that holds blanks."));
+        options.marquage = true;
+        options.valeur = parser.value(smd).toStdString();
+        if (options.valeur == "-")
+            options.source = OptionsCli::Source::EntreeStandard;
+        return analyse;
+    }
     if (parser.isSet(digits)) {
         // The option holds D1; D2 and D3 come as the following words.
         const QStringList chiffres = QStringList { parser.value(digits) } + positionnels;

@@ -21,6 +21,7 @@ struct OptionsCli {
     std::string valeur; // VALUE, in UTF-8, as the search field would hold it
     std::array<int, 3> chiffres { 0, 0, 0 }; // --digits D1 D2 [D3]
     int multiplicateur = 0; // --multiplier: item index of the multiplier list
+    bool marquage = false; // --smd: `valeur` is a marking to read, or "-" reads one a line (EntreeStandard)
 };
 
 // The outcome of reading the command line: run with the options, or print a text (help, version, usage error).

@@ -1,5 +1,7 @@
 #include "SortieCli.h"
 
+#include "MarquageCms.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,11 +28,13 @@ void ajouteLigneLegendee(std::string& sortie, const std::string& legende, const 
     sortie += '\n';
 }
 
-// A JSON string. Text that JSON writes as it stands (printable ASCII without quotes or backslashes: every value
-// text, tolerance and standard value, and the built-in colour sentences) is only put between quotes; this keeps
-// the list mode fast, where writing each string through QJsonDocument cost more than the engine itself. Anything
-// else is written by QJsonDocument, so that the escaping of quotes, backslashes and control characters and the
-// UTF-8 are Qt's: it serialises an array of one string, ["..."], and the string lies inside the brackets.
+} // namespace
+
+// Text that JSON writes as it stands (printable ASCII without quotes or backslashes: every value text, tolerance
+// and standard value, and the built-in colour sentences) is only put between quotes; this keeps the list mode
+// fast, where writing each string through QJsonDocument cost more than the engine itself. Anything else is
+// written by QJsonDocument, so that the escaping of quotes, backslashes and control characters and the UTF-8 are
+// Qt's: it serialises an array of one string, ["..."], and the string lies inside the brackets.
 void ajouteChaineJson(std::string& sortie, std::string_view texte)
 {
     const bool telQuel
@@ -46,12 +50,29 @@ void ajouteChaineJson(std::string& sortie, std::string_view texte)
     sortie.append(json.constData() + 1, static_cast<size_t>(json.size() - 2));
 }
 
-// A key and its separator from the value: `"clé": `.
 void ajouteCle(std::string& sortie, std::string_view cle)
 {
     sortie += '"';
     sortie += cle;
     sortie += "\": ";
+}
+
+namespace {
+
+// The markings of a value under the names of their families, null where a family has none.
+void ajouteMarquagesJson(std::string& sortie, const MarquagesValeur& marquages)
+{
+    const std::pair<const char*, const std::string*> familles[]
+        = { { "3", &marquages.troisCaracteres }, { "4", &marquages.quatreCaracteres }, { "EIA-96", &marquages.eia96 } };
+    for (const auto& [cle, code] : familles) {
+        sortie += cle == familles[0].first ? "{" : ", ";
+        ajouteCle(sortie, cle);
+        if (code->empty())
+            sortie += "null";
+        else
+            ajouteChaineJson(sortie, *code);
+    }
+    sortie += '}';
 }
 
 } // namespace
@@ -125,6 +146,10 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
         ajouteChaineJson(sortie, legendes.LabelValE[static_cast<size_t>(s)]);
     }
     sortie += "}, ";
+
+    ajouteCle(sortie, "smd");
+    ajouteMarquagesJson(sortie, MarquagesDe(code.Valeur()));
+    sortie += ", ";
 
     ajouteCle(sortie, "message");
     if (message)

@@ -23,4 +23,9 @@ void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes);
 // window would have shown, or nothing (null).
 void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std::string_view> message);
 
+// The pieces of a JSON object laid out by hand: a string (escaped where it needs to be) and a key with its
+// separator from the value, `"clé": `.
+void ajouteChaineJson(std::string& sortie, std::string_view texte);
+void ajouteCle(std::string& sortie, std::string_view cle);
+
 } // namespace ohmaton

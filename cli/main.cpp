@@ -1,5 +1,7 @@
 #include "CodeCouleurs.h"
 #include "LigneCommande.h"
+#include "ModeCms.h"
+#include "ParLignes.h"
 #include "SortieCli.h"
 #include "TextesCli.h"
 
@@ -8,24 +10,13 @@
 #include <QLocale>
 
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 using namespace ohmaton;
 
 namespace {
-
-// Output is written in blocks of about this size: one write per line would cost more than the engine.
-constexpr size_t TailleBloc = 64 * 1024;
-
-void ecrit(std::FILE* flux, std::string_view texte)
-{
-    std::fwrite(texte.data(), 1, texte.size(), flux);
-}
 
 // The locale's decimal separator, taken as the window takes it: one plain character, else a point.
 char separateurLocale()
@@ -93,45 +84,15 @@ int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCoul
     return texte ? 1 : 0;
 }
 
-// "-": each line of standard input, without its LF or CR LF, is a search-field text applied to a fresh copy of
-// the start state; one result per line. A refused line's message goes to standard error with its line number.
+// "-": each line of standard input is a search-field text applied to a fresh copy of the start state.
 int traiteEntreeStandard(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
 {
-    std::ios::sync_with_stdio(false);
-    // Someone typing values wants each answer at once; a file or a pipe is answered in blocks.
-    const bool interactif = isatty(STDIN_FILENO);
-    std::string ligne;
-    std::string sortie;
-    sortie.reserve(TailleBloc + 1024);
-    bool refus = false;
-    for (long numero = 1; std::getline(std::cin, ligne); ++numero) {
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
+    return traiteLignes([&](const std::string& ligne, std::string& sortie) {
         CodeCouleurs code = depart;
         const auto texte = texteMessage(code.AppliqueSaisie(ligne), textes);
-        if (texte) {
-            refus = true;
-            // What came before goes out first, so that the message sits at its place when both streams meet.
-            ecrit(stdout, sortie);
-            sortie.clear();
-            std::fflush(stdout);
-            std::fprintf(stderr, "line %ld: %.*s\n", numero, static_cast<int>(texte->size()), texte->data());
-        }
         ajouteResultat(sortie, options, code, texte, textes, true);
-        if (interactif || sortie.size() >= TailleBloc) {
-            ecrit(stdout, sortie);
-            sortie.clear();
-            if (interactif)
-                std::fflush(stdout);
-        }
-    }
-    ecrit(stdout, sortie);
-    if (std::cin.bad()) {
-        std::fflush(stdout);
-        ecrit(stderr, "ohmaton-cli: cannot read standard input\n");
-        return 1;
-    }
-    return refus ? 1 : 0;
+        return texte;
+    });
 }
 
 } // namespace
@@ -159,9 +120,13 @@ int main(int argc, char** argv)
     const TextesCli textes
         = chargeTextes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lang.omt")));
     const CodeCouleurs depart = etatDepart(options, textes);
-    const int statut = options.source == OptionsCli::Source::EntreeStandard
-        ? traiteEntreeStandard(options, textes, depart)
-        : traiteArguments(options, textes, depart);
+    int statut = 0;
+    if (options.marquage)
+        statut = traiteMarquages(options, textes, depart.separateur());
+    else if (options.source == OptionsCli::Source::EntreeStandard)
+        statut = traiteEntreeStandard(options, textes, depart);
+    else
+        statut = traiteArguments(options, textes, depart);
 
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         ecrit(stderr, "ohmaton-cli: cannot write the output\n");

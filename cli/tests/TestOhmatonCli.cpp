@@ -36,7 +36,8 @@ const QByteArray Bloc4K7
 const QByteArray Json4K7
     = R"({"value": "4,7 K", "tolerance": "5 %", "colours": "jaune, violet, rouge, or", "bands": {"count": 4, )"
       R"("digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, "standard": {"E6": "4,7 K", "E12": "4,7 K", )"
-      R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "message": null})"
+      R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "smd": {"3": "472", "4": "4701", "EIA-96": null}, )"
+      R"("message": null})"
       "\n";
 
 // The environment of the run: this machine's, with every locale variable replaced by the row's.
@@ -110,7 +111,7 @@ private slots:
             << QByteArray(R"({"value": "0,47", "tolerance": "5 %", "colours": "jaune, violet, noir, rose, or", )"
                           R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": -1, "tolerance": 1}, )"
                           R"("standard": {"E6": "0,47", "E12": "0,47", "E24": "0,47", "E48": "0,464", )"
-                          R"("E96": "0,475"}, "message": null})"
+                          R"("E96": "0,475"}, "smd": {"3": "R47", "4": "R470", "EIA-96": null}, "message": null})"
                           "\n")
             << QByteArray() << 0;
         QTest::newRow("--bands 4 is the start state")
@@ -120,7 +121,7 @@ private slots:
             << QByteArray(R"({"value": "10 K", "tolerance": "1 %", "colours": "marron, noir, orange, marron", )"
                           R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
                           R"("standard": {"E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
-                          R"("E96": "10 K"}, "message": null})"
+                          R"("E96": "10 K"}, "smd": {"3": "103", "4": "1002", "EIA-96": "01C"}, "message": null})"
                           "\n")
             << QByteArray() << 0;
 
@@ -169,7 +170,7 @@ private slots:
             << QByteArray(R"({"value": "0", "tolerance": "5 %", "colours": "noir, noir, noir, noir, or", )"
                           R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 1}, )"
                           R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
-                          R"("message": "99 M Ohms maximum"})"
+                          R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "message": "99 M Ohms maximum"})"
                           "\n")
             << QByteArray("99 M Ohms maximum\n") << 1;
 
@@ -203,6 +204,13 @@ private slots:
             { "--multiplier 10", { "--digits", "4", "7", "--multiplier", "10" },
                 "--multiplier takes an item index from 0 to 9, not '10'." },
             { "--multiplier without --digits", { "--multiplier", "4", "47" }, "--multiplier goes with --digits." },
+            { "--smd with --bands", { "--bands", "5", "--smd", "472" }, "--smd goes without --bands." },
+            { "--smd with --digits", { "--smd", "472", "--digits", "4", "7", "--multiplier", "4" },
+                "--smd goes without --digits." },
+            { "--smd and a VALUE", { "--smd", "472", "4K7" },
+                "--smd takes one CODE and no VALUE; quote a code that holds blanks." },
+            { "--smd twice", { "--smd", "472", "--smd", "01C" }, "--smd is given more than once." },
+            { "--smd without its code", { "--smd" }, "Missing value after '--smd'." },
         };
         for (const auto& u : usages)
             QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
@@ -227,12 +235,12 @@ private slots:
             << QByteArray(R"({"value": "4,75 K", "tolerance": "10 %", "colours": "jaune, violet, vert, marron, )"
                           R"(argent", "bands": {"count": 5, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 0}, )"
                           R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", )"
-                          R"("E96": "4,75 K"}, "message": null})"
+                          R"("E96": "4,75 K"}, "smd": {"3": null, "4": "4751", "EIA-96": "66B"}, "message": null})"
                           "\n"
                           R"({"value": "0", "tolerance": "10 %", "colours": "noir, noir, noir, noir, argent", )"
                           R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 0}, )"
                           R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
-                          R"("message": "0,1 Ohm minimum"})"
+                          R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "message": "0,1 Ohm minimum"})"
                           "\n")
             << QByteArray("line 2: 0,1 Ohm minimum\n") << 1;
         QTest::newRow("stdin: all accepted")
@@ -242,6 +250,85 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("stdin: empty") << QStringList { "-" } << Francais << QByteArray() << QByteArray() << QByteArray()
                                       << 0;
+
+        // Markings: one line per reading plain, one object per code in JSON; refused codes exit 1.
+        const QByteArray Forme = "Marquage inconnu : attendu 3 ou 4 chiffres, des chiffres avec R pour virgule, ou 2 "
+                                 "chiffres et une lettre EIA-96 (Z, Y, R, X, S, A, B, H, C, D, E ou F).";
+        QTest::newRow("--smd 01C") << QStringList { "--smd", "01C" } << Francais << QByteArray()
+                                   << QByteArray("10 K\tEIA-96\t1 %\n") << QByteArray() << 0;
+        QTest::newRow("--smd 10R reads two ways")
+            << QStringList { "--smd", "10R" } << Francais << QByteArray()
+            << QByteArray("10\tR = virgule, 3 caractères\t5 %\n1,24\tEIA-96\t1 %\n") << QByteArray() << 0;
+        QTest::newRow("--smd with the separator of the locale or --sep")
+            << QStringList { "--smd", "r47" } << SansLocale << QByteArray()
+            << QByteArray("0.47\tR = virgule, 3 caractères\t5 %\n") << QByteArray() << 0;
+        QTest::newRow("--smd, a jumper") << QStringList { "--sep", ",", "--smd", "0000" } << SansLocale << QByteArray()
+                                         << QByteArray("0\tStrap 0 Ohm\t-\n") << QByteArray() << 0;
+        QTest::newRow("--json --smd 01C")
+            << QStringList { "--json", "--smd", "01C" } << Francais << QByteArray()
+            << QByteArray(R"({"code": "01C", "readings": [{"scheme": "EIA-96", "value": "10 K", "ohms": 10000, )"
+                          R"("tolerance": "1 %"}], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("--json --smd: blanks, lower case, two readings, ohms as JSON numbers")
+            << QStringList { "--json", "--smd", " 10r " } << Francais << QByteArray()
+            << QByteArray(R"({"code": "10R", "readings": [{"scheme": "3-character R", "value": "10", "ohms": 10, )"
+                          R"("tolerance": "5 %"}, {"scheme": "EIA-96", "value": "1,24", "ohms": 1.24, )"
+                          R"("tolerance": "1 %"}], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("--json --smd: R in four characters, a jumper has no tolerance")
+            << QStringList { "--json", "--smd", "R100" } << Francais << QByteArray()
+            << QByteArray(R"({"code": "R100", "readings": [{"scheme": "4-character R", "value": "0,1", "ohms": 0.1, )"
+                          R"("tolerance": "1 %"}], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("--json --smd 0")
+            << QStringList { "--json", "--smd", "0" } << Francais << QByteArray()
+            << QByteArray(R"({"code": "0", "readings": [{"scheme": "jumper", "value": "0", "ohms": 0, )"
+                          R"("tolerance": null}], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("--json --smd 4709: large values are numbers too")
+            << QStringList { "--json", "--smd", "4709" } << Francais << QByteArray()
+            << QByteArray(R"({"code": "4709", "readings": [{"scheme": "4-digit", "value": "470000 M", )"
+                          R"("ohms": 470000000000, "tolerance": "1 %"}], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("refused: --smd 4K7")
+            << QStringList { "--smd", "4K7" } << Francais << QByteArray() << QByteArray() << Forme + "\n"
+            << 1;
+        QTest::newRow("refused: --json --smd 00C")
+            << QStringList { "--json", "--smd", "00C" } << Francais << QByteArray()
+            << QByteArray(R"({"code": "00C", "readings": [], "message": "Un code EIA-96 commence par un numéro )"
+                          R"(de 01 à 96."})"
+                          "\n")
+            << QByteArray("Un code EIA-96 commence par un numéro de 01 à 96.\n") << 1;
+        QTest::newRow("refused: --json --smd, quotes in the code")
+            << QStringList { "--json", "--smd", "a\"b\\" } << Francais << QByteArray()
+            << QByteArray(R"({"code": "A\"B\\", "readings": [], "message": ")") + Forme + "\"}\n"
+            << Forme + "\n"
+            << 1;
+        QTest::newRow("stdin --smd: one line per code, empty for a refused one")
+            << QStringList { "--smd", "-" } << Francais << QByteArray("472\r\n10R\n4K7\n\n01C")
+            << QByteArray("4,7 K\t3 chiffres\t5 %\n"
+                          "10\tR = virgule, 3 caractères\t5 %\t1,24\tEIA-96\t1 %\n"
+                          "\n"
+                          "\n"
+                          "10 K\tEIA-96\t1 %\n")
+            << "line 3: " + Forme
+                + "\nline 4: Tapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 "
+                  "ou 01C.\n"
+            << 1;
+        QTest::newRow("stdin --smd in JSON")
+            << QStringList { "--json", "--smd", "-" } << Francais << QByteArray("4R7\n96F\n")
+            << QByteArray(R"({"code": "4R7", "readings": [{"scheme": "3-character R", "value": "4,7", "ohms": 4.7, )"
+                          R"("tolerance": "5 %"}], "message": null})"
+                          "\n"
+                          R"({"code": "96F", "readings": [{"scheme": "EIA-96", "value": "97,6 M", "ohms": 97600000, )"
+                          R"("tolerance": "1 %"}], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
 
         QTest::newRow("--version") << QStringList { "--version" } << Francais << QByteArray()
                                    << QByteArray("ohmaton-cli 1.1\n") << QByteArray() << 0;
@@ -302,6 +389,32 @@ private slots:
         processus.start(copie, { "1M2K" });
         QVERIFY(processus.waitForFinished(30000));
         QCOMPARE(processus.readAllStandardError(), QByteArray("The value entered is not valid\n"));
+        QCOMPARE(processus.exitCode(), 1);
+    }
+
+    // The same file names the marking schemes and says why a marking is refused.
+    void marquagesTraduits()
+    {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString copie = dossier.filePath(QStringLiteral("ohmaton-cli"));
+        QVERIFY(QFile::copy(QStringLiteral(OHMATON_CLI), copie));
+        QVERIFY(QFile::copy(QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"), dossier.filePath("lang.omt")));
+
+        QProcess processus;
+        processus.setProcessEnvironment(environnement(Francais));
+        processus.start(copie, { "--smd", "10R" });
+        QVERIFY(processus.waitForFinished(30000));
+        QCOMPARE(processus.readAllStandardOutput(),
+            QByteArray("10\tR as the point, 3 characters\t5 %\n"
+                       "1,24\tEIA-96\t1 %\n"));
+        processus.start(copie, { "--json", "--smd", "R47" }); // JSON's scheme names are not translated
+        QVERIFY(processus.waitForFinished(30000));
+        QVERIFY(processus.readAllStandardOutput().contains(R"("scheme": "3-character R")"));
+        processus.start(copie, { "--smd", "47" });
+        QVERIFY(processus.waitForFinished(30000));
+        QCOMPARE(processus.readAllStandardError(),
+            QByteArray("A marking has 3 or 4 characters (472, 4701, 4R7, 49R9, 01C), or it is 0.\n"));
         QCOMPARE(processus.exitCode(), 1);
     }
 };
