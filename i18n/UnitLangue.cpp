@@ -203,10 +203,13 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
         cible.setLegende(
             etape.controle, " " + fichier.ReadString(etape.section, etape.cle, cible.legende(etape.controle)) + " ");
         break;
-    case Genre::Cadre:
-        if (const std::string titre = fichier.ReadString(etape.section, etape.cle, ""); !titre.empty())
-            cible.setLegende(etape.controle, " " + titre + " ");
+    case Genre::Cadre: {
+        // Read first, so that a target without the control fails here as with every other step.
+        const std::string actuelle = cible.legende(etape.controle);
+        const std::string titre = fichier.ReadString(etape.section, etape.cle, "");
+        cible.setLegende(etape.controle, titre.empty() ? actuelle : " " + titre + " ");
         break;
+    }
     case Genre::Message: {
         std::string& message = cible.messages().*etape.message;
         message = fichier.ReadString(etape.section, etape.cle, message);

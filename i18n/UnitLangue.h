@@ -21,8 +21,8 @@ struct MessagesLangue {
     // around the markings of a value.
     std::string codageTroisChiffres = "3 chiffres";
     std::string codageQuatreChiffres = "4 chiffres";
-    std::string codageRTroisCaracteres = "R = virgule, 3 caractères";
-    std::string codageRQuatreCaracteres = "R = virgule, 4 caractères";
+    std::string codageRTroisCaracteres = "R, 3 caractères";
+    std::string codageRQuatreCaracteres = "R, 4 caractères";
     std::string codageEia96 = "EIA-96";
     std::string codageStrap = "Strap 0 Ohm";
     std::string msgMarquageVide = "Tapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 ou 01C.";

@@ -9,13 +9,15 @@
 #include <optional>
 #include <unordered_map>
 
+class PageDifferee;
 class QLabel;
 class QObject;
 class QPlainTextEdit;
 class QWidget;
 
 // The main window as the target of the translation: each control is found by its objectName. A page's caption is
-// its tab's text; a label's caption goes through ecritLegende so that its width follows it.
+// its tab's text; a label's caption goes through ecritLegende so that its width follows it. The caption of a
+// control on a page not built yet waits in that page (PageDifferee).
 class CibleFenetre : public ohmaton::CibleTraduction
 {
 public:
@@ -37,7 +39,9 @@ public:
 
 private:
     void indexe(const QObject& parent);
+    QObject* trouve(const std::string& nom) const;
     QObject& controle(const std::string& nom) const;
+    PageDifferee* pageEnAttente(const std::string& nom) const;
     QLabel& label(const std::string& nom) const;
     QPlainTextEdit& memoAide() const;
     QTextCursor& curseurAide();
@@ -52,6 +56,11 @@ private:
     bool m_aideCommencee = false; // whether the help has a first line to add the next ones after
     QStringList m_lignesAide; // added since, not yet in the document
 };
+
+// The caption of a page's tab, group box, label, button or menu item, and its writing (a label's through
+// ecritLegende, so that its width follows); nothing for an object without one.
+std::optional<QString> legendeControle(QObject& controle);
+bool ecritLegendeControle(QObject& controle, const QString& texte);
 
 // Applies the translation file at chemin to the window, its message texts and its colour names (start-up).
 void traduitFenetre(

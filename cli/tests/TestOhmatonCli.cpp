@@ -258,10 +258,10 @@ private slots:
                                    << QByteArray("10 K\tEIA-96\t1 %\n") << QByteArray() << 0;
         QTest::newRow("--smd 10R reads two ways")
             << QStringList { "--smd", "10R" } << Francais << QByteArray()
-            << QByteArray("10\tR = virgule, 3 caractères\t5 %\n1,24\tEIA-96\t1 %\n") << QByteArray() << 0;
+            << QByteArray("10\tR, 3 caractères\t5 %\n1,24\tEIA-96\t1 %\n") << QByteArray() << 0;
         QTest::newRow("--smd with the separator of the locale or --sep")
             << QStringList { "--smd", "r47" } << SansLocale << QByteArray()
-            << QByteArray("0.47\tR = virgule, 3 caractères\t5 %\n") << QByteArray() << 0;
+            << QByteArray("0.47\tR, 3 caractères\t5 %\n") << QByteArray() << 0;
         QTest::newRow("--smd, a jumper") << QStringList { "--sep", ",", "--smd", "0000" } << SansLocale << QByteArray()
                                          << QByteArray("0\tStrap 0 Ohm\t-\n") << QByteArray() << 0;
         QTest::newRow("--json --smd 01C")
@@ -312,7 +312,7 @@ private slots:
         QTest::newRow("stdin --smd: one line per code, empty for a refused one")
             << QStringList { "--smd", "-" } << Francais << QByteArray("472\r\n10R\n4K7\n\n01C")
             << QByteArray("4,7 K\t3 chiffres\t5 %\n"
-                          "10\tR = virgule, 3 caractères\t5 %\t1,24\tEIA-96\t1 %\n"
+                          "10\tR, 3 caractères\t5 %\t1,24\tEIA-96\t1 %\n"
                           "\n"
                           "\n"
                           "10 K\tEIA-96\t1 %\n")
@@ -406,7 +406,7 @@ private slots:
         processus.start(copie, { "--smd", "10R" });
         QVERIFY(processus.waitForFinished(30000));
         QCOMPARE(processus.readAllStandardOutput(),
-            QByteArray("10\tR as the point, 3 characters\t5 %\n"
+            QByteArray("10\tR, 3 characters\t5 %\n"
                        "1,24\tEIA-96\t1 %\n"));
         processus.start(copie, { "--json", "--smd", "R47" }); // JSON's scheme names are not translated
         QVERIFY(processus.waitForFinished(30000));

@@ -249,7 +249,7 @@ TEST(ChargerTraduction, SectionCmsAnglaise)
     EXPECT_EQ(etat.at("GroupBoxMarquage"), " Marking read on the resistor ");
     EXPECT_EQ(etat.at("BoutonAnneaux1"), "Show bands");
     EXPECT_EQ(etat.at("BoutonAnneaux2"), "Show bands");
-    EXPECT_EQ(etat.at("codageRQuatreCaracteres"), "R as the point, 4 characters");
+    EXPECT_EQ(etat.at("codageRQuatreCaracteres"), "R, 4 characters");
     EXPECT_EQ(etat.at("msgMarquageIndice"), "An EIA-96 code starts with a number from 01 to 96.");
     EXPECT_EQ(cible.messagesLangue.texte(Codage::Strap), "0 ohm jumper");
     EXPECT_EQ(cible.messagesLangue.texte(RefusMarquage::Vide),
