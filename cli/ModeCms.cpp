@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "ModeCms.h"
 
+#include "Flux.h"
 #include "FormatValeur.h"
 #include "MarquageCms.h"
-#include "ParLignes.h"
 #include "SortieCli.h"
 
 #include <array>
@@ -110,15 +110,9 @@ int traiteMarquages(const OptionsCli& options, const TextesCli& textes, char sep
         });
     }
     const DecodageMarquage decodage = DecodeMarquage(options.valeur);
-    const auto texte = message(decodage, textes);
-    if (texte) {
-        ecrit(stderr, *texte);
-        ecrit(stderr, "\n");
-    }
     std::string sortie;
     ajouteResultat(sortie, decodage, options, textes, separateur, false);
-    ecrit(stdout, sortie);
-    return texte ? 1 : 0;
+    return ecritResultat(sortie, message(decodage, textes));
 }
 
 } // namespace ohmaton

@@ -1,7 +1,7 @@
 #include "CodeCouleurs.h"
+#include "Flux.h"
 #include "LigneCommande.h"
 #include "ModeCms.h"
-#include "ParLignes.h"
 #include "SortieCli.h"
 #include "TextesCli.h"
 
@@ -74,14 +74,9 @@ int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCoul
         message = code.AppliqueSaisie(options.valeur);
     }
     const auto texte = texteMessage(message, textes);
-    if (texte) {
-        ecrit(stderr, *texte);
-        ecrit(stderr, "\n");
-    }
     std::string sortie;
     ajouteResultat(sortie, options, code, texte, textes, false);
-    ecrit(stdout, sortie);
-    return texte ? 1 : 0;
+    return ecritResultat(sortie, texte);
 }
 
 // "-": each line of standard input is a search-field text applied to a fresh copy of the start state.

@@ -71,6 +71,15 @@ Resultat lance(const QStringList& arguments, const QStringList& variables, const
     return { processus.readAllStandardOutput(), processus.readAllStandardError(), processus.exitCode() };
 }
 
+// A copy of the tool in the folder with the English lang.omt beside it; empty if it could not be made.
+QString copieTraduite(const QTemporaryDir& dossier)
+{
+    const QString copie = dossier.filePath(QStringLiteral("ohmaton-cli"));
+    const bool faite = dossier.isValid() && QFile::copy(QStringLiteral(OHMATON_CLI), copie)
+        && QFile::copy(QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"), dossier.filePath("lang.omt"));
+    return faite ? copie : QString();
+}
+
 } // namespace
 
 class TestOhmatonCli : public QObject
@@ -367,10 +376,8 @@ private slots:
     void traductionACoteDeLExecutable()
     {
         QTemporaryDir dossier;
-        QVERIFY(dossier.isValid());
-        const QString copie = dossier.filePath(QStringLiteral("ohmaton-cli"));
-        QVERIFY(QFile::copy(QStringLiteral(OHMATON_CLI), copie));
-        QVERIFY(QFile::copy(QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"), dossier.filePath("lang.omt")));
+        const QString copie = copieTraduite(dossier);
+        QVERIFY(!copie.isEmpty());
 
         QProcess processus;
         processus.setProcessEnvironment(environnement(Francais));
@@ -396,10 +403,8 @@ private slots:
     void marquagesTraduits()
     {
         QTemporaryDir dossier;
-        QVERIFY(dossier.isValid());
-        const QString copie = dossier.filePath(QStringLiteral("ohmaton-cli"));
-        QVERIFY(QFile::copy(QStringLiteral(OHMATON_CLI), copie));
-        QVERIFY(QFile::copy(QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"), dossier.filePath("lang.omt")));
+        const QString copie = copieTraduite(dossier);
+        QVERIFY(!copie.isEmpty());
 
         QProcess processus;
         processus.setProcessEnvironment(environnement(Francais));

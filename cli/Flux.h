@@ -10,7 +10,13 @@
 
 namespace ohmaton {
 
+// The tool's output streams.
+
 void ecrit(std::FILE* flux, std::string_view texte);
+
+// One result: the message of a refusal on standard error, then the result on standard output. Returns the exit
+// status, 1 after a refusal.
+int ecritResultat(std::string_view resultat, std::optional<std::string_view> message);
 
 // Appends the result of one line of standard input to sortie; returns the message of a refused line.
 using TraiteLigne = std::function<std::optional<std::string_view>(const std::string& ligne, std::string& sortie)>;

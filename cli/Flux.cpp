@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
-#include "ParLignes.h"
+#include "Flux.h"
 
 #include <iostream>
 
@@ -18,6 +18,16 @@ constexpr size_t TailleBloc = 64 * 1024;
 void ecrit(std::FILE* flux, std::string_view texte)
 {
     std::fwrite(texte.data(), 1, texte.size(), flux);
+}
+
+int ecritResultat(std::string_view resultat, std::optional<std::string_view> message)
+{
+    if (message) {
+        ecrit(stderr, *message);
+        ecrit(stderr, "\n");
+    }
+    ecrit(stdout, resultat);
+    return message ? 1 : 0;
 }
 
 int traiteLignes(const TraiteLigne& traite)
