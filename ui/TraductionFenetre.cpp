@@ -63,8 +63,11 @@ CibleFenetre::~CibleFenetre()
 void CibleFenetre::indexe(const QObject& parent)
 {
     const QObjectList& enfants = parent.children();
-    for (QObject* enfant : enfants)
+    for (QObject* enfant : enfants) {
         m_controles.try_emplace(enfant->objectName(), enfant);
+        if (auto* page = qobject_cast<PageDifferee*>(enfant))
+            m_pagesDifferees.push_back(page);
+    }
     for (QObject* enfant : enfants)
         indexe(*enfant);
 }
@@ -89,7 +92,7 @@ PageDifferee* CibleFenetre::pageEnAttente(const std::string& nom) const
 {
     if (trouve(nom))
         return nullptr;
-    for (PageDifferee* page : m_fenetre.findChildren<PageDifferee*>())
+    for (PageDifferee* page : m_pagesDifferees)
         if (page->attend(nom))
             return page;
     return nullptr;

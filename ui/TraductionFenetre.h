@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class PageDifferee;
 class QLabel;
@@ -48,6 +49,7 @@ private:
 
     QWidget& m_fenetre;
     std::unordered_map<QString, QObject*> m_controles; // made at the first look-up
+    std::vector<PageDifferee*> m_pagesDifferees; // found by the same walk
     ohmaton::MessagesLangue& m_messages;
     ohmaton::NomsCouleurs& m_noms;
     // Where the help lines go. The lines are added in one edit block, closed when the target
