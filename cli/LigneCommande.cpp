@@ -5,32 +5,52 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <cctype>
+
 namespace ohmaton {
 
 namespace {
 
 const QString Usage = QStringLiteral(
-    "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE\n"
+    "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE...\n"
     "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] -\n"
     "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --digits D1 D2 [D3] --multiplier M\n"
+    "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --csv FILE [--column NAME|N] [--all]\n"
     "Try 'ohmaton-cli --help' for more information.\n");
 
 const QString Description = QStringLiteral(
     "Applies a value, or band digits, to the colour-code engine in its start-up state (4 bands, 5 %) and prints\n"
     "what the Ohmaton window shows: the value, the tolerance, the colour bands and the nearest standard values.\n"
     "\n"
-    "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 12300, 2M2\n"
+    "  ohmaton-cli [options] VALUE          a value as the search field reads it: 4K7, 4,7K, 4.7k, 4R7, 12300,\n"
+    "                                       2M2, \"4,7 kΩ\", \"10 K ohms\", \"4K7 1 %\"\n"
+    "  ohmaton-cli [options] VALUE...       several values, one result line each, as with -\n"
     "  ohmaton-cli [options] -              one value per line of standard input, one result per line\n"
     "  ohmaton-cli [options] --digits D1 D2 [D3] --multiplier M\n"
+    "  ohmaton-cli [options] --csv FILE     a bill of materials exported as CSV, one result per row\n"
+    "\n"
+    "A result line holds the value, the tolerance, the colours and the nearest E6 to E96 values, separated by tabs,\n"
+    "or is one JSON object with --json. 0 ohm (a jumper) is one black band. A line that is refused (a blank line\n"
+    "too) gives a row no result can be taken for: its line number (for VALUEs, its place), its text, empty fields\n"
+    "and the message last; in JSON, only \"line\", \"text\" and \"message\". The message also goes to standard\n"
+    "error, after \"line N: \" (\"value N: \").\n"
+    "\n"
+    "--csv reads the header row, then each row's value in the column named Value (any case) or --column. When a\n"
+    "column is named Reference, Ref or Designator, only the rows of resistors (R1, \"R1,R4\", R1-R3) are checked,\n"
+    "unless --all. Each row's line starts with the references and the value as written (\"references\" and \"text\"\n"
+    "in JSON). A row the CSV format refuses (a quote out of place) is a refused row; reading goes on at the next\n"
+    "line. A byte-order mark at the start of an input is dropped.\n"
+    "\n"
     "  ohmaton-cli [--sep C] [--json] --smd CODE|-\n"
     "                                       the readings of an SMD resistor's marking: 472, 4701, 4R7, 01C\n"
     "\n"
-    "With --json a value's object ends with \"smd\", its markings: {\"3\": \"472\", \"4\": \"4701\",\n"
+    "With --json a value's object gives its markings after \"standard\": \"smd\": {\"3\": \"472\", \"4\": \"4701\",\n"
     "\"EIA-96\": null}, null where a scheme has no exact marking. A marking's object is {\"code\": ...,\n"
     "\"readings\": [{\"scheme\": ..., \"value\": ..., \"ohms\": ..., \"tolerance\": ...}], \"message\": ...}, its\n"
     "schemes \"3-digit\", \"4-digit\", \"3-character R\", \"4-character R\", \"EIA-96\" and \"jumper\".\n"
     "\n"
-    "Exit status: 0 done, 1 a value was refused (its message goes to standard error), 2 usage error.");
+    "Exit status: 0 done, 1 a value was refused or outside the --require series, or the input could not be read\n"
+    "(its message goes to standard error), 2 usage error.");
 
 // "0: x 0,01, 1: x 0,1, ...": the items of a band list with their indices, for the help text.
 template <size_t N>
@@ -50,14 +70,15 @@ std::optional<int> indice(const QString& texte, int max)
     return texte[0].unicode() - '0';
 }
 
-// A decimal separator must be one visible ASCII character that the search field's reader does not give another
-// meaning: not a digit, a sign, an exponent letter, K or M.
+// A decimal separator must be one visible ASCII character that the reader of values does not give another
+// meaning: not a digit, a sign, the percent sign, nor a letter, since multipliers, the exponent and units are
+// letters.
 std::optional<char> separateur(const QString& texte)
 {
     if (texte.size() != 1 || texte[0].unicode() <= ' ' || texte[0].unicode() > '~')
         return std::nullopt;
     const char c = static_cast<char>(texte[0].unicode());
-    if (QByteArrayView("0123456789+-EeKM").contains(c))
+    if (QByteArrayView("0123456789+-%").contains(c) || std::isalpha(static_cast<unsigned char>(c)))
         return std::nullopt;
     return c;
 }
@@ -85,8 +106,8 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     const QCommandLineOption tolerance(QStringLiteral("tolerance"),
         QStringLiteral("Tolerance item (default 1): %1.").arg(listeElements(ElementsTolerance)), QStringLiteral("T"));
     const QCommandLineOption sep(QStringLiteral("sep"),
-        QStringLiteral("Decimal separator of the values read and written (default: the "
-                       "locale's, from LC_ALL, LC_NUMERIC or LANG)."),
+        QStringLiteral("Decimal separator of the values written (default: the locale's, from LC_ALL, "
+                       "LC_NUMERIC or LANG). Values are read with it, a point or a comma."),
         QStringLiteral("C"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object per result."));
     const QCommandLineOption digits(QStringLiteral("digits"),
@@ -95,14 +116,27 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         QStringLiteral("D1"));
     const QCommandLineOption multiplier(QStringLiteral("multiplier"),
         QStringLiteral("Multiplier item, with --digits: %1.").arg(listeElements(ElementsMultipl)), QStringLiteral("M"));
+    const QCommandLineOption require(QStringLiteral("require"),
+        QStringLiteral("Every value must be a member of this series (E3, E6, E12, E24, E48, E96 or E192): each "
+                       "other one is named on standard error with the series' nearest member, and the exit status "
+                       "is 1. 0 ohm passes. JSON results list in \"series\" the series each value belongs to."),
+        QStringLiteral("SERIES"));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+        QStringLiteral("Check the CSV file FILE (- for standard input) instead of VALUEs."), QStringLiteral("FILE"));
+    const QCommandLineOption column(QStringLiteral("column"),
+        QStringLiteral("With --csv, the column of the values: its name in the header row (any case) or its number, "
+                       "from 1. Default: Value."),
+        QStringLiteral("NAME|N"));
+    const QCommandLineOption all(QStringLiteral("all"),
+        QStringLiteral("With --csv, check every row, not only those whose reference starts with R."));
     const QCommandLineOption smd(QStringLiteral("smd"),
-        QStringLiteral("Instead of a VALUE, a marking printed on an SMD resistor, with every value it reads as; "
-                       "- reads one marking per line of standard input."),
+        QStringLiteral("Instead of a VALUE, a marking printed on an SMD resistor (472, 4701, 4R7, 01C), with every "
+                       "value it reads as; - reads one marking per line of standard input."),
         QStringLiteral("CODE"));
-    parser.addOptions({ bands, tolerance, sep, json, digits, multiplier, smd });
+    parser.addOptions({ bands, tolerance, sep, json, digits, multiplier, require, csv, column, all, smd });
     parser.addPositionalArgument(QStringLiteral("VALUE"),
-        QStringLiteral("A value as typed in the search field (4K7, 4,7K, 12300, 2M2), or - "
-                       "to read one value per line of standard input. A value that starts "
+        QStringLiteral("A value as the search field reads it (4K7, 4,7K, 4R7, 12300, 2M2, \"4,7 kΩ\", "
+                       "\"4K7 1 %\"), or - to read one value per line of standard input. A value that starts "
                        "with - follows --."));
 
     if (!parser.parse(arguments))
@@ -121,7 +155,8 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         return analyse;
     }
 
-    for (const QCommandLineOption* option : { &bands, &tolerance, &sep, &digits, &multiplier, &smd })
+    for (const QCommandLineOption* option :
+        { &bands, &tolerance, &sep, &digits, &multiplier, &require, &csv, &column, &smd })
         if (parser.values(*option).size() > 1)
             return erreur(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
 
@@ -141,24 +176,48 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     if (parser.isSet(sep)) {
         options.separateur = separateur(parser.value(sep));
         if (!options.separateur)
-            return erreur(QStringLiteral("--sep takes one visible character other than a digit, +, -, E, e, K or M, "
+            return erreur(QStringLiteral("--sep takes one visible character other than a letter, a digit, +, - or %, "
                                          "not '%1'.")
                               .arg(parser.value(sep)));
     }
     options.json = parser.isSet(json);
+    if (parser.isSet(require)) {
+        options.serieExigee = SerieParNom(parser.value(require).toStdString());
+        if (!options.serieExigee)
+            return erreur(QStringLiteral("--require takes E3, E6, E12, E24, E48, E96 or E192, not '%1'.")
+                              .arg(parser.value(require)));
+    }
+    if (!parser.isSet(csv)) {
+        for (const QCommandLineOption* option : { &column, &all })
+            if (parser.isSet(*option))
+                return erreur(QStringLiteral("--%1 goes with --csv.").arg(option->names().constFirst()));
+    }
 
     const QStringList positionnels = parser.positionalArguments();
     if (parser.isSet(smd)) {
-        // A marking has its own readings: the band options mean nothing to it.
-        for (const QCommandLineOption* option : { &bands, &tolerance, &digits, &multiplier })
+        // A marking has its own readings: the options of the bands and of lists mean nothing to it.
+        for (const QCommandLineOption* option : { &bands, &tolerance, &digits, &multiplier, &require, &csv })
             if (parser.isSet(*option))
                 return erreur(QStringLiteral("--smd goes without --%1.").arg(option->names().constFirst()));
         if (!positionnels.isEmpty())
             return erreur(QStringLiteral("--smd takes one CODE and no VALUE; quote a code that holds blanks."));
         options.marquage = true;
-        options.valeur = parser.value(smd).toStdString();
-        if (options.valeur == "-")
+        const QString code = parser.value(smd);
+        if (code == QLatin1String("-"))
             options.source = OptionsCli::Source::EntreeStandard;
+        else
+            options.valeurs.push_back(code.toStdString());
+        return analyse;
+    }
+    if (parser.isSet(csv)) {
+        if (parser.isSet(digits) || parser.isSet(multiplier) || !positionnels.isEmpty())
+            return erreur(QStringLiteral("--csv takes no VALUE, - or --digits."));
+        options.source = OptionsCli::Source::Csv;
+        options.fichierCsv = parser.value(csv).toStdString();
+        options.colonne = parser.value(column).toStdString();
+        if (parser.isSet(column) && options.colonne.empty())
+            return erreur(QStringLiteral("--column takes a column's name or number."));
+        options.toutes = parser.isSet(all);
         return analyse;
     }
     if (parser.isSet(digits)) {
@@ -190,13 +249,15 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     if (parser.isSet(multiplier))
         return erreur(QStringLiteral("--multiplier goes with --digits."));
     if (positionnels.isEmpty())
-        return erreur(QStringLiteral("a VALUE, - or --digits is needed."));
-    if (positionnels.size() > 1)
-        return erreur(QStringLiteral("one VALUE only; quote a value that holds blanks."));
-    if (positionnels.constFirst() == QLatin1String("-"))
+        return erreur(QStringLiteral("a VALUE, -, --digits or --csv is needed."));
+    if (positionnels.contains(QLatin1String("-"))) {
+        if (positionnels.size() > 1)
+            return erreur(QStringLiteral("- reads the values from standard input and takes no VALUE."));
         options.source = OptionsCli::Source::EntreeStandard;
-    else
-        options.valeur = positionnels.constFirst().toStdString();
+        return analyse;
+    }
+    for (const QString& valeur : positionnels)
+        options.valeurs.push_back(valeur.toStdString());
     return analyse;
 }
 

@@ -1,27 +1,34 @@
 #pragma once
 
+#include "SeriesNormalisees.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ohmaton {
 
 // What the user asked for on the command line, checked but not yet applied.
 struct OptionsCli {
-    enum class Source { Valeur, EntreeStandard, Chiffres };
+    enum class Source { Valeur, EntreeStandard, Chiffres, Csv };
 
     int radioGroupNbAnneaux = 0; // --bands: 0 for 4 bands, 1 for 5, as the radio group's items
     std::optional<int> tolerance; // --tolerance: item index of the tolerance list
     std::optional<char> separateur; // --sep; otherwise the locale's
     bool json = false; // --json
-    Source source = Source::Valeur; // VALUE, "-" (one value per line of standard input) or --digits
-    std::string valeur; // VALUE, in UTF-8, as the search field would hold it
+    Source source = Source::Valeur; // VALUE..., "-" (one value per line of standard input), --digits or --csv
+    std::vector<std::string> valeurs; // the VALUEs, in UTF-8, as the search field would hold them
     std::array<int, 3> chiffres { 0, 0, 0 }; // --digits D1 D2 [D3]
     int multiplicateur = 0; // --multiplier: item index of the multiplier list
-    bool marquage = false; // --smd: `valeur` is a marking to read, or "-" reads one a line (EntreeStandard)
+    std::optional<SerieIec> serieExigee; // --require
+    std::string fichierCsv; // --csv FILE, "-" for standard input
+    std::string colonne; // --column NAME|N, empty for the column named "Value"
+    bool toutes = false; // --all: every row of the CSV file, not only those of resistors
+    bool marquage = false; // --smd: the VALUE is a marking to read; "-" (EntreeStandard) reads one a line
 };
 
 // The outcome of reading the command line: run with the options, or print a text (help, version, usage error).

@@ -2,14 +2,17 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "ModeCms.h"
 
-#include "Flux.h"
 #include "FormatValeur.h"
+#include "LectureLignes.h"
 #include "MarquageCms.h"
 #include "SortieCli.h"
 
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace ohmaton {
 
@@ -18,6 +21,11 @@ namespace {
 // The schemes' names in JSON, which scripts compare: fixed, never translated. In the order of Codage.
 constexpr std::array<const char*, NombreCodages> ClesCodages { "3-digit", "4-digit", "3-character R", "4-character R",
     "EIA-96", "jumper" };
+
+void ecrit(std::string_view texte)
+{
+    std::fwrite(texte.data(), 1, texte.size(), stdout);
+}
 
 // A jumper has no tolerance to speak of.
 constexpr std::string_view SansTolerance = "-";
@@ -102,17 +110,47 @@ void ajouteResultat(std::string& sortie, const DecodageMarquage& decodage, const
 
 int traiteMarquages(const OptionsCli& options, const TextesCli& textes, char separateur)
 {
-    if (options.source == OptionsCli::Source::EntreeStandard) {
-        return traiteLignes([&](const std::string& ligne, std::string& sortie) {
-            const DecodageMarquage decodage = DecodeMarquage(ligne);
-            ajouteResultat(sortie, decodage, options, textes, separateur, true);
-            return message(decodage, textes);
-        });
-    }
-    const DecodageMarquage decodage = DecodeMarquage(options.valeur);
     std::string sortie;
-    ajouteResultat(sortie, decodage, options, textes, separateur, false);
-    return ecritResultat(sortie, message(decodage, textes));
+    if (options.source != OptionsCli::Source::EntreeStandard) {
+        const DecodageMarquage decodage = DecodeMarquage(options.valeurs.front());
+        ajouteResultat(sortie, decodage, options, textes, separateur, false);
+        if (const auto texte = message(decodage, textes))
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(texte->size()), texte->data());
+        ecrit(sortie);
+        return decodage.refus == RefusMarquage::Aucun ? 0 : 1;
+    }
+
+    // Someone typing markings wants each answer at once; a file or a pipe is answered through stdio's buffer.
+    const bool interactif = isatty(STDIN_FILENO);
+    LectureLignes lignes(STDIN_FILENO);
+    std::string_view ligne;
+    bool refus = false;
+    while (lignes.suivante(ligne)) {
+        if (ligne.ends_with('\n')) {
+            ligne.remove_suffix(1);
+            if (ligne.ends_with('\r'))
+                ligne.remove_suffix(1);
+        }
+        // A line cut at LectureLignes::LongueurMax is far too long for a marking, and is refused as one.
+        const DecodageMarquage decodage = DecodeMarquage(ligne);
+        if (const auto texte = message(decodage, textes)) {
+            refus = true;
+            // The lines before go out first, so that the message sits at its place when both streams meet.
+            std::fflush(stdout);
+            std::fprintf(stderr, "line %ld: %.*s\n", lignes.numero(), static_cast<int>(texte->size()), texte->data());
+        }
+        sortie.clear();
+        ajouteResultat(sortie, decodage, options, textes, separateur, true);
+        ecrit(sortie);
+        if (interactif)
+            std::fflush(stdout);
+    }
+    if (lignes.erreur()) {
+        std::fflush(stdout);
+        std::fputs("ohmaton-cli: cannot read standard input\n", stderr);
+        return 1;
+    }
+    return refus ? 1 : 0;
 }
 
 } // namespace ohmaton

@@ -2,6 +2,8 @@
 
 #include "MarquageCms.h"
 
+#include "SeriesNormalisees.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,30 +13,11 @@
 
 namespace ohmaton {
 
-namespace {
-
-constexpr std::array<const char*, NombreSeries> ClesSeries { "E6", "E12", "E24", "E48", "E96" };
-
-// One blank between a caption and its text, whether the caption ends with blanks ("Tolérance : ") or not
-// (a translated "Tolérance :").
-void ajouteLigneLegendee(std::string& sortie, const std::string& legende, const std::string& texte)
-{
-    const size_t fin = legende.find_last_not_of(' ');
-    if (fin != std::string::npos) {
-        sortie.append(legende, 0, fin + 1);
-        sortie += ' ';
-    }
-    sortie += texte;
-    sortie += '\n';
-}
-
-} // namespace
-
-// Text that JSON writes as it stands (printable ASCII without quotes or backslashes: every value text, tolerance
-// and standard value, and the built-in colour sentences) is only put between quotes; this keeps the list mode
-// fast, where writing each string through QJsonDocument cost more than the engine itself. Anything else is
-// written by QJsonDocument, so that the escaping of quotes, backslashes and control characters and the UTF-8 are
-// Qt's: it serialises an array of one string, ["..."], and the string lies inside the brackets.
+// A JSON string. Text that JSON writes as it stands (printable ASCII without quotes or backslashes: every value
+// text, tolerance and standard value, and the built-in colour sentences) is only put between quotes; this keeps
+// the list mode fast, where writing each string through QJsonDocument cost more than the engine itself. Anything
+// else is written by QJsonDocument, so that the escaping of quotes, backslashes and control characters and the
+// UTF-8 are Qt's: it serialises an array of one string, ["..."], and the string lies inside the brackets.
 void ajouteChaineJson(std::string& sortie, std::string_view texte)
 {
     const bool telQuel
@@ -58,6 +41,56 @@ void ajouteCle(std::string& sortie, std::string_view cle)
 }
 
 namespace {
+
+constexpr std::array<const char*, NombreSeries> ClesSeries { "E6", "E12", "E24", "E48", "E96" };
+
+// One blank between a caption and its text, whether the caption ends with blanks ("Tolérance : ") or not
+// (a translated "Tolérance :").
+void ajouteLigneLegendee(std::string& sortie, const std::string& legende, const std::string& texte)
+{
+    const size_t fin = legende.find_last_not_of(' ');
+    if (fin != std::string::npos) {
+        sortie.append(legende, 0, fin + 1);
+        sortie += ' ';
+    }
+    sortie += texte;
+    sortie += '\n';
+}
+
+// A field of a tab-separated row taken from the input: a tab or a line end in it would split the row, so each
+// becomes a blank.
+void ajouteChampTsv(std::string& sortie, std::string_view texte)
+{
+    for (char c : texte)
+        sortie += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+}
+
+// With --csv, a row starts with the references and the value as written.
+void ajouteDebutCsvTsv(std::string& sortie, const ComplementsResultat& complements)
+{
+    if (!complements.csv)
+        return;
+    ajouteChampTsv(sortie, complements.references.value_or(std::string_view()));
+    sortie += '\t';
+    ajouteChampTsv(sortie, complements.texte);
+    sortie += '\t';
+}
+
+void ajouteDebutCsvJson(std::string& sortie, const ComplementsResultat& complements)
+{
+    if (!complements.csv)
+        return;
+    ajouteCle(sortie, "references");
+    if (complements.references)
+        ajouteChaineJson(sortie, *complements.references);
+    else
+        sortie += "null";
+    sortie += ", ";
+}
+
+// The fields of a result's tab-separated row after the --csv ones: value, tolerance, colours and the standard values,
+// as ajouteLigneTabulee writes them. A refused row has as many.
+constexpr int ChampsResultat = 3 + NombreSeries;
 
 // The markings of a value under the names of their families, null where a family has none.
 void ajouteMarquagesJson(std::string& sortie, const MarquagesValeur& marquages)
@@ -88,13 +121,17 @@ void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli&
             legendes.LabelValE[static_cast<size_t>(s)]);
 }
 
-void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes)
+void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes, const ComplementsResultat& complements)
 {
+    ajouteDebutCsvTsv(sortie, complements);
     sortie += legendes.LabelValeur;
     sortie += '\t';
     sortie += legendes.LabelTolerance;
     sortie += '\t';
-    sortie += legendes.LabelCouleurs;
+    if (complements.bandeZeroOhm.empty())
+        sortie += legendes.LabelCouleurs;
+    else
+        sortie += complements.bandeZeroOhm;
     for (const std::string& valeur : legendes.LabelValE) {
         sortie += '\t';
         sortie += valeur;
@@ -105,12 +142,20 @@ void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes)
 // QJsonObject keeps its keys sorted, not in the order they were inserted, and QJsonDocument's compact form puts
 // no blank after ':' and ','. The object is therefore laid out here, key by key in the documented order and with
 // those blanks; every string still goes through QJsonDocument for its escaping.
-void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std::string_view> message)
+void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std::string_view> message,
+    const ComplementsResultat& complements)
 {
     const Legendes& legendes = code.legendes();
     const IndicesAnneaux& anneaux = code.anneaux;
+    const bool zeroOhm = !complements.bandeZeroOhm.empty();
 
     sortie += '{';
+    ajouteDebutCsvJson(sortie, complements);
+    if (complements.csv) {
+        ajouteCle(sortie, "text");
+        ajouteChaineJson(sortie, complements.texte);
+        sortie += ", ";
+    }
     ajouteCle(sortie, "value");
     ajouteChaineJson(sortie, legendes.LabelValeur);
     sortie += ", ";
@@ -118,20 +163,24 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     ajouteChaineJson(sortie, legendes.LabelTolerance);
     sortie += ", ";
     ajouteCle(sortie, "colours");
-    ajouteChaineJson(sortie, legendes.LabelCouleurs);
+    ajouteChaineJson(sortie, zeroOhm ? complements.bandeZeroOhm : legendes.LabelCouleurs);
     sortie += ", ";
 
     ajouteCle(sortie, "bands");
     sortie += '{';
     ajouteCle(sortie, "count");
-    sortie += std::to_string(code.NbAnneaux());
+    sortie += zeroOhm ? "1" : std::to_string(code.NbAnneaux());
     sortie += ", ";
     ajouteCle(sortie, "digits");
-    sortie += '[' + std::to_string(anneaux.ComboBoxChiffre1) + ", " + std::to_string(anneaux.ComboBoxChiffre2) + ", "
-        + std::to_string(anneaux.ComboBoxChiffre3) + ']';
+    if (zeroOhm)
+        sortie += "[0]";
+    else
+        sortie += '[' + std::to_string(anneaux.ComboBoxChiffre1) + ", " + std::to_string(anneaux.ComboBoxChiffre2)
+            + ", " + std::to_string(anneaux.ComboBoxChiffre3) + ']';
     sortie += ", ";
     ajouteCle(sortie, "multiplier");
-    sortie += std::to_string(anneaux.ComboBoxMultipl); // -1 when the list is left without selection
+    // -1 when the list is left without selection; a single band has no multiplier
+    sortie += zeroOhm ? "null" : std::to_string(anneaux.ComboBoxMultipl);
     sortie += ", ";
     ajouteCle(sortie, "tolerance");
     sortie += std::to_string(anneaux.ComboBoxTolerance);
@@ -151,12 +200,49 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     ajouteMarquagesJson(sortie, MarquagesDe(code.Valeur()));
     sortie += ", ";
 
+    ajouteCle(sortie, "series");
+    sortie += '[';
+    const char* separateur = "";
+    for (const SerieIec serie : ToutesSeriesIec)
+        if (complements.series & (1u << static_cast<int>(serie))) {
+            sortie += separateur;
+            ajouteChaineJson(sortie, NomSerie(serie));
+            separateur = ", ";
+        }
+    sortie += "], ";
+
     ajouteCle(sortie, "message");
     if (message)
         ajouteChaineJson(sortie, *message);
     else
         sortie += "null";
     sortie += "}\n";
+}
+
+void ajouteRefus(
+    std::string& sortie, bool json, const ComplementsResultat& complements, long numero, std::string_view message)
+{
+    if (json) {
+        sortie += '{';
+        ajouteDebutCsvJson(sortie, complements);
+        ajouteCle(sortie, "line");
+        sortie += std::to_string(numero);
+        sortie += ", ";
+        ajouteCle(sortie, "text");
+        ajouteChaineJson(sortie, complements.texte);
+        sortie += ", ";
+        ajouteCle(sortie, "message");
+        ajouteChaineJson(sortie, message);
+        sortie += "}\n";
+        return;
+    }
+    ajouteDebutCsvTsv(sortie, complements);
+    sortie += std::to_string(numero);
+    sortie += '\t';
+    ajouteChampTsv(sortie, complements.texte);
+    sortie.append(ChampsResultat - 2, '\t');
+    ajouteChampTsv(sortie, message);
+    sortie += '\n';
 }
 
 } // namespace ohmaton

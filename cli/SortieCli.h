@@ -9,6 +9,15 @@
 
 namespace ohmaton {
 
+// What a list adds to a state's result.
+struct ComplementsResultat {
+    bool csv = false; // --csv: the row starts with the references and the value as written
+    std::optional<std::string_view> references; // the references cell as written, none without a reference column
+    std::string_view texte; // the value as written
+    unsigned series = 0; // the series the value read belongs to, one bit each in the order of ToutesSeriesIec
+    std::string_view bandeZeroOhm; // a 0 Ohm part: the name of its one black band, which replaces the bands
+};
+
 // The three forms of the tool's output. Each appends to `sortie`, so that a long list of values is built in one
 // buffer and written in large blocks.
 
@@ -17,13 +26,20 @@ namespace ohmaton {
 void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes);
 
 // The same texts on one line, separated by tabs and without captions: the result of one value of a list.
-void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes);
+void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes, const ComplementsResultat& complements = {});
 
 // The state as one JSON object on one line, ended by a line feed. `message` is the text of the message the
 // window would have shown, or nothing (null).
-void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std::string_view> message);
+void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std::string_view> message,
+    const ComplementsResultat& complements = {});
 
-// The pieces of a JSON object laid out by hand: a string (escaped where it needs to be) and a key with its
+// A refused value of a list, in a form no result takes. Tab-separated: as many fields as a result, its line number
+// (or its place among the VALUEs), the text, empty fields and the message last. JSON: `line`, `text` and `message`
+// only. With --csv, the references and the value as written come first, as in a result.
+void ajouteRefus(
+    std::string& sortie, bool json, const ComplementsResultat& complements, long numero, std::string_view message);
+
+// The pieces of a JSON object laid out by hand: a string, escaped where it needs to be, and a key with its
 // separator from the value, `"clé": `.
 void ajouteChaineJson(std::string& sortie, std::string_view texte);
 void ajouteCle(std::string& sortie, std::string_view cle);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Throughput of `ohmaton-cli -`, the bill-of-materials mode, which must keep above 20 000 lines per second.
+# Throughput of `ohmaton-cli -`, one value per line, which must keep above 200 000 values per second, and its peak
+# memory, which must not grow with the input (run it with two line counts to compare).
 # A benchmark to run by hand, not a test: timings depend on the machine and its load.
 # Usage: cli/bench-stdin.sh [path/to/ohmaton-cli] [lines]
 set -euo pipefail
@@ -8,21 +9,15 @@ cli=${1:-build/default/bin/ohmaton-cli}
 lignes=${2:-200000}
 entree=$(mktemp)
 trap 'rm -f "$entree"' EXIT
+source "$(dirname "$0")/bench-mesure.sh"
 
-# A mix of what a list of parts holds: plain ohms, K and M in both notations, decimals, and a few refused lines.
+# A mix of what a list of parts holds: plain ohms, K and M in both notations, decimals, 0 ohm, and a few refused
+# lines, whose messages go to standard error.
 awk -v n="$lignes" 'BEGIN {
-    split("4K7 10K 2M2 470 0,47 12,3K 1K5 100 33 68K 1M 220K 5,6 9K1 150M 1M2K", v, " ");
-    for (i = 0; i < n; i++) print v[i % 16 + 1];
+    split("4K7 10K 2M2 470 0,47 12,3K 1K5 100 33 68K 1M 220K 5,6 9K1 150M 1M2K 0", v, " ");
+    for (i = 0; i < n; i++) print v[i % 17 + 1];
 }' >"$entree"
 
-TIMEFORMAT='%R %U %S'
-for forme in plain json; do
-    options=(--sep ,)
-    [ "$forme" = json ] && options+=(--json)
-    # Wall-clock, user and system seconds; the CPU time is the fairer figure on a busy machine.
-    temps=$( { time "$cli" "${options[@]}" - <"$entree" >/dev/null 2>&1 || true; } 2>&1 )
-    read -r reel utilisateur systeme <<<"$temps"
-    awk -v n="$lignes" -v r="$reel" -v c="$(awk -v u="$utilisateur" -v s="$systeme" 'BEGIN { print u + s }')" \
-        -v f="$forme" 'BEGIN { printf "%-5s %d lines: %.2f s wall (%.0f lines/s), %.2f s CPU (%.0f lines/s)\n",
-                                      f, n, r, n / r, c, n / c }'
-done
+mesure "- plain" "$lignes" values "$entree" "$cli" --sep , -
+mesure "- json" "$lignes" values "$entree" "$cli" --sep , --json -
+mesure "- require" "$lignes" values "$entree" "$cli" --sep , --require E24 -

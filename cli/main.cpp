@@ -1,22 +1,35 @@
 #include "CodeCouleurs.h"
-#include "Flux.h"
+#include "LectureLignes.h"
 #include "LigneCommande.h"
 #include "ModeCms.h"
+#include "Nomenclature.h"
 #include "SortieCli.h"
 #include "TextesCli.h"
+#include "ValeurCli.h"
+#include "VerificationListe.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace ohmaton;
 
 namespace {
+
+void ecrit(std::FILE* flux, std::string_view texte)
+{
+    std::fwrite(texte.data(), 1, texte.size(), flux);
+}
 
 // The locale's decimal separator, taken as the window takes it: one plain character, else a point.
 char separateurLocale()
@@ -42,52 +55,96 @@ CodeCouleurs etatDepart(const OptionsCli& options, const TextesCli& textes)
     return code;
 }
 
-std::optional<std::string_view> texteMessage(Message message, const TextesCli& textes)
-{
-    if (message == Message::Aucun)
-        return std::nullopt;
-    return textes.messages.texte(message);
-}
-
-void ajouteResultat(std::string& sortie, const OptionsCli& options, const CodeCouleurs& code,
-    std::optional<std::string_view> message, const TextesCli& textes, bool uneLigne)
-{
-    if (options.json)
-        ajouteJson(sortie, code, message);
-    else if (uneLigne)
-        ajouteLigneTabulee(sortie, code.legendes());
-    else
-        ajouteTexte(sortie, code.legendes(), textes);
-}
-
-// One VALUE or --digits: the texts of the resulting state. A refused value leaves the state unchanged.
+// One VALUE or --digits: the texts of the resulting state, as the window shows them. A refused value leaves the
+// state unchanged.
 int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCouleurs code)
 {
-    Message message = Message::Aucun;
+    ValeurAppliquee valeur;
     if (options.source == OptionsCli::Source::Chiffres) {
         code.anneaux.ComboBoxChiffre1 = options.chiffres[0];
         code.anneaux.ComboBoxChiffre2 = options.chiffres[1];
         code.anneaux.ComboBoxChiffre3 = options.chiffres[2];
         code.anneaux.ComboBoxMultipl = options.multiplicateur;
         code.CalculValeur();
+        valeur.ohms = static_cast<double>(code.Valeur());
     } else {
-        message = code.AppliqueSaisie(options.valeur);
+        valeur = appliqueValeur(code, options.valeurs.front());
     }
-    const auto texte = texteMessage(message, textes);
+    const double ohms = valeur.ohms;
+    std::optional<std::string> message;
+    if (valeur.message != Message::Aucun)
+        message = textes.messages.texte(valeur.message, valeur.incompris);
+    const std::optional<std::string_view> texte = message ? std::optional<std::string_view>(*message) : std::nullopt;
+    std::optional<std::string> horsDeLaSerie;
+    if (options.serieExigee)
+        horsDeLaSerie = horsSerie(ohms, *options.serieExigee, code.separateur());
+    for (const auto& ligne : { texte, std::optional<std::string_view>(horsDeLaSerie) })
+        if (ligne) {
+            ecrit(stderr, *ligne);
+            ecrit(stderr, "\n");
+        }
     std::string sortie;
-    ajouteResultat(sortie, options, code, texte, textes, false);
-    return ecritResultat(sortie, texte);
+    if (options.json)
+        ajouteJson(sortie, code, texte, ComplementsResultat { false, {}, {}, seriesDe(ohms), {} });
+    else
+        ajouteTexte(sortie, code.legendes(), textes);
+    ecrit(stdout, sortie);
+    return texte || horsDeLaSerie ? 1 : 0;
 }
 
-// "-": each line of standard input is a search-field text applied to a fresh copy of the start state.
+// Several VALUEs: one row each, as the lines of "-".
+int traiteValeurs(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
+{
+    VerificationListe verification(options, textes, depart, "value", false, false);
+    for (size_t i = 0; i < options.valeurs.size(); ++i)
+        verification.verifie(static_cast<long>(i + 1), options.valeurs[i]);
+    verification.vide();
+    return verification.echec() ? 1 : 0;
+}
+
+// "-": each line of standard input, without its LF or CR LF, is a value.
 int traiteEntreeStandard(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
 {
-    return traiteLignes([&](const std::string& ligne, std::string& sortie) {
-        CodeCouleurs code = depart;
-        const auto texte = texteMessage(code.AppliqueSaisie(ligne), textes);
-        ajouteResultat(sortie, options, code, texte, textes, true);
-        return texte;
-    });
+    VerificationListe verification(options, textes, depart, "line", false, isatty(STDIN_FILENO));
+    LectureLignes lignes(STDIN_FILENO);
+    std::string_view ligne;
+    while (lignes.suivante(ligne)) {
+        if (lignes.tronquee()) {
+            verification.refuse(lignes.numero(), ligne, "the line is longer than 64 KiB");
+            continue;
+        }
+        if (ligne.ends_with('\n')) {
+            ligne.remove_suffix(1);
+            if (ligne.ends_with('\r'))
+                ligne.remove_suffix(1);
+        }
+        verification.verifie(lignes.numero(), ligne);
+    }
+    verification.vide();
+    if (lignes.erreur()) {
+        std::fflush(stdout);
+        ecrit(stderr, "ohmaton-cli: cannot read standard input\n");
+        return 1;
+    }
+    return verification.echec() ? 1 : 0;
+}
+
+// --csv FILE: a bill of materials.
+int traiteCsv(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
+{
+    const bool entreeStandard = options.fichierCsv == "-";
+    const int descripteur = entreeStandard ? STDIN_FILENO : ::open(options.fichierCsv.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descripteur < 0) {
+        std::fprintf(stderr, "ohmaton-cli: %s: %s\n", options.fichierCsv.c_str(), std::strerror(errno));
+        return 1;
+    }
+    VerificationListe verification(options, textes, depart, "line", true, entreeStandard && isatty(STDIN_FILENO));
+    LectureLignes lignes(descripteur);
+    const bool lu = verifieNomenclature(
+        lignes, options, verification, entreeStandard ? std::string_view("standard input") : options.fichierCsv);
+    if (!entreeStandard)
+        ::close(descripteur);
+    return lu && !verification.echec() ? 0 : 1;
 }
 
 } // namespace
@@ -118,10 +175,22 @@ int main(int argc, char** argv)
     int statut = 0;
     if (options.marquage)
         statut = traiteMarquages(options, textes, depart.separateur());
-    else if (options.source == OptionsCli::Source::EntreeStandard)
-        statut = traiteEntreeStandard(options, textes, depart);
     else
-        statut = traiteArguments(options, textes, depart);
+        switch (options.source) {
+        case OptionsCli::Source::EntreeStandard:
+            statut = traiteEntreeStandard(options, textes, depart);
+            break;
+        case OptionsCli::Source::Csv:
+            statut = traiteCsv(options, textes, depart);
+            break;
+        case OptionsCli::Source::Valeur:
+            statut = options.valeurs.size() > 1 ? traiteValeurs(options, textes, depart)
+                                                : traiteArguments(options, textes, depart);
+            break;
+        case OptionsCli::Source::Chiffres:
+            statut = traiteArguments(options, textes, depart);
+            break;
+        }
 
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         ecrit(stderr, "ohmaton-cli: cannot write the output\n");

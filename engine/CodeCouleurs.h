@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NomsCouleurs.h"
+#include "SeriesNormalisees.h"
 
 #include <array>
 #include <string>
@@ -8,11 +9,20 @@
 
 namespace ohmaton {
 
+struct SaisieLue;
+
 // What a refused action asks its caller to show; the texts themselves belong to the translation unit.
 enum class Message { Aucun, ErreurVal, Minimum, Maximum };
 
+// The five series of the standard-value labels.
 enum class Serie { E6, E12, E24, E48, E96 };
 inline constexpr int NombreSeries = 5;
+
+// The same series among all those the engine knows.
+constexpr SerieIec VersSerieIec(Serie serie)
+{
+    return static_cast<SerieIec>(static_cast<int>(serie) + 1);
+}
 
 // The entries of the band lists, never translated. Item index i of the multiplier list stands for 10^(i - 2).
 inline constexpr std::array<const char*, 10> ElementsMultipl { "x 0,01", "x 0,1", "x 1", "x 10", "x 100", "x 1 k",
@@ -64,11 +74,20 @@ public:
     // Sets the bands that show the value x (ohms) and recalculates, or refuses x and changes nothing.
     Message PositionneAnneaux(double x);
 
-    // Reads a search-field text and applies it through PositionneAnneaux.
+    // Reads a value text as it came in (LitSaisie) and applies it (AppliqueLecture).
     Message AppliqueSaisie(std::string_view texte);
 
-    // Makes the remembered nearest value of a series the current value, with the series' tolerance and band count.
+    // Applies a text read by LitSaisie: ErreurVal when it was refused; otherwise its tolerance, if any, with five
+    // bands for 2 % and tighter, then its value through PositionneAnneaux. A refused value changes nothing.
+    Message AppliqueLecture(const SaisieLue& lue);
+
+    // Makes the remembered nearest value of a series, the one its label shows, the current value, with the series'
+    // tolerance and band count.
     Message AppliqueNormalisee(Serie serie);
+
+    // The nearest value of any series to the current bands, by the rule of the standard-value labels (0 when the
+    // value is 0); for the five series of the labels it is what a calculation gives them.
+    double ValeurNormalisee(SerieIec serie) const;
 
     // The factor of the selected multiplier item, 10^(index - 2).
     double Multiplicateur() const;
@@ -83,6 +102,18 @@ public:
     void setSeparateur(char separateur) { m_separateur = separateur; }
 
 private:
+    // Minimum or Maximum for a value the bands cannot show, else Aucun.
+    static Message horsPlage(double x);
+    // The bands' significant digits brought to 100..999, and what scales a table entry back: the multiplier and
+    // the power of ten taken in the normalisation.
+    struct Normalisation {
+        int n;
+        long double multiplicateur;
+        long double diviseur;
+        double valeur(SerieIec serie) const;
+    };
+    Normalisation normalisation() const;
+
     void RadioGroupNbAnneauxChange();
     void CalculNormalisees();
     std::string phraseCouleurs() const;

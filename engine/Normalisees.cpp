@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace ohmaton {
 
@@ -15,13 +17,32 @@ int PlusProcheNormalisee(std::span<const int> serie, int n)
     return *superieur;
 }
 
-void CodeCouleurs::CalculNormalisees()
+std::string_view NomSerie(SerieIec serie)
 {
-    if (m_valeur == 0) {
-        // The remembered values stay: a click on a label still applies the last non-zero calculation's value.
-        m_legendes.LabelValE.fill("0");
-        return;
-    }
+    static constexpr std::array<std::string_view, NombreSeriesIec> Noms { "E3", "E6", "E12", "E24", "E48", "E96",
+        "E192" };
+    return Noms[static_cast<size_t>(serie)];
+}
+
+std::span<const int> TableSerie(SerieIec serie)
+{
+    static constexpr std::array<std::span<const int>, NombreSeriesIec> Tables { SerieE3, SerieE6, SerieE12, SerieE24,
+        SerieE48, SerieE96, SerieE192 };
+    return Tables[static_cast<size_t>(serie)];
+}
+
+std::optional<SerieIec> SerieParNom(std::string_view nom)
+{
+    if (nom.empty() || (nom.front() != 'e' && nom.front() != 'E'))
+        return std::nullopt;
+    for (const SerieIec serie : ToutesSeriesIec)
+        if (nom.substr(1) == NomSerie(serie).substr(1))
+            return serie;
+    return std::nullopt;
+}
+
+CodeCouleurs::Normalisation CodeCouleurs::normalisation() const
+{
     // The search works on the significant digits, normalised to 100..999, and scales the entry back with the
     // current multiplier; k counts the powers of ten taken in the normalisation.
     int n = 100 * anneaux.ComboBoxChiffre1 + 10 * anneaux.ComboBoxChiffre2;
@@ -38,18 +59,41 @@ void CodeCouleurs::CalculNormalisees()
     }
     if (m_nbAnneaux == 4)
         ++k;
-    // k is 0 to 3: a table of the exact powers spares five calls to powl per recalculation.
+    // k is 0 to 3: a table of the exact powers spares a call to powl per recalculation.
     static constexpr long double PuissancesDix[] = { 1, 10, 100, 1000 };
-    const long double facteur = Multiplicateur();
-    for (size_t s = 0; s < Series.size(); ++s) {
-        const long double entree = PlusProcheNormalisee(Series[s], n);
-        m_valE[s] = static_cast<double>(facteur * entree / PuissancesDix[k]);
+    return { n, Multiplicateur(), PuissancesDix[k] };
+}
+
+double CodeCouleurs::Normalisation::valeur(SerieIec serie) const
+{
+    const long double entree = PlusProcheNormalisee(TableSerie(serie), n);
+    return static_cast<double>(multiplicateur * entree / diviseur);
+}
+
+double CodeCouleurs::ValeurNormalisee(SerieIec serie) const
+{
+    return m_valeur == 0 ? 0 : normalisation().valeur(serie);
+}
+
+void CodeCouleurs::CalculNormalisees()
+{
+    if (m_valeur == 0) {
+        // The remembered values stay: a click on a label still applies the last non-zero calculation's value.
+        m_legendes.LabelValE.fill("0");
+        return;
+    }
+    const Normalisation normalisee = normalisation();
+    for (size_t s = 0; s < NombreSeries; ++s) {
+        m_valE[s] = normalisee.valeur(VersSerieIec(static_cast<Serie>(s)));
         m_legendes.LabelValE[s] = FormatValeur(m_valE[s], m_separateur);
     }
 }
 
 Message CodeCouleurs::AppliqueNormalisee(Serie serie)
 {
+    // The value the label shows, taken before the band switch below recalculates the remembered values from the
+    // switched bands: "1K06" in five bands shows 1,1 K in E24, and switched to four bands would give 1 K.
+    const double montree = ValE(serie);
     // A series implies its precision: E6 to E24 are two-digit series shown with four bands and at most 5 %,
     // E48 takes five bands and 2 %, E96 five bands and 1 %.
     switch (serie) {
@@ -68,8 +112,7 @@ Message CodeCouleurs::AppliqueNormalisee(Serie serie)
             setRadioGroupNbAnneaux(1);
         break;
     }
-    // Read after the band switch, which recalculated the remembered values from the switched bands.
-    return PositionneAnneaux(ValE(serie));
+    return PositionneAnneaux(montree);
 }
 
 } // namespace ohmaton

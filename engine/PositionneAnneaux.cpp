@@ -14,14 +14,21 @@ int nombreDeChiffres(long n)
 
 } // namespace
 
-Message CodeCouleurs::PositionneAnneaux(double x)
+Message CodeCouleurs::horsPlage(double x)
 {
     // The limits are held in extended precision so that a typed "0,1", a double slightly above one tenth,
-    // passes the strict test. A negative value (pasted, never typed) is below the minimum too.
+    // passes the strict test. A negative value is below the minimum too.
     if (!(x >= 0) || (x > 0 && x < ValeurMinimum))
         return Message::Minimum;
     if (x > ValeurMaximum)
         return Message::Maximum;
+    return Message::Aucun;
+}
+
+Message CodeCouleurs::PositionneAnneaux(double x)
+{
+    if (const Message message = horsPlage(x); message != Message::Aucun)
+        return message;
 
     // Above 1000 ohms the digits come from whole ohms, below from milliohms. 1000 * x is exact in extended
     // precision, so the value is rounded once, to nearest with ties to even (the default rounding mode).

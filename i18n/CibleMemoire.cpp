@@ -126,6 +126,7 @@ std::map<std::string, std::string> CibleMemoire::etat() const
              { "msgMarquageIndice", &m.msgMarquageIndice }, { "sansMarquage", &m.sansMarquage },
              { "marquageAussi", &m.marquageAussi } })
         e[nom] = *texte;
+    e["msgIncompris"] = messagesLangue.msgIncompris;
     const auto noms = [&](const char* tableau, const auto& entrees) {
         for (size_t i = 0; i < entrees.size(); ++i)
             e[std::string(tableau) + "[" + std::to_string(i) + "]"] = entrees[i];

@@ -8,9 +8,14 @@ inline constexpr std::array<const char*, 10> TexteAide {
     "en valeur, pour les résistances à 4 et à 5 anneaux, et donne les valeurs normalisées les plus proches.",
     "Pour chercher une valeur, tapez-la dans le champ \"Valeur recherchée\" puis cliquez sur OK ou appuyez sur "
     "Entrée : les anneaux, le résultat et les valeurs les plus proches des séries E6 à E96 s'affichent.",
-    "Le séparateur décimal peut être un point ou une virgule. Les lettres K (kilo) et M (méga) se placent après "
-    "le nombre ou à la place du séparateur : \"12300\", \"12,3K\" et \"12K3\" désignent la même valeur. Les "
-    "autres caractères sont refusés, et un nombre mal écrit donne un message d'erreur.",
+    "Le séparateur décimal peut être une virgule ou un point. Les lettres K (kilo) et M (méga), majuscules ou "
+    "minuscules, se placent après le nombre ou à la place du séparateur : \"12300\", \"12,3K\", \"12.3k\" et "
+    "\"12K3\" désignent la même valeur, et \"1e3\" vaut 1 K. La lettre R tient lieu de virgule, comme sur les "
+    "composants : \"4R7\" vaut 4,7 Ohms, \"R47\" 0,47 et \"100R\" 100. L'unité peut suivre (\"4,7 kΩ\", "
+    "\"10 K ohms\"), puis une tolérance de la liste (\"4K7 1 %\", \"4K7 ± 5 %\"), qui la choisit ; à 2 % et moins, "
+    "on passe à 5 anneaux. Tapée, collée ou déposée dans le champ, une valeur se lit de la même façon. Une touche "
+    "qui n'a pas sa place dans une valeur est refusée avec un bip, et un texte illisible donne un message qui dit "
+    "ce qui n'a pas été compris.",
     "Les valeurs acceptées vont de 0,1 Ohm à 99 M Ohms. Seuls les deux ou trois chiffres que les anneaux "
     "peuvent montrer sont retenus.",
     "Vous pouvez aussi choisir directement la couleur de chaque anneau dans les listes : la valeur, la "

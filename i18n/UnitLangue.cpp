@@ -61,6 +61,22 @@ const std::string& MessagesLangue::texte(RefusMarquage refus) const
     return aucun;
 }
 
+std::string MessagesLangue::texte(Message message, std::string_view incompris) const
+{
+    std::string resultat = texte(message);
+    if (message == Message::ErreurVal && !incompris.empty())
+        resultat += '\n' + ligneIncompris(incompris);
+    return resultat;
+}
+
+std::string MessagesLangue::ligneIncompris(std::string_view incompris) const
+{
+    std::string ligne = msgIncompris;
+    if (const size_t marque = ligne.find("%1"); marque != std::string::npos)
+        ligne.replace(marque, 2, incompris);
+    return ligne;
+}
+
 namespace {
 
 enum class Genre {
@@ -107,6 +123,7 @@ const Etape Etapes[] = {
     { Genre::Message, "Sheet1", "msgErreurVal", nullptr, &MessagesLangue::msgErreurVal },
     { Genre::Message, "Sheet1", "msgMinimum", nullptr, &MessagesLangue::msgMinimum },
     { Genre::Message, "Sheet1", "msgMaximum", nullptr, &MessagesLangue::msgMaximum },
+    { Genre::Message, "Sheet1", "msgIncompris", nullptr, &MessagesLangue::msgIncompris },
     { Genre::TelQuel, "Sheet2", "Titre", "TabSheetAide" },
     { Genre::Aide, "Sheet2", "NbPar" },
     { Genre::TelQuel, "Sheet3", "Titre", "TabSheetAPropos" },

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace ohmaton {
 
@@ -16,6 +17,8 @@ struct MessagesLangue {
     std::string msgErreurVal = "Erreur dans la valeur saisie";
     std::string msgMinimum = "0,1 Ohm minimum";
     std::string msgMaximum = "99 M Ohms maximum";
+    // What the reader did not understand in a value, or the key the search field refused; %1 stands for it.
+    std::string msgIncompris = "Non compris : \u00AB\u00A0%1\u00A0\u00BB";
 
     // The SMD markings page and ohmaton-cli --smd: the schemes' names, the refusals of a marking, and the texts
     // around the markings of a value.
@@ -37,6 +40,12 @@ struct MessagesLangue {
     const std::string& texte(Message message) const;
     const std::string& texte(Codage codage) const;
     const std::string& texte(RefusMarquage refus) const; // empty for RefusMarquage::Aucun
+
+    // The same, with a refused value's second line naming what was not understood (when there is something to name).
+    std::string texte(Message message, std::string_view incompris) const;
+
+    // msgIncompris with the part not understood in place of its first %1.
+    std::string ligneIncompris(std::string_view incompris) const;
 };
 
 // Shown when applying the translation file fails; never translated, since the translation is what failed.

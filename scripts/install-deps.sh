@@ -11,6 +11,7 @@ packages=(
     librsvg2-bin dpkg-dev desktop-file-utils appstream
     strace clang libclang-rt-14-dev
     libbenchmark-dev libxcb1-dev python3
+    libcsv-dev
     "$@"
 )
 

@@ -1,16 +1,20 @@
-// The search field of the calculator page: the key filter of Edit1, the OK button as the default button while
-// Edit1 has the focus, and the reading of the typed value.
+// The search field of the calculator page: the key filter of Edit1, the mapping of what is pasted or dropped into
+// it, the OK button as the default button while Edit1 has the focus, and the reading of the value.
 #include "Unit1.h"
 
 #include "BoiteMessage.h"
 #include "LectureSaisie.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
+#include <QValidator>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 using namespace ohmaton;
@@ -33,6 +37,32 @@ protected:
 
 private:
     std::function<bool(QEvent*)> m_gestionnaire;
+};
+
+// Whatever reaches the field other than by a key press (pasted, dropped, pasted with the middle button or the
+// context menu) is mapped as typed text is: the line edit hands every change to its validator, which may rewrite
+// it. Characters the reader has no use for stay, for OK to name them. The mapping keeps the text's length, so the
+// cursor stays where it was.
+class MappageChamp : public QValidator
+{
+public:
+    MappageChamp(QObject* parent, std::function<char()> separateur)
+        : QValidator(parent)
+        , m_separateur(std::move(separateur))
+    {
+    }
+
+    State validate(QString& texte, int&) const override
+    {
+        const std::string utf8 = texte.toStdString();
+        const std::string mappe = MappeSaisie(utf8, m_separateur());
+        if (mappe != utf8)
+            texte = QString::fromStdString(mappe);
+        return Acceptable;
+    }
+
+private:
+    std::function<char()> m_separateur;
 };
 
 // Whether a key press types text into a line edit, by the rule the line edit itself applies: shortcuts
@@ -73,6 +103,7 @@ void TForm1::brancheChampRecherche()
     });
     ecouteur->setObjectName(QStringLiteral("EcouteurEdit1"));
     Edit1->installEventFilter(ecouteur);
+    Edit1->setValidator(new MappageChamp(Edit1, [this] { return m_code.separateur(); }));
     // A plain window has no default-button mechanism of its own (only dialogs do): Enter in the field clicks
     // OK here, and the default-button state gives OK its look.
     connect(Edit1, &QLineEdit::returnPressed, BoutonOK, &QPushButton::click);
@@ -85,24 +116,41 @@ void TForm1::debrancheChampRecherche()
     delete Edit1->findChild<QObject*>(QStringLiteral("EcouteurEdit1"), Qt::FindDirectChildrenOnly);
 }
 
-// Typed characters only: each one passes, is replaced (the separator, K, M) or is dropped. Pasted text never
-// comes this way, so the reading of the field must cope with anything.
+// Typed characters only: each one passes or is replaced (the separator, K, M, R), or the key is refused and says
+// so. Pasted text goes through the same mapping in the validator, keeping what the reader will name.
 bool TForm1::Edit1KeyPress(QKeyEvent* touche)
 {
     if (!tapeDuTexte(touche))
         return false;
     const QString tape = touche->text();
+    // The text the typed one follows: an "m" after "oh" is the unit's.
+    std::string avant = Edit1->text()
+                            .left(Edit1->hasSelectedText() ? Edit1->selectionStart() : Edit1->cursorPosition())
+                            .toStdString();
     QString filtre;
     for (const char32_t c : tape.toUcs4()) {
-        const char32_t garde = FiltreTouche(c, m_code.separateur());
-        if (garde != 0)
-            filtre += QString::fromUcs4(&garde, 1);
+        const char32_t garde = FiltreTouche(c, m_code.separateur(), avant);
+        if (garde == 0) {
+            refuseTouche(c);
+            return true;
+        }
+        const QString caractere = QString::fromUcs4(&garde, 1);
+        filtre += caractere;
+        avant += caractere.toStdString();
     }
     if (filtre == tape)
         return false; // unchanged: the field inserts it as usual
-    if (!filtre.isEmpty())
-        Edit1->insert(filtre);
+    Edit1->insert(filtre);
     return true;
+}
+
+// A refused key leaves the field as it is, with the platform's beep and a tooltip under the field naming it.
+void TForm1::refuseTouche(char32_t touche)
+{
+    QApplication::beep();
+    const std::string nom = NommeCaractere(QString::fromUcs4(&touche, 1).toStdString());
+    QToolTip::showText(
+        Edit1->mapToGlobal(QPoint(0, Edit1->height())), QString::fromStdString(m_messages.ligneIncompris(nom)), Edit1);
 }
 
 void TForm1::Edit1Enter()
@@ -115,12 +163,14 @@ void TForm1::Edit1Exit()
     BoutonOK->setDefault(false);
 }
 
-// The field itself is never changed: a refused value leaves the text there for the user to correct.
+// The field itself is never changed: a refused value leaves the text there for the user to correct, and the message
+// names what was not understood.
 void TForm1::BoutonOKClick()
 {
-    const Message message = m_code.AppliqueSaisie(Edit1->text().toStdString());
+    const SaisieLue lue = LitSaisie(Edit1->text().toStdString(), m_code.separateur());
+    const Message message = m_code.AppliqueLecture(lue);
     if (message != Message::Aucun) {
-        ShowMessage(QString::fromStdString(m_messages.texte(message)));
+        ShowMessage(QString::fromStdString(m_messages.texte(message, lue.incompris)));
         return;
     }
     afficheModele();

@@ -65,6 +65,7 @@ private:
     void brancheChampRecherche();
     void debrancheChampRecherche();
     bool Edit1KeyPress(QKeyEvent* touche);
+    void refuseTouche(char32_t touche);
     void Edit1Enter();
     void Edit1Exit();
     void BoutonOKClick();

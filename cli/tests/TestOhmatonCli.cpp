@@ -1,22 +1,27 @@
 // Runs the built ohmaton-cli as a user or a script does and compares its whole output: standard output,
 // standard error and exit status.
 
+#include "LanceCli.h"
+
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-const QStringList Francais { "LC_ALL=fr_FR.UTF-8" };
-const QStringList SansLocale { "LC_ALL=C.UTF-8" };
-
 const QByteArray Usage
-    = "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE\n"
+    = "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE...\n"
       "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] -\n"
       "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --digits D1 D2 [D3] --multiplier M\n"
+      "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --csv FILE [--column NAME|N] [--all]\n"
       "Try 'ohmaton-cli --help' for more information.\n";
+
+// A refused value's second line, as the built-in French writes it.
+QByteArray nonCompris(const QByteArray& incompris)
+{
+    return "Non compris : \u00AB\u00A0" + incompris + "\u00A0\u00BB\n";
+}
 
 QByteArray erreurUsage(const QByteArray& texte)
 {
@@ -36,40 +41,9 @@ const QByteArray Bloc4K7
 const QByteArray Json4K7
     = R"({"value": "4,7 K", "tolerance": "5 %", "colours": "jaune, violet, rouge, or", "bands": {"count": 4, )"
       R"("digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, "standard": {"E6": "4,7 K", "E12": "4,7 K", )"
-      R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "smd": {"3": "472", "4": "4701", "EIA-96": null}, )"
-      R"("message": null})"
+      R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, )"
+      R"("smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
       "\n";
-
-// The environment of the run: this machine's, with every locale variable replaced by the row's.
-QProcessEnvironment environnement(const QStringList& variables)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& cle : env.keys())
-        if (cle == QLatin1String("LANG") || cle == QLatin1String("LANGUAGE") || cle.startsWith(QLatin1String("LC_")))
-            env.remove(cle);
-    for (const QString& variable : variables)
-        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
-    return env;
-}
-
-struct Resultat {
-    QByteArray sortie, erreurs;
-    int statut = -1;
-};
-
-Resultat lance(const QStringList& arguments, const QStringList& variables, const QByteArray& entree = {})
-{
-    QProcess processus;
-    processus.setProcessEnvironment(environnement(variables));
-    processus.start(QStringLiteral(OHMATON_CLI), arguments);
-    if (!processus.waitForStarted())
-        return {};
-    processus.write(entree);
-    processus.closeWriteChannel();
-    if (!processus.waitForFinished(30000) || processus.exitStatus() != QProcess::NormalExit)
-        return {};
-    return { processus.readAllStandardOutput(), processus.readAllStandardError(), processus.exitCode() };
-}
 
 // A copy of the tool in the folder with the English lang.omt beside it; empty if it could not be made.
 QString copieTraduite(const QTemporaryDir& dossier)
@@ -120,7 +94,8 @@ private slots:
             << QByteArray(R"({"value": "0,47", "tolerance": "5 %", "colours": "jaune, violet, noir, rose, or", )"
                           R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": -1, "tolerance": 1}, )"
                           R"("standard": {"E6": "0,47", "E12": "0,47", "E24": "0,47", "E48": "0,464", )"
-                          R"("E96": "0,475"}, "smd": {"3": "R47", "4": "R470", "EIA-96": null}, "message": null})"
+                          R"("E96": "0,475"}, "smd": {"3": "R47", "4": "R470", "EIA-96": null}, )"
+                          R"("series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
                           "\n")
             << QByteArray() << 0;
         QTest::newRow("--bands 4 is the start state")
@@ -130,7 +105,8 @@ private slots:
             << QByteArray(R"({"value": "10 K", "tolerance": "1 %", "colours": "marron, noir, orange, marron", )"
                           R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
                           R"("standard": {"E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
-                          R"("E96": "10 K"}, "smd": {"3": "103", "4": "1002", "EIA-96": "01C"}, "message": null})"
+                          R"("E96": "10 K"}, "smd": {"3": "103", "4": "1002", "EIA-96": "01C"}, )"
+                          R"("series": ["E3", "E6", "E12", "E24", "E48", "E96", "E192"], "message": null})"
                           "\n")
             << QByteArray() << 0;
 
@@ -156,31 +132,48 @@ private slots:
             << QStringList { "0,47" } << QStringList { "LANG=C.UTF-8", "LC_NUMERIC=de_DE.UTF-8" } << QByteArray()
             << bloc({ "0,47", "5 %", "jaune, violet, argent, or", "0,47", "0,47", "0,47", "0,464", "0,475" })
             << QByteArray() << 0;
-        QTest::newRow("LC_ALL before LC_NUMERIC")
+        QTest::newRow("LC_ALL before LC_NUMERIC: a comma read, a point written")
             << QStringList { "4,7K" } << QStringList { "LC_ALL=de_CH.UTF-8", "LC_NUMERIC=fr_FR.UTF-8" } << QByteArray()
-            << Depart << QByteArray("Erreur dans la valeur saisie\n") << 1;
+            << bloc({ "4.7 K", "5 %", "jaune, violet, rouge, or", "4.7 K", "4.7 K", "4.7 K", "4.64 K", "4.75 K" })
+            << QByteArray() << 0;
         QTest::newRow("--sep overrides the locale")
             << QStringList { "--sep", ",", "4,7K" } << SansLocale << QByteArray() << Bloc4K7 << QByteArray() << 0;
 
         // Refused values: the message on standard error, the unchanged state on standard output, status 1.
         QTest::newRow("refused: not a number") << QStringList { "1M2K" } << Francais << QByteArray() << Depart
-                                               << QByteArray("Erreur dans la valeur saisie\n") << 1;
-        QTest::newRow("refused: lower-case k is not kilo")
-            << QStringList { "12k" } << Francais << QByteArray() << Depart
-            << QByteArray("Erreur dans la valeur saisie\n") << 1;
+                                               << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("K")) << 1;
+        QTest::newRow("lower-case k is kilo, as typed")
+            << QStringList { "12k" } << Francais << QByteArray()
+            << bloc({ "12 K", "5 %", "marron, rouge, orange, or", "10 K", "12 K", "12 K", "12,1 K", "12,1 K" })
+            << QByteArray() << 0;
+        QTest::newRow("a unit and a tolerance: 1 % takes five bands")
+            << QStringList { "--json", "4,7 k\u03A9 \u00B1 1 %" } << Francais << QByteArray()
+            << QByteArray(
+                   R"({"value": "4,7 K", "tolerance": "1 %", "colours": "jaune, violet, noir, marron, marron", )"
+                   R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": 3, "tolerance": 2}, )"
+                   R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", )"
+                   R"("E96": "4,75 K"}, )"
+                   R"("smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
+                   "\n")
+            << QByteArray() << 0;
+        QTest::newRow("refused: a control character is named, not written")
+            << QStringList { "4K7\x1B[2J" } << Francais << QByteArray() << Depart
+            << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("U+001B")) << 1;
         QTest::newRow("refused: below the minimum")
             << QStringList { "0,05" } << Francais << QByteArray() << Depart << QByteArray("0,1 Ohm minimum\n") << 1;
         QTest::newRow("refused: negative, after --")
             << QStringList { "--", "-5" } << Francais << QByteArray() << Depart << QByteArray("0,1 Ohm minimum\n") << 1;
-        QTest::newRow("refused: beyond a double") << QStringList { "1E400" } << Francais << QByteArray() << Depart
-                                                  << QByteArray("Erreur dans la valeur saisie\n") << 1;
+        QTest::newRow("refused: beyond a double")
+            << QStringList { "1E400" } << Francais << QByteArray() << Depart
+            << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("1E400")) << 1;
         QTest::newRow("refused in JSON, 5 bands kept")
             << QStringList { "--json", "--bands", "5", "100M" } << Francais << QByteArray()
-            << QByteArray(R"({"value": "0", "tolerance": "5 %", "colours": "noir, noir, noir, noir, or", )"
-                          R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 1}, )"
-                          R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
-                          R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "message": "99 M Ohms maximum"})"
-                          "\n")
+            << QByteArray(
+                   R"({"value": "0", "tolerance": "5 %", "colours": "noir, noir, noir, noir, or", )"
+                   R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 1}, )"
+                   R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
+                   R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "series": [], "message": "99 M Ohms maximum"})"
+                   "\n")
             << QByteArray("99 M Ohms maximum\n") << 1;
 
         // Usage errors: a short usage on standard error, nothing on standard output, status 2.
@@ -189,8 +182,7 @@ private slots:
             QStringList arguments;
             QByteArray texte;
         } usages[] = {
-            { "no value", {}, "a VALUE, - or --digits is needed." },
-            { "two values", { "12", "300" }, "one VALUE only; quote a value that holds blanks." },
+            { "no value", {}, "a VALUE, -, --digits or --csv is needed." },
             { "unknown option", { "--colour", "4K7" }, "Unknown option 'colour'." },
             { "missing option value", { "4K7", "--bands" }, "Missing value after '--bands'." },
             { "--bands 6", { "--bands", "6", "4K7" }, "--bands takes 4 or 5, not '6'." },
@@ -198,9 +190,13 @@ private slots:
             { "--tolerance 7", { "--tolerance", "7", "4K7" }, "--tolerance takes an item index from 0 to 6, not '7'." },
             { "--tolerance -1", { "--tolerance=-1", "4K7" }, "--tolerance takes an item index from 0 to 6, not '-1'." },
             { "--sep of two characters", { "--sep", ",,", "4K7" },
-                "--sep takes one visible character other than a digit, +, -, E, e, K or M, not ',,'." },
+                "--sep takes one visible character other than a letter, a digit, +, - or %, not ',,'." },
             { "--sep K", { "--sep", "K", "4K7" },
-                "--sep takes one visible character other than a digit, +, -, E, e, K or M, not 'K'." },
+                "--sep takes one visible character other than a letter, a digit, +, - or %, not 'K'." },
+            { "--sep R", { "--sep", "R", "4K7" },
+                "--sep takes one visible character other than a letter, a digit, +, - or %, not 'R'." },
+            { "--sep %", { "--sep", "%", "4K7" },
+                "--sep takes one visible character other than a letter, a digit, +, - or %, not '%'." },
             { "--digits with one digit", { "--digits", "4", "--multiplier", "4" },
                 "--digits takes two or three digits (D1 D2 [D3]) and no VALUE." },
             { "--digits 4 x", { "--digits", "4", "x", "--multiplier", "4" },
@@ -213,6 +209,13 @@ private slots:
             { "--multiplier 10", { "--digits", "4", "7", "--multiplier", "10" },
                 "--multiplier takes an item index from 0 to 9, not '10'." },
             { "--multiplier without --digits", { "--multiplier", "4", "47" }, "--multiplier goes with --digits." },
+            { "- with a VALUE", { "4K7", "-" }, "- reads the values from standard input and takes no VALUE." },
+            { "--require E5", { "--require", "E5", "4K7" },
+                "--require takes E3, E6, E12, E24, E48, E96 or E192, not 'E5'." },
+            { "--csv with a VALUE", { "--csv", "bom.csv", "4K7" }, "--csv takes no VALUE, - or --digits." },
+            { "--column without --csv", { "--column", "2", "-" }, "--column goes with --csv." },
+            { "--all without --csv", { "--all", "4K7" }, "--all goes with --csv." },
+            { "--column empty", { "--csv", "bom.csv", "--column=" }, "--column takes a column's name or number." },
             { "--smd with --bands", { "--bands", "5", "--smd", "472" }, "--smd goes without --bands." },
             { "--smd with --digits", { "--smd", "472", "--digits", "4", "7", "--multiplier", "4" },
                 "--smd goes without --digits." },
@@ -229,29 +232,35 @@ private slots:
         QTest::newRow("stdin: LF, CR LF, blank, refused line, no final line end")
             << QStringList { "-" } << Francais << QByteArray("4K7\r\n\n 47 \n1M2K\n2M2")
             << QByteArray("4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\n"
-                          "0\t5 %\tnoir, noir, noir, or\t0\t0\t0\t0\t0\n"
+                          "2\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
                           "47\t5 %\tjaune, violet, noir, or\t47\t47\t47\t46,4\t47,5\n"
-                          "0\t5 %\tnoir, noir, marron, or\t0\t0\t0\t0\t0\n"
-                          "2,2 M\t5 %\trouge, rouge, vert, or\t2,2 M\t2,2 M\t2,2 M\t2,15 M\t2,21 M\n")
-            << QByteArray("line 4: Erreur dans la valeur saisie\n") << 1;
-        QTest::newRow("stdin: a lone CR is part of the text")
+                          "4\t1M2K\t\t\t\t\t\tErreur dans la valeur saisie "
+                   + nonCompris("K") + "2,2 M\t5 %\trouge, rouge, vert, or\t2,2 M\t2,2 M\t2,2 M\t2,15 M\t2,21 M\n")
+            << QByteArray("line 2: Erreur dans la valeur saisie\nline 4: Erreur dans la valeur saisie\nline 4: "
+                   + nonCompris("K"))
+            << 1;
+        QTest::newRow("stdin: a lone CR is part of the text, shown as a blank and named")
             << QStringList { "-" } << Francais << QByteArray("4K7\r\r\n")
-            << QByteArray("0\t5 %\tnoir, noir, marron, or\t0\t0\t0\t0\t0\n")
-            << QByteArray("line 1: Erreur dans la valeur saisie\n") << 1;
+            << QByteArray("1\t4K7 \t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+000D").chopped(1) + "\n")
+            << QByteArray("line 1: Erreur dans la valeur saisie\nline 1: " + nonCompris("U+000D")) << 1;
         QTest::newRow("stdin: JSON, --bands 5 and --tolerance on every line")
             << QStringList { "--json", "--bands", "5", "--tolerance", "0", "-" } << Francais
             << QByteArray("4K75\n0,05\n")
-            << QByteArray(R"({"value": "4,75 K", "tolerance": "10 %", "colours": "jaune, violet, vert, marron, )"
-                          R"(argent", "bands": {"count": 5, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 0}, )"
-                          R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", )"
-                          R"("E96": "4,75 K"}, "smd": {"3": null, "4": "4751", "EIA-96": "66B"}, "message": null})"
-                          "\n"
-                          R"({"value": "0", "tolerance": "10 %", "colours": "noir, noir, noir, noir, argent", )"
-                          R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 0}, )"
-                          R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
-                          R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "message": "0,1 Ohm minimum"})"
-                          "\n")
+            << QByteArray(
+                   R"({"value": "4,75 K", "tolerance": "10 %", "colours": "jaune, violet, vert, marron, )"
+                   R"(argent", "bands": {"count": 5, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 0}, )"
+                   R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", )"
+                   R"("E96": "4,75 K"}, "smd": {"3": null, "4": "4751", "EIA-96": "66B"}, "series": ["E96", "E192"], "message": null})"
+                   "\n"
+                   R"({"line": 2, "text": "0,05", "message": "0,1 Ohm minimum"})"
+                   "\n")
             << QByteArray("line 2: 0,1 Ohm minimum\n") << 1;
+        QTest::newRow("stdin: --sep sets the separator written; both are read")
+            << QStringList { "--sep", ";", "-" } << Francais << QByteArray("4.7k\n4,7K 1%\n4;7K\n")
+            << QByteArray("4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\n"
+                          "4;7 K\t1 %\tjaune, violet, noir, marron, marron\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\n"
+                          "4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\n")
+            << QByteArray() << 0;
         QTest::newRow("stdin: all accepted")
             << QStringList { "--sep", ".", "-" } << Francais << QByteArray("1M\n0.1\n")
             << QByteArray("1 M\t5 %\tmarron, noir, vert, or\t1 M\t1 M\t1 M\t1 M\t1 M\n"
@@ -395,10 +404,10 @@ private slots:
 
         processus.start(copie, { "1M2K" });
         QVERIFY(processus.waitForFinished(30000));
-        QCOMPARE(processus.readAllStandardError(), QByteArray("The value entered is not valid\n"));
+        QCOMPARE(
+            processus.readAllStandardError(), QByteArray("The value entered is not valid\nNot understood: \"K\"\n"));
         QCOMPARE(processus.exitCode(), 1);
     }
-
     // The same file names the marking schemes and says why a marking is refused.
     void marquagesTraduits()
     {

@@ -49,24 +49,185 @@ std::string lisible(std::string_view texte)
 
 } // namespace
 
-TEST(FiltreTouche, LetsDigitsAndControlsThroughAndMapsSeparatorsAndLetters)
+TEST(FiltreTouche, LetsTheReadersCharactersThroughMappedAndRefusesTheRest)
 {
     const struct {
         char32_t touche;
         char separateur;
         char32_t attendu;
     } cas[] = {
-        { '0', ',', '0' }, { '9', ',', '9' }, { '\b', ',', '\b' }, { '\r', ',', '\r' }, { 0x1B, ',', 0x1B },
+        { '0', ',', '0' },
+        { '9', ',', '9' },
+        { '\b', ',', '\b' },
+        { '\r', ',', '\r' },
+        { 0x1B, ',', 0x1B },
         { 0x16, ',', 0x16 }, // Ctrl+V: pasting is left to the field
-        { ',', ',', ',' }, { '.', ',', ',' }, { ',', '.', '.' }, { '.', '.', '.' }, { 'k', ',', 'K' },
-        { 'K', ',', 'K' }, { 'm', ',', 'M' }, { 'M', ',', 'M' }, { 'x', ',', 0 }, { 'e', ',', 0 }, { 'E', ',', 0 },
-        { '-', ',', 0 }, { '+', ',', 0 }, { ' ', ',', 0 }, { 0x7F, ',', 0 }, { U'é', ',', 0 }, { U'٫', ',', 0 },
-        { U'😀', ',', 0 }, { U'０', ',', 0 }, // a full-width digit is no digit
+        { ',', ',', ',' },
+        { '.', ',', ',' },
+        { ',', '.', '.' },
+        { '.', '.', '.' },
+        { 'k', ',', 'K' },
+        { 'K', ',', 'K' },
+        { 'm', ',', 'M' },
+        { 'M', ',', 'M' },
+        { 'r', ',', 'R' },
+        { 'R', ',', 'R' },
+        { 'e', ',', 'e' },
+        { 'E', ',', 'E' },
+        { '-', ',', '-' },
+        { '+', ',', '+' },
+        { ' ', ',', ' ' },
+        { '%', ',', '%' },
+        { U'±', ',', U'±' },
+        { U'Ω', ',', U'Ω' },
+        { U'\u2126', ',', U'Ω' }, // the ohm sign
+        { 'o', ',', 'o' },
+        { 'H', ',', 'H' },
+        { 's', ',', 's' }, // the letters of "ohms"
+        { 0xA0, ',', ' ' },
+        { 0x202F, ',', ' ' },
+        { 0x2009, ',', ' ' }, // French typography's spaces
+        { ';', ';', ';' }, // a separator of ohmaton-cli's --sep
+        { 'x', ',', 0 },
+        { 'g', ',', 0 },
+        { 'X', ',', 0 },
+        { ';', ',', 0 },
+        { '\t', ',', '\t' },
+        { 0x7F, ',', 0 },
+        { U'é', ',', 0 },
+        { U'٫', ',', 0 },
+        { U'😀', ',', 0 },
+        { U'０', ',', 0 }, // a full-width digit is no digit
+        { U'µ', ',', 0 },
+        { U'ω', ',', 0 },
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(static_cast<unsigned long>(c.touche));
         EXPECT_EQ(FiltreTouche(c.touche, c.separateur), c.attendu);
     }
+    // An "m" that ends "oh" is the unit's and keeps its case; anywhere else it is mega.
+    EXPECT_EQ(FiltreTouche('m', ',', "10 oh"), U'm');
+    EXPECT_EQ(FiltreTouche('M', ',', "10 OH"), U'M');
+    EXPECT_EQ(FiltreTouche('m', ',', "10 Oh"), U'm');
+    EXPECT_EQ(FiltreTouche('m', ',', "10 o"), U'M');
+    EXPECT_EQ(FiltreTouche('m', ',', "h"), U'M');
+}
+
+TEST(MappeSaisie, MapsAWholeTextAsTheKeyFilterMapsEachKey)
+{
+    const struct {
+        std::string texte;
+        char separateur;
+        std::string attendu;
+    } cas[] = {
+        { "4.7k", ',', "4,7K" },
+        { "4,7k", '.', "4.7K" },
+        { "2m2", ',', "2M2" },
+        { "4r7", ',', "4R7" },
+        { "1e3", ',', "1e3" },
+        { "10 kohms", ',', "10 Kohms" },
+        { "1 OHM", ',', "1 OHM" },
+        { "1mohm", ',', "1Mohm" }, // mega, then the unit
+        { "4,7\u00A0k\u2126", ',', "4,7 K\u03A9" },
+        { "\u00B1 5\u202F%", '.', "\u00B1 5 %" },
+        { "4X7", ',', "4X7" }, // kept for the reading to name
+        { "\xFF\xC2 k", ',', "\xFF\xC2 K" }, // bytes that are no UTF-8 stay as they are
+        { "\xE2\x84", ',', "\xE2\x84" }, // a character cut short
+        { "4\t7\r", ',', "4\t7\r" },
+        { "", ',', "" },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(lisible(c.texte));
+        EXPECT_EQ(MappeSaisie(c.texte, c.separateur), c.attendu);
+    }
+}
+
+TEST(LitSaisie, ReadsEveryNotationAndNamesWhatItDoesNotUnderstand)
+{
+    const struct {
+        std::string texte;
+        std::optional<double> ohms;
+        std::optional<int> tolerance = std::nullopt; // item index of the tolerance list
+        std::string incompris = "";
+    } cas[] = {
+        // Today's notations, and the separators and letters of either case now read wherever the text comes from.
+        { "4K7", 4700 }, { "4,7K", 4700 }, { "4.7k", 4700 }, { "2.2k", 2200 }, { "12k", 12000 }, { "2m2", 2200000 },
+        { "1e3", 1000 }, { "1E3", 1000 }, { "-5", -5 }, { "", 0 }, { "K", 0 }, { "1,2K3", 1200 }, { "1K5,2", 1000 },
+        // R as the point.
+        { "4R7", 4.7 }, { "4r7", 4.7 }, { "R47", 0.47 }, { "100R", 100 }, { "0R1", 0.1 }, { "4,7R", 4.7 }, { "R", 0 },
+        { "4R7K", std::nullopt, std::nullopt, "K" }, { "1K5R", std::nullopt, std::nullopt, "R" },
+        { "2M2R", std::nullopt, std::nullopt, "R" }, { "1R2R", std::nullopt, std::nullopt, "R" },
+        { "1,2R3", std::nullopt, std::nullopt, "1,2R3" }, // after a separator, R may only end the number
+        // A unit, with blanks between number, multiplier and unit.
+        { "4,7 k\u03A9", 4700 }, { "4,7 k\u2126", 4700 }, { "4,7\u00A0k\u03A9", 4700 }, { "10 K Ohms", 10000 },
+        { "10 ohm", 10 }, { "10ohms", 10 }, { "1 OHM", 1 }, { "100R \u03A9", 100 }, { "1mohm", 1e6 },
+        { " 47 K ", 47000 }, { "\u03A9", 0 },
+        { "4 K7", std::nullopt, std::nullopt, "4 K7" }, // a multiplier inside the number takes no blank
+        { "10 ohm ohm", std::nullopt, std::nullopt, "o" }, { "\u03A9\u03A9", std::nullopt, std::nullopt, "\u03A9" },
+        // A tolerance after the value.
+        { "1%", 0, 2 }, { "\u00B1 5 %", 0, 1 }, { "4K7 2 %", 4700, 3 }, { "4K7 \u00B15%", 4700, 1 },
+        { "4K7\u00B10,5%", 4700, 4 }, { "4,7 k\u03A9 \u00B1 0,25 %", 4700, 5 }, { "100R 10%", 100, 0 },
+        { "1K 0.1%", 1000, 6 }, { "1K 05,0 %", 1000, 1 }, // the percentage is read as a number
+        { "4K7 7 %", std::nullopt, std::nullopt, "7 %" }, { "4K7 3%", std::nullopt, std::nullopt, "3%" },
+        { "4K72%", std::nullopt, std::nullopt, "72%" }, // glued to the value: no tolerance
+        { "4K7 %", std::nullopt, std::nullopt, "7 %" }, { "%", std::nullopt, std::nullopt, "%" },
+        { "4K7 5 % %", std::nullopt, std::nullopt, "%" }, { "4X7 5 %", std::nullopt, std::nullopt, "X" },
+        // What was not understood: the first character with no place in a value, a second multiplier letter, or
+        // else the value as a whole.
+        { "4X7", std::nullopt, std::nullopt, "X" }, { "4,7 kg", std::nullopt, std::nullopt, "g" },
+        { "4\u00E97", std::nullopt, std::nullopt, "\u00E9" }, { "4\t7", std::nullopt, std::nullopt, "U+0009" },
+        { "4K7\r", std::nullopt, std::nullopt, "U+000D" }, { "4\u200B7", std::nullopt, std::nullopt, "U+200B" },
+        { "4\xFF", std::nullopt, std::nullopt, "\\xFF" }, { "\xE2\x84", std::nullopt, std::nullopt, "\\xE2" },
+        { "1M2K", std::nullopt, std::nullopt, "K" }, { "1K2K", std::nullopt, std::nullopt, "K" },
+        { "K,5", std::nullopt, std::nullopt, "K,5" }, { "1,5,", std::nullopt, std::nullopt, "1,5," },
+        { " 1E400 ", std::nullopt, std::nullopt, "1E400" }, { "--5", std::nullopt, std::nullopt, "--5" },
+        { std::string(40, '1') + ",,", std::nullopt, std::nullopt, std::string(30, '1') + "\u2026" },
+        { " ", std::nullopt }, // nothing to name but the blank
+        { "5\0X"s, 5 }, // the text ends at its first NUL
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(lisible(c.texte));
+        const SaisieLue lue = LitSaisie(c.texte, ',');
+        EXPECT_EQ(lue.ohms, c.ohms);
+        EXPECT_EQ(lue.tolerance, c.tolerance);
+        EXPECT_EQ(lue.incompris, c.incompris);
+    }
+    EXPECT_EQ(LitSaisie("4,7K", '.').ohms, 4700); // either separator, whichever the text is written with
+    EXPECT_EQ(LitSaisie("4;7K", ';').ohms, 4700);
+    EXPECT_EQ(LitSaisie("4.7K 0,5 %", ';').tolerance, 4);
+}
+
+// Every text today's reading accepts keeps its value: the new notations only take texts it refused.
+TEST(LitSaisie, KeepsTheValueOfEveryTextTheKAndMRulesAccept)
+{
+    std::mt19937 generateur(20); // a fixed start: every run draws the same texts
+    const auto tire = [&](int n) { return std::uniform_int_distribution<int>(0, n)(generateur); };
+    static const std::string alphabet = "0123456789KM,Ee+- 1K,";
+    int acceptes = 0;
+    for (int essai = 0; essai < 40000; ++essai) {
+        std::string texte;
+        for (int i = tire(8); i > 0; --i)
+            texte += alphabet[static_cast<size_t>(tire(static_cast<int>(alphabet.size()) - 1))];
+        const auto ancienne = LitValeurSaisie(texte, ',');
+        if (!ancienne)
+            continue;
+        ++acceptes;
+        ASSERT_EQ(LitSaisie(texte, ',').ohms, ancienne) << lisible(texte);
+    }
+    EXPECT_GT(acceptes, 1000);
+}
+
+TEST(NommeCaractere, NamesWhatAMessageCannotShow)
+{
+    EXPECT_EQ(NommeCaractere("X7"), "X");
+    EXPECT_EQ(NommeCaractere("\u00E9t\u00E9"), "\u00E9");
+    EXPECT_EQ(NommeCaractere("\U0001F600"), "\U0001F600");
+    EXPECT_EQ(NommeCaractere("\x1B[31m"), "U+001B"); // an escape sequence reaches no terminal
+    EXPECT_EQ(NommeCaractere("\u0085"), "U+0085");
+    EXPECT_EQ(NommeCaractere("\u202E"), "U+202E");
+    EXPECT_EQ(NommeCaractere("\xC0\x80"), "\\xC0"); // an overlong NUL
+    EXPECT_EQ(NommeCaractere("\xED\xA0\x80"), "\\xED"); // a surrogate
+    EXPECT_EQ(NommeCaractere(""), "");
 }
 
 TEST(LitValeurSaisie, ReadsTheNotationsOfTheSearchField)
@@ -249,9 +410,14 @@ TEST(AppliqueSaisie, AppliesTheValueOrRefusesItWithItsMessage)
         { "K,5", 4, Message::ErreurVal },
         { "1M2K", 4, Message::ErreurVal },
         { "1K2K", 4, Message::ErreurVal },
-        { "12k", 4, Message::ErreurVal },
-        { "1.5", 4, Message::ErreurVal },
-        { ".", 4, Message::ErreurVal },
+        { "12k", 4, Message::Aucun, 1, 2, 0, 5, "12 K" }, // pasted or typed, lower case is kilo
+        { "1.5", 4, Message::Aucun, 1, 5, 0, 1, "1,5" }, // and either separator reads
+        { "4R7", 4, Message::Aucun, 4, 7, 0, 1, "4,7" },
+        { "4,7 k\u03A9", 5, Message::Aucun, 4, 7, 0, 3, "4,7 K" },
+        { "-5", 4, Message::Minimum },
+        { "4X7", 4, Message::ErreurVal },
+        { "4R7K", 4, Message::ErreurVal },
+        { ".", 4, Message::Aucun, 0, 0, 0, 2, "0" }, // "," as "K" is
         { " ", 4, Message::ErreurVal },
     };
     for (const auto& c : cas) {
@@ -278,9 +444,49 @@ TEST(AppliqueSaisie, ReadsWithTheModelsSeparator)
     code.setSeparateur('.');
     EXPECT_EQ(code.AppliqueSaisie("4.7K"), Message::Aucun);
     EXPECT_EQ(code.legendes().LabelValeur, "4.7 K");
+    EXPECT_EQ(code.AppliqueSaisie("3,3"), Message::Aucun); // the other separator reads too
+    EXPECT_EQ(code.legendes().LabelValeur, "3.3");
     const auto avant = etatModele(code);
-    EXPECT_EQ(code.AppliqueSaisie("3,3"), Message::ErreurVal);
+    EXPECT_EQ(code.AppliqueSaisie("3;3"), Message::ErreurVal);
     EXPECT_EQ(etatModele(code), avant);
+}
+
+TEST(AppliqueSaisie, ATolerancePicksItsItemAndFromTwoPercentFiveBands)
+{
+    const struct {
+        std::string texte;
+        int bandes;
+        Message message;
+        int tolerance, bandesApres;
+        const char* valeur;
+    } cas[] = {
+        { "4K7 1 %", 4, Message::Aucun, 2, 5, "4,7 K" },
+        { "4K7 2 %", 4, Message::Aucun, 3, 5, "4,7 K" },
+        { "4K7 0,1 %", 5, Message::Aucun, 6, 5, "4,7 K" },
+        { "4K7 10 %", 4, Message::Aucun, 0, 4, "4,7 K" },
+        { "4K7 \u00B1 5 %", 5, Message::Aucun, 1, 5, "4,7 K" }, // 5 % keeps the band count
+        { "1%", 4, Message::Aucun, 2, 5, "0" },
+        // A refused value leaves the tolerance and the band count too.
+        { "100M 1 %", 4, Message::Maximum },
+        { "0,01 1 %", 4, Message::Minimum },
+        { "4K7 3 %", 4, Message::ErreurVal },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(lisible(c.texte) + ", " + std::to_string(c.bandes) + " bands");
+        CodeCouleurs code = demarre(c.bandes);
+        ASSERT_EQ(code.PositionneAnneaux(4750), Message::Aucun);
+        const auto avant = etatModele(code);
+        EXPECT_EQ(code.AppliqueSaisie(c.texte), c.message);
+        if (c.message != Message::Aucun) {
+            EXPECT_EQ(etatModele(code), avant);
+            continue;
+        }
+        EXPECT_EQ(code.anneaux.ComboBoxTolerance, c.tolerance);
+        EXPECT_EQ(code.NbAnneaux(), c.bandesApres);
+        EXPECT_EQ(code.radioGroupNbAnneaux(), c.bandesApres - 4);
+        EXPECT_EQ(code.legendes().LabelValeur, c.valeur);
+        EXPECT_EQ(code.legendes().LabelTolerance, ElementsTolerance[static_cast<size_t>(c.tolerance)]);
+    }
 }
 
 // Any text at all, of any length up to a few thousand bytes, gives either a value or one of the three
@@ -289,7 +495,7 @@ TEST(AppliqueSaisie, AnyTextGivesAValueOrAMessageAndARefusalChangesNothing)
 {
     std::mt19937 generateur(20021102); // a fixed start: every run draws the same texts
     const auto tire = [&](int n) { return std::uniform_int_distribution<int>(0, n)(generateur); };
-    static const std::string alphabet = "0123456789KM,.Ee+- \0km9,"s;
+    static const std::string alphabet = "0123456789KM,.Ee+- \0km9,Rr%"s;
     const int longueursMax[] = { 4, 12, 40, 3000 };
 
     CodeCouleurs code = demarre(5);
@@ -308,7 +514,9 @@ TEST(AppliqueSaisie, AnyTextGivesAValueOrAMessageAndARefusalChangesNothing)
         const auto avant = etatModele(code);
         std::optional<double> lu;
         Message message = Message::Aucun;
-        ASSERT_NO_THROW(lu = LitValeurSaisie(texte, code.separateur())) << lisible(texte);
+        SaisieLue lue;
+        ASSERT_NO_THROW(lue = LitSaisie(texte, code.separateur())) << lisible(texte);
+        lu = lue.ohms;
         ASSERT_NO_THROW(message = code.AppliqueSaisie(texte)) << lisible(texte);
         if (message == Message::Aucun) {
             ++acceptes;
@@ -318,6 +526,11 @@ TEST(AppliqueSaisie, AnyTextGivesAValueOrAMessageAndARefusalChangesNothing)
         }
         ++refuses[static_cast<int>(message)];
         ASSERT_EQ(message == Message::ErreurVal, !lu) << lisible(texte);
+        // A refusal names what it did not understand, unless there was nothing but blanks.
+        const std::string_view avantNul(texte.c_str());
+        if (!lu)
+            ASSERT_EQ(lue.incompris.empty(), avantNul.find_first_not_of(' ') == std::string_view::npos)
+                << lisible(texte);
         ASSERT_EQ(etatModele(code), avant) << lisible(texte);
     }
     // The texts reached every outcome, so each branch above was really exercised.

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,15 +16,23 @@ using namespace ohmaton;
 
 namespace {
 
-// IEC 60063 stated independently of the tables: E48 and E96 follow round(100 x 10^(i/n)) without exception;
-// E24 follows round(10 x 10^(i/24)) x 10 except at eight places; E12 and E6 take every second and every fourth
-// E24 value. Every table ends with 1000, the first value of the next decade.
+// IEC 60063 stated independently of the tables: E48 and E96 follow round(100 x 10^(i/n)) without exception,
+// E192 except at one place; E24 follows round(10 x 10^(i/24)) x 10 except at eight places; E12, E6 and E3 take
+// every second, fourth and eighth E24 value. Every table ends with 1000, the first value of the next decade.
 std::vector<int> serieParFormule(int n)
 {
     std::vector<int> serie;
     for (int i = 0; i < n; ++i)
         serie.push_back(static_cast<int>(std::lround(100 * std::pow(10.0, i / static_cast<double>(n)))));
     serie.push_back(1000);
+    return serie;
+}
+
+std::vector<int> serieE192Iec()
+{
+    std::vector<int> serie = serieParFormule(192);
+    EXPECT_EQ(serie[185], 919) << "the formula at E192 index 185";
+    serie[185] = 920;
     return serie;
 }
 
@@ -97,26 +107,60 @@ TEST(SeriesNormalisees, TablesHoldTheIecValues)
         std::vector<int> iec;
         size_t taille;
     } series[] = {
+        { "E3", SerieE3, uneSurPas(e24, 8), 4 },
         { "E6", SerieE6, uneSurPas(e24, 4), 7 },
         { "E12", SerieE12, uneSurPas(e24, 2), 13 },
         { "E24", SerieE24, e24, 25 },
         { "E48", SerieE48, serieParFormule(48), 49 },
         { "E96", SerieE96, serieParFormule(96), 97 },
+        { "E192", SerieE192, serieE192Iec(), 193 },
     };
-    for (const auto& s : series) {
+    for (size_t i = 0; i < std::size(series); ++i) {
+        const auto& s = series[i];
         SCOPED_TRACE(s.nom);
         EXPECT_EQ(s.iec.size(), s.taille);
         EXPECT_EQ(enVecteur(s.table), s.iec);
+        // Every series by its name and its place among all seven.
+        const SerieIec serie = ToutesSeriesIec[i];
+        EXPECT_EQ(NomSerie(serie), s.nom);
+        EXPECT_EQ(TableSerie(serie).data(), s.table.data());
+        EXPECT_EQ(SerieParNom(s.nom), serie);
     }
-    // The order the engine searches them in is the order of the labels.
-    for (size_t i = 0; i < Series.size(); ++i)
-        EXPECT_EQ(Series[i].data(), series[i].table.data()) << series[i].nom;
+    // The order the engine searches them in is the order of the labels, E3 and E192 left out.
+    for (size_t i = 0; i < Series.size(); ++i) {
+        EXPECT_EQ(Series[i].data(), series[i + 1].table.data()) << series[i + 1].nom;
+        EXPECT_EQ(VersSerieIec(ToutesSeries[i]), ToutesSeriesIec[i + 1]);
+    }
+}
+
+TEST(SeriesNormalisees, NamesReadAsWritten)
+{
+    const struct {
+        const char* texte;
+        std::optional<SerieIec> serie;
+    } cas[] = {
+        { "e24", SerieIec::E24 },
+        { "E192", SerieIec::E192 },
+        { "e3", SerieIec::E3 },
+        { "E", std::nullopt },
+        { "", std::nullopt },
+        { "24", std::nullopt },
+        { "E 24", std::nullopt },
+        { "E24 ", std::nullopt },
+        { "E024", std::nullopt },
+        { "EE24", std::nullopt },
+        { "E384", std::nullopt },
+        { "F24", std::nullopt },
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(SerieParNom(c.texte), c.serie) << c.texte;
 }
 
 TEST(SeriesNormalisees, NearestEntryWithTheUpperOneOnATie)
 {
     // Checked against every entry for every normalised number: nothing strictly nearer, and a tie goes up.
-    for (const auto serie : Series) {
+    for (const SerieIec s : ToutesSeriesIec) {
+        const std::span<const int> serie = TableSerie(s);
         for (int n = 100; n <= 999; ++n) {
             const int choisi = PlusProcheNormalisee(serie, n);
             ASSERT_NE(std::find(serie.begin(), serie.end(), choisi), serie.end()) << n;
@@ -174,6 +218,34 @@ TEST(CalculNormalisees, NearestValuesInTheDecadeOfTheBands)
     }
 }
 
+TEST(CalculNormalisees, AnySeriesByTheRuleOfTheLabels)
+{
+    const struct {
+        const char* nom;
+        int nbAnneaux;
+        Bandes bandes;
+        double e3, e192;
+    } cas[] = {
+        { "4 bands 4,7 x 100", 4, { 4, 7, 0, 4, 1 }, 4700, 4700 },
+        { "5 bands 9,1,9 x 10, the 920 of E192", 5, { 9, 1, 9, 3, 1 }, 10000, 9200 },
+        { "5 bands 3,4,5 x 1, E3 midway between 220 and 470 goes up", 5, { 3, 4, 5, 2, 1 }, 470, 344 },
+        { "5 bands 3,4,4 x 1, E3 nearer 220", 5, { 3, 4, 4, 2, 1 }, 220, 344 },
+        { "4 bands 0,4 x 0,01, scaled by 10", 4, { 0, 4, 0, 0, 1 }, 0.047, 0.0402 },
+        { "4 bands 8,0 x 10 M", 4, { 8, 0, 0, 9, 1 }, 1e9, 7.96e8 },
+        { "zero", 4, { 0, 0, 0, 4, 1 }, 0, 0 },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.bandes);
+        EXPECT_DOUBLE_EQ(code.ValeurNormalisee(SerieIec::E3), c.e3);
+        EXPECT_DOUBLE_EQ(code.ValeurNormalisee(SerieIec::E192), c.e192);
+        // The five series of the labels give what the labels remember.
+        for (const Serie serie : ToutesSeries)
+            EXPECT_EQ(code.ValeurNormalisee(VersSerieIec(serie)), c.e3 == 0 ? 0 : code.ValE(serie));
+    }
+}
+
 TEST(CalculNormalisees, ZeroShowsZeroAndKeepsTheRememberedValues)
 {
     CodeCouleurs code = demarre();
@@ -212,22 +284,26 @@ TEST(AppliqueNormalisee, ToleranceBandCountAndValue)
             { 4, 7, 5, 3, 2 }, "4,75 K", "1 %" },
         { "E48 with 5 bands applies what the label shows", 5, { 4, 7, 0, 3, 1 }, nullptr, Serie::E48, "4,64 K",
             Message::Aucun, 5, { 4, 6, 4, 3, 3 }, "4,64 K", "2 %" },
-        { "E6 from 5 bands 1,2,5 applies 100", 5, { 1, 2, 5, 2, 1 }, nullptr, Serie::E6, "150", Message::Aucun, 4,
-            { 1, 0, 0, 3, 1 }, "100", "5 %" },
-        { "E6 from 5 bands 1,8,5 applies 150", 5, { 1, 8, 5, 2, 1 }, nullptr, Serie::E6, "220", Message::Aucun, 4,
-            { 1, 5, 0, 3, 1 }, "150", "5 %" },
-        { "'4789' then E48 applies 4 870", 4, { 0, 0, 0, 3, 1 }, "4789", Serie::E48, "4,64 K", Message::Aucun, 5,
-            { 4, 8, 7, 3, 3 }, "4,87 K", "2 %" },
-        { "E48 from 4 bands x 0,01: the value becomes ten times larger", 4, { 4, 7, 0, 0, 1 }, nullptr, Serie::E48,
-            "0,464", Message::Aucun, 5, { 4, 6, 4, 0, 3 }, "4,64", "2 %" },
-        { "E48 from 4 bands 0,4 x 0,01 ends with no multiplier", 4, { 0, 4, 0, 0, 1 }, nullptr, Serie::E48, "0,0402",
-            Message::Aucun, 5, { 4, 0, 2, SansSelection, 3 }, "0,402", "2 %" },
+        // The band switch recalculates the remembered values from the switched bands; the click still applies the
+        // value its label showed.
+        { "E6 from 5 bands 1,2,5 applies the 150 it shows, not 100", 5, { 1, 2, 5, 2, 1 }, nullptr, Serie::E6, "150",
+            Message::Aucun, 4, { 1, 5, 0, 3, 1 }, "150", "5 %" },
+        { "E6 from 5 bands 1,8,5 applies the 220 it shows, not 150", 5, { 1, 8, 5, 2, 1 }, nullptr, Serie::E6, "220",
+            Message::Aucun, 4, { 2, 2, 0, 3, 1 }, "220", "5 %" },
+        { "'1K06' with 5 bands: E24 applies the 1,1 K it shows, not 1 K", 5, { 0, 0, 0, 2, 1 }, "1K06", Serie::E24,
+            "1,1 K", Message::Aucun, 4, { 1, 1, 0, 4, 1 }, "1,1 K", "5 %" },
+        { "'4789' then E48 applies the 4 640 it shows, not 4 870", 4, { 0, 0, 0, 3, 1 }, "4789", Serie::E48, "4,64 K",
+            Message::Aucun, 5, { 4, 6, 4, 3, 3 }, "4,64 K", "2 %" },
+        { "E48 from 4 bands x 0,01 applies 0,464, not ten times more", 4, { 4, 7, 0, 0, 1 }, nullptr, Serie::E48,
+            "0,464", Message::Aucun, 5, { 4, 6, 4, SansSelection, 3 }, "0,464", "2 %" },
+        { "E48 from 4 bands 0,4 x 0,01 shows 0,0402: minimum after the switch", 4, { 0, 4, 0, 0, 1 }, nullptr,
+            Serie::E48, "0,0402", Message::Minimum, 5, { 0, 4, 0, 0, 3 }, "0,4", "2 %" },
         { "E6 100 M: maximum, the tolerance list already changed", 4, { 9, 9, 0, 8, 2 }, nullptr, Serie::E6, "100 M",
             Message::Maximum, 4, { 9, 9, 0, 8, 1 }, "99 M", "1 %" },
         { "E6 100 M after the switch to 4 bands: maximum", 5, { 9, 9, 5, 7, 2 }, nullptr, Serie::E6, "100 M",
             Message::Maximum, 4, { 9, 9, 5, 8, 1 }, "99 M", "5 %" },
-        { "E6 from 5 bands x 10 M: ten times smaller, still too large", 5, { 1, 2, 5, 9, 1 }, nullptr, Serie::E6,
-            "1500 M", Message::Maximum, 4, { 1, 2, 5, 9, 1 }, "120 M", "5 %" },
+        { "E6 from 5 bands x 10 M shows 1500 M: maximum", 5, { 1, 2, 5, 9, 1 }, nullptr, Serie::E6, "1500 M",
+            Message::Maximum, 4, { 1, 2, 5, 9, 1 }, "120 M", "5 %" },
         { "E96 10000 M: maximum", 5, { 9, 9, 9, 9, 0 }, nullptr, Serie::E96, "10000 M", Message::Maximum, 5,
             { 9, 9, 9, 9, 2 }, "9990 M", "10 %" },
         { "E6 0,01: minimum", 4, { 0, 1, 0, 0, 2 }, nullptr, Serie::E6, "0,01", Message::Minimum, 4, { 0, 1, 0, 0, 1 },

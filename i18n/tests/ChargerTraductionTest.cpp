@@ -192,9 +192,9 @@ TEST(ChargerTraduction, TraductionAnglaise)
     // Every key the program reads is in the file.
     const FichierIni fichier(anglais);
     std::vector<std::pair<std::string, std::string>> cles;
-    for (const char* cle :
-        { "Titre", "Val", "Ohms", "OK", "NbAnx", "Couleurs", "Chiffres", "Multiple", "Tolerance", "Resultat", "Valeur1",
-            "Tolerance1", "Normalisees", "E6", "E12", "E24", "E48", "E96", "msgErreurVal", "msgMinimum", "msgMaximum" })
+    for (const char* cle : { "Titre", "Val", "Ohms", "OK", "NbAnx", "Couleurs", "Chiffres", "Multiple", "Tolerance",
+             "Resultat", "Valeur1", "Tolerance1", "Normalisees", "E6", "E12", "E24", "E48", "E96", "msgErreurVal",
+             "msgMinimum", "msgMaximum", "msgIncompris" })
         cles.emplace_back("Sheet1", cle);
     for (const char* cle : { "Titre", "NbPar", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10" })
         cles.emplace_back("Sheet2", cle);

@@ -60,7 +60,8 @@ cli=$racine/usr/bin/ohmaton-cli
 attendu='{"value": "4.7 K", "tolerance": "5 %", "colours": "jaune, violet, rouge, or", '
 attendu+='"bands": {"count": 4, "digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, '
 attendu+='"standard": {"E6": "4.7 K", "E12": "4.7 K", "E24": "4.7 K", "E48": "4.64 K", "E96": "4.75 K"}, '
-attendu+='"smd": {"3": "472", "4": "4701", "EIA-96": null}, "message": null}'
+attendu+='"smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], '
+attendu+='"message": null}'
 # The system's libraries only: whatever the calling shell points LD_LIBRARY_PATH at is not looked at.
 lance() { env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 "$cli" --json 4K7 2>&1; }
 sortie=$(lance) || echoue "ohmaton-cli --json 4K7 failed: $sortie"

@@ -26,8 +26,8 @@ namespace {
 const std::pair<const char*, std::vector<const char*>> ClesDemandees[] = {
     { "Sheet1",
         { "Titre", "Val", "Ohms", "OK", "NbAnx", "Couleurs", "Chiffres", "Multiple", "Tolerance", "Resultat", "Valeur1",
-            "Tolerance1", "Normalisees", "E6", "E12", "E24", "E48", "E96", "msgErreurVal", "msgMinimum",
-            "msgMaximum" } },
+            "Tolerance1", "Normalisees", "E6", "E12", "E24", "E48", "E96", "msgErreurVal", "msgMinimum", "msgMaximum",
+            "msgIncompris" } },
     { "Sheet2", { "Titre", "NbPar" } },
     { "Sheet3", { "Titre" } },
     { "Sheet4", { "Titre", "T0", "T1", "T2", "email1", "email", "web1", "web", "txt" } },

@@ -10,6 +10,7 @@
 //   [5] the tolerance.
 #include "CodeCouleurs.h"
 #include "Coherence.h"
+#include "Encodage.h"
 #include "EtatModele.h"
 #include "Invariant.h"
 #include "LectureSaisie.h"
@@ -20,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 using namespace ohmaton;
 
@@ -32,7 +34,7 @@ int octet(const std::uint8_t* data, size_t i, int longueurListe)
     return static_cast<int>((static_cast<unsigned>(data[i]) + 256 - '0') % static_cast<unsigned>(longueurListe));
 }
 
-// What the field holds after the bytes were typed one by one: the key filter changes or drops each printable one;
+// What the field holds after the bytes were typed one by one: the key filter changes or refuses each printable one;
 // of the others, backspace deletes the last character and the rest insert nothing, as in the window's line edit.
 std::string tape(const std::string& touches, char separateur)
 {
@@ -44,13 +46,19 @@ std::string tape(const std::string& touches, char separateur)
                 champ.pop_back();
             continue;
         }
-        const char32_t garde = FiltreTouche(touche, separateur);
+        const char32_t garde = FiltreTouche(touche, separateur, champ);
         if (garde == 0)
             continue;
-        exige((garde >= '0' && garde <= '9') || garde == 'K' || garde == 'M'
-                || garde == static_cast<unsigned char>(separateur),
-            "the key filter let through something that is neither a digit, K, M nor the separator");
-        champ += static_cast<char>(garde);
+        // Bytes are typed as Latin-1 characters: of those above ASCII only the no-break space (a blank) and "±" pass.
+        exige(garde < 128 ? std::string_view("0123456789KMREe+- %ohmsOHMS").find(static_cast<char>(garde))
+                        != std::string_view::npos
+                    || garde == static_cast<unsigned char>(separateur)
+                          : garde == U'\u00B1',
+            "the key filter let through a character the reader has no use for");
+        if (garde < 128)
+            champ += static_cast<char>(garde);
+        else
+            champ += "\u00B1";
     }
     return champ;
 }
@@ -134,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const std::string texte = tapee ? tape(brut, separateur) : brut;
     const auto avant = etatModele(code);
     const int toleranceAvant = code.anneaux.ComboBoxTolerance, nbAnneauxAvant = code.NbAnneaux();
-    const std::optional<double> lu = LitValeurSaisie(texte, separateur);
+    const SaisieLue lue = LitSaisie(texte, separateur);
+    const std::optional<double> lu = lue.ohms;
     const Message message = code.AppliqueSaisie(texte);
 
     // The message follows from the value read alone.
@@ -148,7 +157,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     if (message != attendu)
         echec("message " + std::to_string(static_cast<int>(message)) + " for " + lisible(texte) + ", expected "
             + std::to_string(static_cast<int>(attendu)));
-    exige(!tapee || !lu || !std::signbit(*lu), "a typed text read as a negative value");
+    exige(lu || !lue.incompris.empty() || std::string_view(texte.c_str()).find_first_not_of(' ') == std::string::npos,
+        "a refused text names nothing it did not understand");
+    exige(estUtf8Valide(lue.incompris) && lue.incompris.find_first_of("\x1B\r\n\t") == std::string::npos,
+        "what was not understood is not printable");
+    // The same text typed, pasted or given to ohmaton-cli reads the same: typing maps each key as the reader maps
+    // the whole text.
+    if (!tapee) {
+        const std::string retape = tape(texte, separateur);
+        if (retape == MappeSaisie(texte, separateur)) {
+            const SaisieLue relue = LitSaisie(retape, separateur);
+            exige(relue.ohms == lu && relue.tolerance == lue.tolerance, "the typed text reads otherwise");
+        }
+    }
 
     if (message != Message::Aucun) {
         if (etatModele(code) != avant)
@@ -159,8 +180,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     exigeCoherent(code, "after the typed value");
     const double x = *lu;
     const IndicesAnneaux& a = code.anneaux;
-    exige(a.ComboBoxTolerance == toleranceAvant && code.NbAnneaux() == nbAnneauxAvant,
-        "a typed value changed the tolerance or the band count");
+    if (lue.tolerance) {
+        exige(a.ComboBoxTolerance == *lue.tolerance, "a tolerance after the value did not set the list");
+        exige(code.NbAnneaux() == (*lue.tolerance >= 2 ? 5 : nbAnneauxAvant), "a tolerance left the wrong band count");
+    } else {
+        exige(a.ComboBoxTolerance == toleranceAvant && code.NbAnneaux() == nbAnneauxAvant,
+            "a typed value changed the tolerance or the band count");
+    }
     if (a.ComboBoxMultipl == SansSelection && !(code.NbAnneaux() == 5 && x >= 0.1 && x < 1))
         echec("the multiplier was left without selection for " + lisible(texte));
     if (x == 0) {

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,16 @@ public:
         fenetre->show();
         fenetre->activateWindow();
         return QTest::qWaitForWindowActive(fenetre.get());
+    }
+
+    // The search field, the window shown and the field holding the focus, as a user clicking into it finds it.
+    QLineEdit* champRecherche()
+    {
+        auto* edit = controle<QLineEdit>("Edit1");
+        if (!montre())
+            return nullptr;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        return edit->hasFocus() ? edit : nullptr;
     }
 
     template <typename T = QWidget>

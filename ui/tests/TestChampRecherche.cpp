@@ -12,14 +12,7 @@ class TestChampRecherche : public QObject
     Q_OBJECT
 
     // The search field, shown and holding the focus, as a user clicking into it would find it.
-    static QLineEdit* champ(FixtureFenetre& f)
-    {
-        auto* edit = f.controle<QLineEdit>("Edit1");
-        if (!f.montre())
-            return nullptr;
-        QTest::mouseClick(edit, Qt::LeftButton);
-        return edit->hasFocus() ? edit : nullptr;
-    }
+    static QLineEdit* champ(FixtureFenetre& f) { return f.champRecherche(); }
 
     // Everything the calculator page shows of the current value.
     static QStringList etatVisible(const FixtureFenetre& f)
@@ -33,6 +26,12 @@ class TestChampRecherche : public QObject
             etat << QString::number(f.indice(liste));
         etat << QString::number(f.controle<QRadioButton>("RadioGroupNbAnneaux5")->isChecked());
         return etat;
+    }
+
+    // The message of a refused value, with its line naming what was not understood.
+    static QString erreurVal(const QString& incompris)
+    {
+        return QStringLiteral("Erreur dans la valeur saisie\nNon compris : \u00AB\u00A0%1\u00A0\u00BB").arg(incompris);
     }
 
     static void efface(QLineEdit* edit)
@@ -52,10 +51,14 @@ private slots:
                                      << "2M2";
         QTest::newRow("a point becomes the French comma") << "."
                                                           << ",";
-        QTest::newRow("a letter is dropped") << "x"
+        QTest::newRow("a letter is refused") << "x"
                                              << "";
-        QTest::newRow("sign, blank and exponent are dropped") << "-1 E+5a"
-                                                              << "15";
+        QTest::newRow("sign, blank and exponent pass, a letter is refused") << "-1 E+5a"
+                                                                            << "-1 E+5";
+        QTest::newRow("r becomes R") << "4r7"
+                                     << "4R7";
+        QTest::newRow("the unit's m keeps its case") << "10 kohms"
+                                                     << "10 Kohms";
     }
 
     void leFiltreNeLaissePasserQueLaNotation()
@@ -165,13 +168,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("below the minimum") << "0,05" << false << "0,1 Ohm minimum";
         QTest::newRow("above the maximum") << "99500000" << false << "99 M Ohms maximum";
-        QTest::newRow("both K and M") << "1M2K" << false << "Erreur dans la valeur saisie";
-        QTest::newRow("K then a separator") << "K,5" << false << "Erreur dans la valeur saisie";
+        QTest::newRow("both K and M") << "1M2K" << false << erreurVal("K");
+        QTest::newRow("K then a separator") << "K,5" << false << erreurVal("K,5");
         QTest::newRow("a negative value, pasted") << "-5" << true << "0,1 Ohm minimum";
-        QTest::newRow("a lower-case k, pasted") << "12k" << true << "Erreur dans la valeur saisie";
-        QTest::newRow("a point, pasted") << "4.7" << true << "Erreur dans la valeur saisie";
+        QTest::newRow("an unknown letter, pasted") << "4X7" << true << erreurVal("X");
         QTest::newRow("an exponent too small, pasted") << "1E-5" << true << "0,1 Ohm minimum";
-        QTest::newRow("an exponent too large, pasted") << "1E400" << true << "Erreur dans la valeur saisie";
+        QTest::newRow("an exponent too large, pasted") << "1E400" << true << erreurVal("1E400");
     }
 
     void unRefusMontreSonMessageEtNeChangeRien()
@@ -197,7 +199,7 @@ private slots:
         } else {
             QTest::keyClicks(edit, saisie);
         }
-        QCOMPARE(edit->text(), saisie); // pasted text is not filtered
+        QCOMPARE(edit->text(), saisie); // the texts are written as the mapping leaves them
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(f.messages, QStringList { message });
         QCOMPARE(etatVisible(f), avant);

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QToolTip>
 
 namespace {
 
@@ -139,8 +140,11 @@ private slots:
             edit->setText(QString::fromLatin1(saisie));
             QTest::keyClick(edit, Qt::Key_Return);
         }
-        QCOMPARE(f.messages, QStringList({ "The value entered is not valid", "99 M ohms maximum" }));
+        QCOMPARE(
+            f.messages, QStringList({ "The value entered is not valid\nNot understood: \"K\"", "99 M ohms maximum" }));
         f.messages.clear();
+        QTest::keyClick(edit, 'x'); // a key the field refuses names itself in the translation too
+        QCOMPARE(QToolTip::text(), QString("Not understood: \"x\""));
         auto* aide = f.controle<QPlainTextEdit>("MemoAide");
         QCOMPARE(aide->document()->blockCount(), 20);
         QVERIFY(aide->toPlainText().startsWith("OHMATON helps you pick resistors."));

@@ -1,6 +1,7 @@
 #include "FixtureFenetre.h"
 #include "LanceTest.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <cstdlib>
 
@@ -80,6 +81,40 @@ private slots:
         QCOMPARE(f.legende("LabelValeur"), valeur);
         QCOMPARE(f.legende("LabelTolerance"), tolerance);
         QCOMPARE(f.controle<QRadioButton>("RadioGroupNbAnneaux5")->isChecked(), cinqAnneaux);
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // The band switch of a click recalculates the remembered values; what is applied is what the label showed.
+    void leClicAppliqueLaValeurQuIlMontre_data()
+    {
+        QTest::addColumn<bool>("cinqAnneaux");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("label");
+        for (const char* label : { "LabelValE6", "LabelValE12", "LabelValE24", "LabelValE48", "LabelValE96" }) {
+            QTest::addRow("5 bands, 1K06, %s", label) << true << "1K06" << label;
+            QTest::addRow("5 bands, 185, %s", label) << true << "185" << label;
+            QTest::addRow("4 bands, 4789, %s", label) << false << "4789" << label;
+            QTest::addRow("4 bands, 0,47, %s", label) << false << "0,47" << label;
+        }
+    }
+
+    void leClicAppliqueLaValeurQuIlMontre()
+    {
+        QFETCH(bool, cinqAnneaux);
+        QFETCH(QString, saisie);
+        QFETCH(QString, label);
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        if (cinqAnneaux)
+            QTest::mouseClick(f.controle<QRadioButton>("RadioGroupNbAnneaux5"), Qt::LeftButton);
+        auto* edit = f.controle<QLineEdit>("Edit1");
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, saisie);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QString montre = f.legende(label.toLatin1().constData());
+
+        clique(f, label.toLatin1().constData());
+        QCOMPARE(f.legende("LabelValeur"), montre);
         QVERIFY(f.messages.isEmpty());
     }
 

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
+#include "VerificationListe.h"
+
+#include "SortieCli.h"
+#include "ValeurCli.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ohmaton {
+
+namespace {
+
+// Output is written in blocks of about this size: one write per row would cost more than the engine.
+constexpr size_t TailleBloc = 64 * 1024;
+
+} // namespace
+
+VerificationListe::VerificationListe(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart,
+    std::string_view nomNumero, bool csv, bool interactif)
+    : m_options(options)
+    , m_textes(textes)
+    , m_depart(depart)
+    , m_nomNumero(nomNumero)
+    , m_csv(csv)
+    , m_interactif(interactif)
+{
+    m_sortie.reserve(TailleBloc + 1024);
+}
+
+void VerificationListe::verifie(long numero, std::string_view texte, std::optional<std::string_view> references)
+{
+    CodeCouleurs code = m_depart;
+    const ValeurAppliquee valeur = appliqueValeur(code, texte);
+    if (valeur.message != Message::Aucun) {
+        refuse(numero, texte, m_textes.messages.texte(valeur.message, valeur.incompris), references);
+        return;
+    }
+    if (m_options.serieExigee) {
+        if (const auto message = horsSerie(valeur.ohms, *m_options.serieExigee, code.separateur())) {
+            m_echec = true;
+            signale(numero, *message, references);
+        }
+    }
+    // Only JSON lists the series: the tab-separated rows spare their search.
+    ComplementsResultat complements { m_csv, references, texte, m_options.json ? seriesDe(valeur.ohms) : 0, {} };
+    if (valeur.ohms == 0)
+        complements.bandeZeroOhm = code.noms.NomsChiffres[0];
+    if (m_options.json)
+        ajouteJson(m_sortie, code, std::nullopt, complements);
+    else
+        ajouteLigneTabulee(m_sortie, code.legendes(), complements);
+    ecritSiPlein();
+}
+
+void VerificationListe::refuse(
+    long numero, std::string_view texte, std::string_view message, std::optional<std::string_view> references)
+{
+    m_echec = true;
+    signale(numero, message, references);
+    ajouteRefus(m_sortie, m_options.json, ComplementsResultat { m_csv, references, texte, 0, {} }, numero, message);
+    ecritSiPlein();
+}
+
+void VerificationListe::signale(long numero, std::string_view message, std::optional<std::string_view> references)
+{
+    vide();
+    std::fflush(stdout);
+    // A row's references say which parts to mend; the line number, where to find them. Each line of a message (a
+    // refused value's second one names what was not understood) carries them, so that a filter keeps both.
+    std::string entete = std::string(m_nomNumero) + ' ' + std::to_string(numero);
+    if (references && !references->empty())
+        entete += " (" + std::string(*references) + ')';
+    entete += ": ";
+    std::string texte;
+    for (size_t debut = 0; debut <= message.size();) {
+        const size_t fin = std::min(message.find('\n', debut), message.size());
+        texte += entete;
+        texte += message.substr(debut, fin - debut);
+        texte += '\n';
+        debut = fin + 1;
+    }
+    std::fwrite(texte.data(), 1, texte.size(), stderr);
+}
+
+void VerificationListe::vide()
+{
+    std::fwrite(m_sortie.data(), 1, m_sortie.size(), stdout);
+    m_sortie.clear();
+}
+
+void VerificationListe::ecritSiPlein()
+{
+    // Someone typing values wants each answer at once; a file or a pipe is answered in blocks.
+    if (m_interactif) {
+        vide();
+        std::fflush(stdout);
+    } else if (m_sortie.size() >= TailleBloc) {
+        vide();
+    }
+}
+
+} // namespace ohmaton

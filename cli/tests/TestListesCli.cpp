@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
+// ohmaton-cli on lists of values, run as a script runs it: several VALUEs, the lines of "-", CSV bills of materials
+// as EDA tools and spreadsheets export them, and --require.
+
+#include "LanceCli.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray ligne(const QList<QByteArray>& champs)
+{
+    return QByteArrayList(champs).join('\t') + "\n";
+}
+
+// The result fields of a few values, with a comma as separator.
+const QList<QByteArray> R4K7 { "4,7 K", "5 %", "jaune, violet, rouge, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K",
+    "4,75 K" };
+const QList<QByteArray> R10K { "10 K", "5 %", "marron, noir, orange, or", "10 K", "10 K", "10 K", "10 K", "10 K" };
+const QList<QByteArray> R2M2 { "2,2 M", "5 %", "rouge, rouge, vert, or", "2,2 M", "2,2 M", "2,2 M", "2,15 M",
+    "2,21 M" };
+const QList<QByteArray> R0 { "0", "5 %", "noir", "0", "0", "0", "0", "0" };
+
+// A refused row: its number, its text, empty fields and the message, as many fields as a result.
+QList<QByteArray> refus(const QByteArray& numero, const QByteArray& texte, const QByteArray& message)
+{
+    return { numero, texte, "", "", "", "", "", message };
+}
+
+const QByteArray ErreurVal = "Erreur dans la valeur saisie";
+
+// The line of a refused value's message that names what was not understood; a row's field holds both lines on one.
+QByteArray nonCompris(const QByteArray& incompris)
+{
+    return "Non compris : \xC2\xAB\xC2\xA0" + incompris + "\xC2\xA0\xC2\xBB";
+}
+
+QByteArray erreurVal(const QByteArray& incompris)
+{
+    return ErreurVal + ' ' + nonCompris(incompris);
+}
+
+// KiCad's grouped export: capacitors, resistors grouped as a list and as a range, a jumper, a trimmer and an IC.
+const QByteArray KiCad = "\"Reference\",\"Value\",\"Datasheet\",\"Footprint\",\"Qty\",\"DNP\"\n"
+                         "\"C1,C2\",\"100n\",\"~\",\"Capacitor_SMD:C_0603\",\"2\",\"\"\n"
+                         "\"R1,R4,R7\",\"4K7\",\"~\",\"Resistor_SMD:R_0603\",\"3\",\"\"\n"
+                         "\"R2-R3\",\"10K\",\"~\",\"Resistor_SMD:R_0603\",\"2\",\"\"\n"
+                         "\"R5\",\"0\",\"~\",\"Resistor_SMD:R_0603\",\"1\",\"\"\n"
+                         "\"RV1\",\"10K\",\"~\",\"Potentiometer_THT\",\"1\",\"\"\n"
+                         "\"U1\",\"LM358\",\"~\",\"Package_SO:SOIC-8\",\"1\",\"\"\n";
+
+} // namespace
+
+class TestListesCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sortie_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("entree");
+        QTest::addColumn<QByteArray>("sortie");
+        QTest::addColumn<QByteArray>("erreurs");
+        QTest::addColumn<int>("statut");
+
+        // Several VALUEs: one row each, in order, as the lines of "-"; a refused one is named by its place.
+        QTest::newRow("VALUEs") << QStringList { "4K7", "10K", "2M2" } << QByteArray()
+                                << ligne(R4K7) + ligne(R10K) + ligne(R2M2) << QByteArray() << 0;
+        QTest::newRow("VALUEs, refused ones and a blank one")
+            << QStringList { "4K7", "1M2K", "", "0,05" } << QByteArray()
+            << ligne(R4K7) + ligne(refus("2", "1M2K", erreurVal("K"))) + ligne(refus("3", "", ErreurVal))
+                + ligne(refus("4", "0,05", "0,1 Ohm minimum"))
+            << QByteArray("value 2: " + ErreurVal + "\nvalue 2: " + nonCompris("K") + "\nvalue 3: " + ErreurVal
+                   + "\nvalue 4: 0,1 Ohm minimum\n")
+            << 1;
+
+        // 0 ohm is a result of its own, a jumper's one black band, whatever the band count; a blank line is no 0.
+        QTest::newRow("stdin: 0 ohm and blank lines")
+            << QStringList { "-" } << QByteArray("0\n\n0,0\n \t \n")
+            << ligne(R0) + ligne(refus("2", "", ErreurVal)) + ligne(R0) + ligne(refus("4", "   ", ErreurVal))
+            << QByteArray("line 2: " + ErreurVal + "\nline 4: " + ErreurVal + "\n") << 1;
+        QTest::newRow("stdin: 0 ohm with 5 bands, JSON")
+            << QStringList { "--json", "--bands", "5", "-" } << QByteArray("0\n")
+            << QByteArray(
+                   R"({"value": "0", "tolerance": "5 %", "colours": "noir", "bands": {"count": 1, )"
+                   R"("digits": [0], "multiplier": null, "tolerance": 1}, "standard": {"E6": "0", "E12": "0", )"
+                   R"("E24": "0", "E48": "0", "E96": "0"}, "smd": {"3": "000", "4": "0000", "EIA-96": null}, "series": [], "message": null})"
+                   "\n")
+            << QByteArray() << 0;
+        QTest::newRow("stdin: refused lines in JSON, text escaped")
+            << QStringList { "--json", "-" } << QByteArray("4\"7\n\n")
+            << QByteArray("{\"line\": 1, \"text\": \"4\\\"7\", \"message\": \"Erreur dans la valeur saisie\\n"
+                   + nonCompris("\\\"")
+                   + "\"}\n"
+                     R"({"line": 2, "text": "", "message": "Erreur dans la valeur saisie"})"
+                     "\n")
+            << QByteArray("line 1: " + ErreurVal + "\nline 1: " + nonCompris("\"") + "\nline 2: " + ErreurVal + "\n")
+            << 1;
+
+        // A byte-order mark is dropped at the start of an input only.
+        QTest::newRow("stdin: byte-order mark") << QStringList { "-" }
+                                                << QByteArray("\xEF\xBB\xBF"
+                                                              "4K7\r\n10K")
+                                                << ligne(R4K7) + ligne(R10K) << QByteArray() << 0;
+        QTest::newRow("stdin: byte-order mark further on is text")
+            << QStringList { "-" }
+            << QByteArray("4K7\n\xEF\xBB\xBF"
+                          "10K\n")
+            << ligne(R4K7)
+                + ligne(refus("2",
+                    "\xEF\xBB\xBF"
+                    "10K",
+                    erreurVal("U+FEFF")))
+            << QByteArray("line 2: " + ErreurVal + "\nline 2: " + nonCompris("U+FEFF") + "\n") << 1;
+        QTest::newRow("stdin: a byte-order mark alone")
+            << QStringList { "-" } << QByteArray("\xEF\xBB\xBF") << QByteArray() << QByteArray() << 0;
+
+        // --require: every value outside the series is named with its nearest member; 0 ohm passes.
+        QTest::newRow("--require E24") << QStringList { "--require", "E24", "-" }
+                                       << QByteArray("4K7\n4K75\n0\n9M8\n0,105\n")
+                                       << ligne(R4K7) + ligne(R4K7) + ligne(R0)
+                + ligne({ "9,8 M", "5 %", "blanc, gris, vert, or", "10 M", "10 M", "10 M", "10 M", "9,76 M" })
+                + ligne({ "0,1", "5 %", "marron, noir, argent, or", "0,1", "0,1", "0,1", "0,1", "0,1" })
+                                       << QByteArray("line 2: 4,75 K is not an E24 value; the nearest is 4,7 K\n"
+                                                     "line 4: 9,8 M is not an E24 value; the nearest is 10 M\n"
+                                                     "line 5: 0,105 is not an E24 value; the nearest is 0,11\n")
+                                       << 1;
+        QTest::newRow("--require e96, every value a member")
+            << QStringList { "--require", "e96", "--bands", "5", "4K75", "10K", "1M02" } << QByteArray()
+            << ligne({ "4,75 K", "5 %", "jaune, violet, vert, marron, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K",
+                   "4,75 K" })
+                + ligne({ "10 K", "5 %", "marron, noir, noir, rouge, or", "10 K", "10 K", "10 K", "10 K", "10 K" })
+                + ligne({ "1,02 M", "5 %", "marron, noir, rouge, jaune, or", "1 M", "1 M", "1 M", "1 M", "1,02 M" })
+            << QByteArray() << 0;
+        QTest::newRow("--require with one VALUE")
+            << QStringList { "--require", "E12", "--json", "4K3" } << QByteArray()
+            << QByteArray(
+                   R"({"value": "4,3 K", "tolerance": "5 %", "colours": "jaune, orange, rouge, or", )"
+                   R"("bands": {"count": 4, "digits": [4, 3, 0], "multiplier": 4, "tolerance": 1}, )"
+                   R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,3 K", "E48": "4,22 K", )"
+                   R"("E96": "4,32 K"}, "smd": {"3": "432", "4": "4301", "EIA-96": null}, "series": ["E24"], "message": null})"
+                   "\n")
+            << QByteArray("4,3 K is not an E12 value; the nearest is 4,7 K\n") << 1;
+
+        // CSV: KiCad's grouped export. Rows of other parts are passed over, a group is one result.
+        QTest::newRow("csv: KiCad, resistors only") << QStringList { "--csv", "-" } << KiCad
+                                                    << ligne(QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
+                + ligne(QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(QList<QByteArray> { "R5", "0" } + R0)
+                                                    << QByteArray() << 0;
+        QTest::newRow("csv: KiCad, --all")
+            << QStringList { "--csv", "-", "--all" } << KiCad
+            << ligne({ "C1,C2", "100n", "2", "100n", "", "", "", "", "", erreurVal("n") })
+                + ligne(QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
+                + ligne(QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(QList<QByteArray> { "R5", "0" } + R0)
+                + ligne(QList<QByteArray> { "RV1", "10K" } + R10K)
+                + ligne({ "U1", "LM358", "7", "LM358", "", "", "", "", "", erreurVal("L") })
+            << QByteArray("line 2 (C1,C2): " + ErreurVal + "\nline 2 (C1,C2): " + nonCompris("n")
+                   + "\nline 7 (U1): " + ErreurVal + "\nline 7 (U1): " + nonCompris("L") + "\n")
+            << 1;
+        QTest::newRow("csv: KiCad, JSON")
+            << QStringList { "--csv", "-", "--json", "--require", "E24" }
+            << QByteArray("Reference,Value\nR1,4K7\nR2,1M2K\n")
+            << QByteArray(
+                   R"({"references": "R1", "text": "4K7", "value": "4,7 K", "tolerance": "5 %", )"
+                   R"("colours": "jaune, violet, rouge, or", "bands": {"count": 4, "digits": [4, 7, 0], )"
+                   R"("multiplier": 4, "tolerance": 1}, "standard": {"E6": "4,7 K", "E12": "4,7 K", )"
+                   R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "smd": {"3": "472", "4": "4701", "EIA-96": null}, )"
+                   R"("series": ["E3", "E6", "E12", "E24", "E192"], )"
+                   R"("message": null})"
+                   "\n"
+                   "{\"references\": \"R2\", \"line\": 3, \"text\": \"1M2K\", \"message\": \"Erreur dans la valeur "
+                   "saisie\\n"
+                   + nonCompris("K") + "\"}\n")
+            << QByteArray("line 3 (R2): " + ErreurVal + "\nline 3 (R2): " + nonCompris("K") + "\n") << 1;
+
+        // A spreadsheet's save: byte-order mark, CR LF, semicolons, quoted fields with doubled quotes and line ends
+        // (a blank each in a row), French column names; a blank line in the middle is refused.
+        QTest::newRow("csv: spreadsheet") << QStringList { "--csv", "-" }
+                                          << QByteArray("\xEF\xBB\xBF\"Rep\xC3\xA8re\";\"Valeur\";\"Note\"\r\n"
+                                                        "R1;\"4,7K\";\"dit \"\"pull-up\"\"\"\r\n"
+                                                        "\r\n"
+                                                        "\"R2\r\nR9\";10K;\"sur deux\r\nlignes\"\r\n"
+                                                        "C1;100n;\r\n")
+                                          << ligne(QList<QByteArray> { "R1", "4,7K" } + R4K7)
+                + ligne({ "", "", "3", "", "", "", "", "", "", ErreurVal })
+                + ligne(QList<QByteArray> { "R2  R9", "10K" } + R10K)
+                                          << QByteArray("line 3: " + ErreurVal + "\n") << 1;
+        QTest::newRow("csv: no reference column, every row checked; tabs")
+            << QStringList { "--csv", "-", "--json" } << QByteArray("Qty\tValue\n2\t0\n")
+            << QByteArray(R"({"references": null, "text": "0", "value": "0", "tolerance": "5 %", "colours": "noir", )"
+                          R"("bands": {"count": 1, "digits": [0], "multiplier": null, "tolerance": 1}, )"
+                          R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
+                          R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "series": [], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("csv: --column by name and a short row")
+            << QStringList { "--csv", "-", "--column", "ohms" } << QByteArray("Ref,Value,OHMS\nR1,x,4K7\nR2,y\n")
+            << ligne(QList<QByteArray> { "R1", "4K7" } + R4K7)
+                + ligne({ "R2", "", "3", "", "", "", "", "", "", ErreurVal })
+            << QByteArray("line 3 (R2): " + ErreurVal + "\n") << 1;
+        QTest::newRow("csv: --column by number")
+            << QStringList { "--csv", "-", "--column", "1" } << QByteArray("Part;Ref\n10K;R1\n")
+            << ligne(QList<QByteArray> { "R1", "10K" } + R10K) << QByteArray() << 0;
+
+        // Broken CSV: the row is refused and reading goes on at the next line; an unclosed quote runs to the end.
+        QTest::newRow("csv: a quote out of place")
+            << QStringList { "--csv", "-" } << QByteArray("Ref,Value\nR1,\"4K7\"x\nR2,10K\nR3,\"10K\n")
+            << ligne({ "", "", "2", "", "", "", "", "", "",
+                   "a quote is out of place (a field holding quotes is quoted "
+                   "whole, and its quotes doubled)" })
+                + ligne(QList<QByteArray> { "R2", "10K" } + R10K)
+                + ligne(
+                    { "", "", "4", "", "", "", "", "", "", "a quoted field is not closed before the end of the input" })
+            << QByteArray("line 2: a quote is out of place (a field holding quotes is quoted whole, and its quotes "
+                          "doubled)\nline 4: a quoted field is not closed before the end of the input\n")
+            << 1;
+
+        // Inputs that cannot be checked at all.
+        QTest::newRow("csv: empty") << QStringList { "--csv", "-" } << QByteArray() << QByteArray()
+                                    << QByteArray("ohmaton-cli: standard input: no header row\n") << 1;
+        QTest::newRow("csv: no Value column")
+            << QStringList { "--csv", "-" } << QByteArray("Reference,Qty,Footprint\nR1,2,R_0603\n") << QByteArray()
+            << QByteArray("ohmaton-cli: standard input: no column named Value in the header row (Reference, Qty, "
+                          "Footprint); name it with --column\n")
+            << 1;
+        QTest::newRow("csv: --column beyond the header")
+            << QStringList { "--csv", "-", "--column", "4" } << QByteArray("Reference,Value\n") << QByteArray()
+            << QByteArray("ohmaton-cli: standard input: --column 4: the header row has 2 columns\n") << 1;
+        QTest::newRow("csv: a missing file")
+            << QStringList { "--csv", "/nonexistent/bom.csv" } << QByteArray() << QByteArray()
+            << QByteArray("ohmaton-cli: /nonexistent/bom.csv: No such file or directory\n") << 1;
+    }
+
+    void sortie()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, entree);
+        QFETCH(QByteArray, sortie);
+        QFETCH(QByteArray, erreurs);
+        QFETCH(int, statut);
+
+        const Resultat r = lance(arguments, Francais, entree);
+        QCOMPARE(r.erreurs, erreurs);
+        QCOMPARE(r.sortie, sortie);
+        QCOMPARE(r.statut, statut);
+    }
+
+    // --require on every series, the ends of a decade and E192's own 920: what standard error says, and the status.
+    void serieExigee_data()
+    {
+        QTest::addColumn<QString>("serie");
+        QTest::addColumn<QByteArray>("entree");
+        QTest::addColumn<QByteArray>("erreurs");
+
+        QTest::newRow("E3") << "E3" << QByteArray("1\n2K2\n4M7\n3K3\n3K5\n")
+                            << QByteArray("line 4: 3,3 K is not an E3 value; the nearest is 2,2 K\n"
+                                          "line 5: 3,5 K is not an E3 value; the nearest is 4,7 K\n");
+        QTest::newRow("E6, up into the next decade")
+            << "E6" << QByteArray("6,8\n8K5\n")
+            << QByteArray("line 2: 8,5 K is not an E6 value; the nearest is 10 K\n");
+        QTest::newRow("E12 below one ohm") << "E12" << QByteArray("0,82\n0,1\n0,13\n")
+                                           << QByteArray("line 3: 0,13 is not an E12 value; the nearest is 0,12\n");
+        QTest::newRow("E48") << "E48" << QByteArray("1K21\n1K2\n")
+                             << QByteArray("line 2: 1,2 K is not an E48 value; the nearest is 1,21 K\n");
+        QTest::newRow("E96 at the top of the range")
+            << "E96" << QByteArray("97K6\n97M6\n98M\n")
+            << QByteArray("line 3: 98 M is not an E96 value; the nearest is 97,6 M\n");
+        QTest::newRow("E192: 920 is the standard's, 919 the formula's")
+            << "E192" << QByteArray("920\n919\n4K87\n")
+            << QByteArray("line 2: 919 is not an E192 value; the nearest is 920\n");
+        QTest::newRow("every value a member, and 0 ohm") << "e24" << QByteArray("0\n1K1\n9M1\n") << QByteArray();
+    }
+
+    void serieExigee()
+    {
+        QFETCH(QString, serie);
+        QFETCH(QByteArray, entree);
+        QFETCH(QByteArray, erreurs);
+        const Resultat r = lance({ "--require", serie, "-" }, Francais, entree);
+        QCOMPARE(r.erreurs, erreurs);
+        QCOMPARE(r.statut, erreurs.isEmpty() ? 0 : 1);
+        QCOMPARE(r.sortie.count('\n'), entree.count('\n'));
+    }
+
+    // A script tells a refused row from a result by its empty colours field, whatever the form of the list: every
+    // row has the same number of fields, and only refused ones leave the colours empty.
+    void refusDistincts()
+    {
+        for (const QStringList& arguments : { QStringList { "-" }, QStringList { "--csv", "-", "--all" } }) {
+            const Resultat r = lance(arguments, Francais, "Value\n4K7\n\n0\n1M2K\n100M\n0,1\n");
+            const QList<QByteArray> lignes = r.sortie.split('\n');
+            QCOMPARE(lignes.size(), arguments.size() == 1 ? 8 : 7);
+            const int colonnes = arguments.size() == 1 ? 8 : 10;
+            int refusees = 0;
+            for (const QByteArray& l : lignes.mid(0, lignes.size() - 1)) {
+                const QList<QByteArray> champs = l.split('\t');
+                QCOMPARE(champs.size(), colonnes);
+                if (champs[colonnes - 6].isEmpty())
+                    ++refusees;
+            }
+            QCOMPARE(refusees, arguments.size() == 1 ? 4 : 3); // "-" also refuses the header's "Value"
+        }
+    }
+
+    // A line or a record longer than 64 KiB is refused without being held whole, and reading goes on after it.
+    void lignesTropLongues()
+    {
+        const QByteArray longue(200 * 1024, '1');
+        Resultat r = lance({ "-" }, Francais, longue + "\n4K7\n");
+        QCOMPARE(r.erreurs, QByteArray("line 1: the line is longer than 64 KiB\n"));
+        QVERIFY(r.sortie.endsWith("\n" + ligne(R4K7)));
+        QCOMPARE(r.statut, 1);
+
+        r = lance({ "--csv", "-" }, Francais, "Ref,Value\nR1,\"" + longue + "\"\nR2,4K7\n");
+        QCOMPARE(r.erreurs, QByteArray("line 2: the record is longer than 64 KiB\n"));
+        QCOMPARE(r.sortie,
+            ligne({ "", "", "2", "", "", "", "", "", "", "the record is longer than 64 KiB" })
+                + ligne(QList<QByteArray> { "R2", "4K7" } + R4K7));
+    }
+
+    // --csv FILE reads the file named.
+    void fichier()
+    {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        QFile fichier(dossier.filePath("bom.csv"));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(KiCad);
+        fichier.close();
+        const Resultat r = lance({ "--csv", fichier.fileName() }, Francais);
+        QCOMPARE(r.erreurs, QByteArray());
+        QCOMPARE(r.sortie, lance({ "--csv", "-" }, Francais, KiCad).sortie);
+        QCOMPARE(r.statut, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListesCli)
+#include "TestListesCli.moc"
