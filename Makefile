@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 # Thin wrapper over the CMake presets: `make run` and `make test` are the two set-up commands.
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The engine's hot paths, timed with Google Benchmark. Run the Release build (`make bench`): a debug build's
 // figures say nothing about the program.
 #include "CibleMemoire.h"

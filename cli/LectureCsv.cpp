@@ -45,8 +45,12 @@ char separateurChamps(std::string_view ligne)
     for (char c : ligne) {
         if (c == '"')
             entreGuillemets = !entreGuillemets;
-        else if (!entreGuillemets)
-            virgules += c == ',', pointsVirgules += c == ';', tabulations += c == '\t';
+        else if (!entreGuillemets && c == ',')
+            ++virgules;
+        else if (!entreGuillemets && c == ';')
+            ++pointsVirgules;
+        else if (!entreGuillemets && c == '\t')
+            ++tabulations;
     }
     if (pointsVirgules > virgules && pointsVirgules >= tabulations)
         return ';';

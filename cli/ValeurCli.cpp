@@ -8,6 +8,7 @@
 #include "SeriesNormalisees.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -24,20 +25,17 @@ struct Decomposition {
 
 Decomposition decompose(double ohms)
 {
-    int exposant = static_cast<int>(std::floor(std::log10(static_cast<long double>(ohms)))) - 2;
-    long double mantisse = ohms / std::pow(10.0L, exposant);
+    // Values run from 0,1 ohm to 990 M: a few steps of ten, each as exact as extended precision gets, cost less
+    // than a logarithm and a power.
+    Decomposition d { ohms, 0 };
+    for (; d.mantisse >= 1000; ++d.exposant)
+        d.mantisse /= 10;
+    for (; d.mantisse < 100; --d.exposant)
+        d.mantisse *= 10;
     // A value read from a text such as "0,105" is the double nearest to it, a hair off the decimal number: rounded
     // to nine decimals, the mantissa is the number written, and a tie between two entries is a tie.
-    mantisse = std::round(mantisse * 1e9L) / 1e9L;
-    // log10 may land on the wrong side of a power of ten.
-    if (mantisse >= 1000) {
-        mantisse /= 10;
-        ++exposant;
-    } else if (mantisse < 100) {
-        mantisse *= 10;
-        --exposant;
-    }
-    return { mantisse, exposant };
+    d.mantisse = std::round(d.mantisse * 1e9L) / 1e9L;
+    return d;
 }
 
 // The entry of a table nearest to a mantissa; exactly midway, the upper one, as the window's nearest values.
@@ -52,11 +50,18 @@ int plusProche(std::span<const int> serie, long double mantisse)
     return *superieur;
 }
 
-// A value read from a text is a member when it equals an entry up to the rounding of its reading: far closer than
-// any two entries of any series.
-bool egaux(long double mantisse, int entree)
+// For each whole mantissa from 100 to 1000, the series it is an entry of, one bit each: built once from the
+// engine's tables, so that a value's series cost one look-up.
+const std::array<unsigned char, 1001>& entreesDes()
 {
-    return std::fabs(mantisse - entree) <= 1e-9L * entree;
+    static const auto entrees = [] {
+        std::array<unsigned char, 1001> table {};
+        for (const SerieIec serie : ToutesSeriesIec)
+            for (const int entree : TableSerie(serie))
+                table[static_cast<size_t>(entree)] |= static_cast<unsigned char>(1u << static_cast<int>(serie));
+        return table;
+    }();
+    return entrees;
 }
 
 bool vide(std::string_view texte)
@@ -79,12 +84,11 @@ unsigned seriesDe(double ohms)
 {
     if (!(ohms > 0))
         return 0;
-    const Decomposition d = decompose(ohms);
-    unsigned series = 0;
-    for (const SerieIec serie : ToutesSeriesIec)
-        if (egaux(d.mantisse, plusProche(TableSerie(serie), d.mantisse)))
-            series |= 1u << static_cast<int>(serie);
-    return series;
+    // The mantissa is rounded to nine decimals: a member's is a whole entry.
+    const long double mantisse = decompose(ohms).mantisse;
+    if (mantisse != std::floor(mantisse))
+        return 0;
+    return entreesDes()[static_cast<size_t>(mantisse)];
 }
 
 std::optional<std::string> horsSerie(double ohms, SerieIec serie, char separateur)

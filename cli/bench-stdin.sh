@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Throughput of `ohmaton-cli -`, one value per line, which must keep above 200 000 values per second, and its peak
 # memory, which must not grow with the input (run it with two line counts to compare).
 # A benchmark to run by hand, not a test: timings depend on the machine and its load.

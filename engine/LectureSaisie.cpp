@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 #include "LectureSaisie.h"
 
 #include "CodeCouleurs.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -219,6 +223,24 @@ void detacheUnite(std::string& texte)
         }
 }
 
+// The characters of the K and M rules' texts, the separator aside, by byte.
+constexpr std::array<bool, 256> CaracteresSimples = [] {
+    std::array<bool, 256> table {};
+    for (const char c : std::string_view("0123456789KMEe+-"))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+// A text of the K and M rules alone, without blanks nor NUL: the mapping leaves it as it is and it holds none of the
+// notations added to them, so the reading of those rules is all it needs.
+bool estSimple(std::string_view texte, char separateur)
+{
+    for (const char c : texte)
+        if (!CaracteresSimples[static_cast<unsigned char>(c)] && c != separateur)
+            return false;
+    return true;
+}
+
 // Where the value holds a character that has no place in it, or npos.
 size_t premierInconnu(std::string_view texte, char separateur)
 {
@@ -239,6 +261,24 @@ void colleMultiplicateur(std::string& texte, char separateur)
     if (finNombre < fin - 1 && finNombre > 0
         && (estChiffre(texte[finNombre - 1]) || texte[finNombre - 1] == separateur))
         texte.erase(finNombre, fin - 1 - finNombre);
+}
+
+// The number of a text of the K and M rules once its letter is dealt with, times the letter's factor.
+std::optional<double> enOhms(std::string_view nombreEcrit, long double facteur, char separateur)
+{
+    const auto nombre = LitNombre(nombreEcrit, separateur);
+    if (!nombre)
+        return std::nullopt;
+    const long double ohms = *nombre * facteur;
+    if (!tientDansUnDouble(ohms))
+        return std::nullopt;
+    const double valeur = static_cast<double>(ohms);
+    // '1E-400' is no more zero than '1E-5' is: a value that vanishes in a double stays the smallest one of its
+    // sign, which the minimum check refuses instead of showing it as 0 ohm.
+    if (valeur == 0 && ohms != 0)
+        return std::signbit(ohms) ? -std::numeric_limits<double>::denorm_min()
+                                  : std::numeric_limits<double>::denorm_min();
+    return valeur;
 }
 
 // R is the point in RKM's way ("4R7", "R47", "100R"): it stands for the separator, or, when the text has one
@@ -337,8 +377,15 @@ std::string NommeCaractere(std::string_view texte)
 
 SaisieLue LitSaisie(std::string_view saisie, char separateur)
 {
-    std::string texte = MappeSaisie(saisie.substr(0, saisie.find('\0')), separateur);
     SaisieLue lue;
+    // The common texts ("4K7", "12300") take the short way; a refused one goes on, for the refusal to name.
+    if (estSimple(saisie, separateur)) {
+        lue.ohms = LitValeurSaisie(saisie, separateur);
+        if (lue.ohms)
+            return lue;
+    }
+    saisie = saisie.substr(0, saisie.find('\0'));
+    std::string texte = MappeSaisie(saisie, separateur);
     if (!detacheTolerance(texte, separateur, lue))
         return lue;
     detacheUnite(texte);
@@ -415,37 +462,24 @@ std::optional<long double> LitNombre(std::string_view texte, char separateur)
 
 std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
 {
-    std::string texte = saisie.empty() ? std::string("0") : std::string(saisie);
+    const std::string_view texte = saisie.empty() ? std::string_view("0") : saisie;
     const size_t k = texte.find('K');
     const size_t m = texte.find('M');
-    const bool aSeparateur = texte.find(separateur) != std::string::npos;
-    if (k != std::string::npos && m != std::string::npos)
+    const bool aSeparateur = texte.find(separateur) != std::string_view::npos;
+    if (k != std::string_view::npos && m != std::string_view::npos)
         return std::nullopt;
 
-    long double facteur = 1;
-    const size_t lettre = k != std::string::npos ? k : m;
-    if (lettre != std::string::npos) {
-        facteur = k != std::string::npos ? 1e3L : 1e6L;
-        // The letter stands for the separator ("4K7"); when the text has a separator already, anywhere, the
-        // letter ends the number instead ("4,7K" reads 4,7; "K,5" reads nothing).
-        if (aSeparateur)
-            texte.resize(lettre);
-        else
-            texte[lettre] = separateur;
-    }
-    const auto nombre = LitNombre(texte, separateur);
-    if (!nombre)
-        return std::nullopt;
-    const long double ohms = *nombre * facteur;
-    if (!tientDansUnDouble(ohms))
-        return std::nullopt;
-    const double valeur = static_cast<double>(ohms);
-    // '1E-400' is no more zero than '1E-5' is: a value that vanishes in a double stays the smallest one of its
-    // sign, which the minimum check refuses instead of showing it as 0 ohm.
-    if (valeur == 0 && ohms != 0)
-        return std::signbit(ohms) ? -std::numeric_limits<double>::denorm_min()
-                                  : std::numeric_limits<double>::denorm_min();
-    return valeur;
+    const size_t lettre = k != std::string_view::npos ? k : m;
+    if (lettre == std::string_view::npos)
+        return enOhms(texte, 1, separateur);
+    const long double facteur = k != std::string_view::npos ? 1e3L : 1e6L;
+    // The letter stands for the separator ("4K7"); when the text has a separator already, anywhere, the letter ends
+    // the number instead ("4,7K" reads 4,7; "K,5" reads nothing).
+    if (aSeparateur)
+        return enOhms(texte.substr(0, lettre), facteur, separateur);
+    std::string lettreRemplacee(texte);
+    lettreRemplacee[lettre] = separateur;
+    return enOhms(lettreRemplacee, facteur, separateur);
 }
 
 Message CodeCouleurs::AppliqueSaisie(std::string_view texte)

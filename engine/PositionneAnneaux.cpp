@@ -1,18 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 #include "CodeCouleurs.h"
 
 #include <cmath>
 #include <string>
 
 namespace ohmaton {
-
-namespace {
-
-int nombreDeChiffres(long n)
-{
-    return static_cast<int>(std::to_string(n).size());
-}
-
-} // namespace
 
 Message CodeCouleurs::horsPlage(double x)
 {
@@ -34,7 +28,7 @@ Message CodeCouleurs::PositionneAnneaux(double x)
     // precision, so the value is rounded once, to nearest with ties to even (the default rounding mode).
     const bool enOhms = x > 1000;
     const long n = std::lrint(enOhms ? static_cast<long double>(x) : 1000.0L * x);
-    const std::string s = std::to_string(n) + "000";
+    const std::string s = std::to_string(n) + "000"; // n's digits, then zeros for the bands a short n leaves
     anneaux.ComboBoxChiffre1 = s[0] - '0';
     anneaux.ComboBoxChiffre2 = s[1] - '0';
     anneaux.ComboBoxChiffre3 = s[2] - '0'; // kept while hidden, for a later switch to five bands
@@ -44,7 +38,7 @@ Message CodeCouleurs::PositionneAnneaux(double x)
         // Rounding can carry the digits into one more place (9 999,6 becomes 10 000): the power of ten then
         // follows the rounded digits, or the bands would show a value ten times too small.
         const int chiffresAttendus = enOhms ? t - 1 : t + 2;
-        if (nombreDeChiffres(n) > chiffresAttendus)
+        if (static_cast<int>(s.size()) - 3 > chiffresAttendus)
             ++t;
         anneaux.ComboBoxMultipl = t - m_nbAnneaux + 3;
     } else {

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Builds the fuzz targets with clang (CMake preset "fuzz") and runs each one for a bounded time on its corpus.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET [TARGET...]]   (default: 20 seconds, every target)
 # Targets: saisie, fichier_ini, traduction, csv, marquage. New inputs go to build/fuzz/corpus/TARGET, never into the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Installs the Debian packages the build and the tests need, and only those still missing.
 # Usage: scripts/install-deps.sh [extra-package ...]
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Renders the pictures that README.md and the metainfo show, with ohmaton-capture on an X server in memory (Xvfb),
 # so that the window is drawn by the same X platform a desktop uses.
 # Usage: scripts/screenshots.sh CAPTURE_TOOL OUT_DIR        (`make screenshot` runs it)

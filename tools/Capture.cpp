@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // Renders the main window to a PNG, without a display, after a few user actions named on the command line:
 //
 //     ohmaton-capture OUT.png [--lang=FILE] [ACTION ...]

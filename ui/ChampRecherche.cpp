@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The search field of the calculator page: the key filter of Edit1, the mapping of what is pasted or dropped into
 // it, the OK button as the default button while Edit1 has the focus, and the reading of the value.
 #include "Unit1.h"
@@ -138,6 +141,8 @@ bool TForm1::Edit1KeyPress(QKeyEvent* touche)
         filtre += caractere;
         avant += caractere.toStdString();
     }
+    // A refusal's tooltip would otherwise stay on while the typing goes on, naming a key that is long gone.
+    QToolTip::hideText();
     if (filtre == tape)
         return false; // unchanged: the field inserts it as usual
     Edit1->insert(filtre);

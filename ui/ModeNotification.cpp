@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The window's notification-area mode: "&Réduire" hides the window behind an icon, the icon brings it back or
 // opens its menu, and every close of the window takes the icon away.
 #include "Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The floor of the start-up benchmark: the toolkit alone, a bare Qt Widgets program with one fixed window holding
 // a tab widget, five combo boxes and a label, the same size as the product's window. Whatever the product costs
 // beyond this program is the product's own.

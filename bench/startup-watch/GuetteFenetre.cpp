@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // Starts a program and watches it from outside, on the X server: the time from its exec to the mapping of its
 // first top-level window, its resident memory once shown, and the CPU time it uses while it sits idle.
 //

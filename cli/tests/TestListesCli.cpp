@@ -24,6 +24,12 @@ const QList<QByteArray> R10K { "10 K", "5 %", "marron, noir, orange, or", "10 K"
 const QList<QByteArray> R2M2 { "2,2 M", "5 %", "rouge, rouge, vert, or", "2,2 M", "2,2 M", "2,2 M", "2,15 M",
     "2,21 M" };
 const QList<QByteArray> R0 { "0", "5 %", "noir", "0", "0", "0", "0", "0" };
+const QList<QByteArray> R100 { "100", "5 %", "marron, noir, marron, or", "100", "100", "100", "100", "100" };
+const QList<QByteArray> R0R47 { "0,47", "5 %", "jaune, violet, argent, or", "0,47", "0,47", "0,47", "0,464", "0,475" };
+const QList<QByteArray> R2K2 { "2,2 K", "5 %", "rouge, rouge, rouge, or", "2,2 K", "2,2 K", "2,2 K", "2,15 K",
+    "2,21 K" };
+const QList<QByteArray> R4K7UnPourCent { "4,7 K", "1 %", "jaune, violet, noir, marron, marron", "4,7 K", "4,7 K",
+    "4,7 K", "4,64 K", "4,75 K" };
 
 // A refused row: its number, its text, empty fields and the message, as many fields as a result.
 QList<QByteArray> refus(const QByteArray& numero, const QByteArray& texte, const QByteArray& message)
@@ -69,6 +75,30 @@ private slots:
         QTest::addColumn<int>("statut");
 
         // Several VALUEs: one row each, in order, as the lines of "-"; a refused one is named by its place.
+        // The notations of a real bill of materials, read by the window's reader in every way a list comes in:
+        // lower-case multipliers, R as the point, either separator, a unit, a tolerance (which takes 5 bands), 0R.
+        const QList<QByteArray> notations { "4k7", "100R", "R47", "2.2k", "2,2k", "10k\xCE\xA9", "4k7 1%", "0R" };
+        const QByteArray resultats = ligne(R4K7) + ligne(R100) + ligne(R0R47) + ligne(R2K2) + ligne(R2K2) + ligne(R10K)
+            + ligne(R4K7UnPourCent) + ligne(R0);
+        QStringList valeurs;
+        for (const QByteArray& notation : notations)
+            valeurs << QString::fromUtf8(notation);
+        QTest::newRow("notations: VALUEs") << valeurs << QByteArray() << resultats << QByteArray() << 0;
+        // --require judges the value as written, not as four bands show it: 1k05 is shown 1 K but is no E24 value.
+        QTest::newRow("notations: stdin, --require E24")
+            << QStringList { "--require", "E24", "-" } << QByteArrayList(notations).join('\n') + "\n4R7\n1k05\n"
+            << resultats + ligne({ "4,7", "5 %", "jaune, violet, or, or", "4,7", "4,7", "4,7", "4,64", "4,75" })
+                + ligne({ "1 K", "5 %", "marron, noir, rouge, or", "1 K", "1 K", "1 K", "1 K", "1 K" })
+            << QByteArray("line 10: 1,05 K is not an E24 value; the nearest is 1,1 K\n") << 1;
+        QByteArray kicad = "Reference,Value\n";
+        QByteArray resultatsKicad;
+        for (qsizetype i = 0; i < notations.size(); ++i) {
+            kicad += "R" + QByteArray::number(i + 1) + ",\"" + notations[i] + "\"\n";
+            resultatsKicad += ligne(QList<QByteArray> { "R" + QByteArray::number(i + 1), notations[i] }
+                + resultats.split('\n')[i].split('\t'));
+        }
+        QTest::newRow("notations: csv") << QStringList { "--csv", "-" } << kicad << resultatsKicad << QByteArray() << 0;
+
         QTest::newRow("VALUEs") << QStringList { "4K7", "10K", "2M2" } << QByteArray()
                                 << ligne(R4K7) + ligne(R10K) + ligne(R2M2) << QByteArray() << 0;
         QTest::newRow("VALUEs, refused ones and a blank one")

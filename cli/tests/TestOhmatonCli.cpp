@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // Runs the built ohmaton-cli as a user or a script does and compares its whole output: standard output,
 // standard error and exit status.
 

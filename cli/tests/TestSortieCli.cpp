@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The output unit on texts the built-in state never produces but a translation can: captions without their
 // trailing blank or empty, and colour names or messages holding quotes, backslashes, control characters or
 // letters outside ASCII.

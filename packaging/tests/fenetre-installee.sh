@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Starts the window's program as the menu does, from the menu entry of the unpacked package, on an X server in
 # memory (Xvfb): the window must appear with its icon, carry the window class the entry announces (docks and task
 # bars tie the window to its entry by it) and end with status 0 when "Quitter" is clicked.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Installs the build into a staging root, as `cmake --install` does for a user, and checks it as the desktop reads
 # it: exactly the expected files, a menu entry and a metainfo file that Debian's validators accept, and icons of
 # the size their theme folder promises.

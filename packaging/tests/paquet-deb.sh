@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Builds the .deb as `make package` does, unpacks it into a scratch root as dpkg would install it, and runs
 # ohmaton-cli from there: with the system's libraries only, in French, then with the English example translation
 # copied beside it. The unpacked root is left in WORK_DIR/racine for the window's test.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The translation file's reader on any bytes, then every read the program makes of it. Invariants after each read:
 // the text is valid UTF-8 and no longer than the reader's limit, names match whatever their letter case, an absent
 // key gives the default and a present one does not, the number reading agrees with the text, and, for files of

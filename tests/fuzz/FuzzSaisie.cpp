@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The search field from any band state: the text is read, turned into bands and recalculated; an accepted value may
 // then be followed by a band-count switch or a click on a standard value. Invariants after every step.
 //

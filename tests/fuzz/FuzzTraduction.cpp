@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The whole translation, any file applied to the plain model of the window's texts, then the engine started with
 // the colour names it left. Invariants: on a complete model nothing fails and no message shows; every text is
 // valid UTF-8 and within the reader's limit; the framed captions keep their frame, the menu's quit item copies the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // Runs a fuzzer's checks once on every input of its corpus, without libFuzzer: the corpus becomes a regression test
 // that any compiler builds, and an input that once broke an invariant keeps guarding against its return.
 #include <cstddef>

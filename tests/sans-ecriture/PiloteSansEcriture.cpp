@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The program as a user runs it, driven without a human for the no-write test: the window starts exactly as
 // app/main.cpp starts it, with the translation file beside the executable, then QTest types a value into the search
 // field, presses Enter and clicks the quit button. The shipped program itself takes no such automation.

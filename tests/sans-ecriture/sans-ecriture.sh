@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # The program writes nothing to disk: runs the driver (the real window through start-up with lang.omt beside it, a
 # typed value and quit) under strace, and fails on any file opened for writing or creating, and on any file or
 # folder created, renamed, linked or removed, except the few below that the Qt platform itself needs.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 # Shared by the tests that run the real program on an X server in memory (Xvfb). Source it after `set -uo pipefail`.
 # It gives: a temporary folder $temp and a list $pids of processes, both cleaned up on exit, newest first;
 # saute / echoue / etape for the test's outcome (exit 77 is CTest's "skipped"); attend to retry a check until a

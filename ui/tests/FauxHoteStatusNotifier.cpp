@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
 // The least of a StatusNotifierItem host that lets a program see one on the session bus: the watcher service,
 // reporting a registered host, which prints the bus name of each item that registers, one a line. The test
 // script then plays the host's side by calling the item's methods with dbus-send.

@@ -181,6 +181,9 @@ private slots:
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), attendu.message.section(QLatin1Char('\n'), 1));
         QVERIFY(f.messages.isEmpty());
+        // The next key the field takes puts the tooltip away.
+        tape(edit, QStringLiteral("1"));
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 };
 

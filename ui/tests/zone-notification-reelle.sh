@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # The program against a real notification area, on an X server in memory (Xvfb), with one of the two kinds of
 # area Linux desktops have:
 #   embarquee PROGRAM       trayer, an X tray that embeds the icon's window. "&Réduire" must hide the window
