@@ -18,7 +18,7 @@ namespace ohmaton {
 
 namespace {
 
-// The schemes' names in JSON, which scripts compare: fixed, never translated. In the order of Codage.
+// The schemes' names in JSON, which scripts compare: fixed, never translated. In the order of CodageMarquage.
 constexpr std::array<const char*, NombreCodages> ClesCodages { "3-digit", "4-digit", "3-character R", "4-character R",
     "EIA-96", "jumper" };
 

@@ -68,11 +68,11 @@ int toleranceUsuelle(int chiffresSignificatifs)
 void lis(DecodageMarquage& d)
 {
     const std::string& code = d.code;
-    const auto lecture = [&d](Codage codage, long double ohms, int chiffres) {
+    const auto lecture = [&d](CodageMarquage codage, long double ohms, int chiffres) {
         d.lectures.push_back({ codage, ohms, chiffres, toleranceUsuelle(chiffres) });
     };
     if (code == "0" || code == "000" || code == "0000") {
-        d.lectures.push_back({ Codage::Strap, 0, 0, SansSelection });
+        d.lectures.push_back({ CodageMarquage::Strap, 0, 0, SansSelection });
         return;
     }
     if (code.size() != 3 && code.size() != 4) {
@@ -85,18 +85,18 @@ void lis(DecodageMarquage& d)
     const auto nombreDeChiffres = std::count_if(code.begin(), code.end(), estChiffre);
 
     if (nombreDeChiffres == static_cast<long>(code.size()))
-        lecture(trois ? Codage::TroisChiffres : Codage::QuatreChiffres,
+        lecture(trois ? CodageMarquage::TroisChiffres : CodageMarquage::QuatreChiffres,
             valeur(nombre(std::string_view(code).substr(0, code.size() - 1)), code.back() - '0'), chiffres);
     if (nombreDeR == 1 && nombreDeChiffres == static_cast<long>(code.size()) - 1) {
         const auto decimales = static_cast<int>(code.size() - 1 - code.find('R'));
-        lecture(
-            trois ? Codage::RTroisCaracteres : Codage::RQuatreCaracteres, valeur(nombre(code), -decimales), chiffres);
+        lecture(trois ? CodageMarquage::RTroisCaracteres : CodageMarquage::RQuatreCaracteres,
+            valeur(nombre(code), -decimales), chiffres);
     }
     if (trois && estChiffre(code[0]) && estChiffre(code[1])) {
         if (const auto puissance = puissanceEia96(code[2])) {
             const long indice = nombre(std::string_view(code).substr(0, 2));
             if (indice >= 1 && indice <= static_cast<long>(EntreesE96.size()))
-                lecture(Codage::Eia96, valeur(EntreesE96[static_cast<size_t>(indice - 1)], *puissance), 3);
+                lecture(CodageMarquage::Eia96, valeur(EntreesE96[static_cast<size_t>(indice - 1)], *puissance), 3);
             else if (d.lectures.empty())
                 d.refus = RefusMarquage::IndiceEia96;
         }

@@ -11,7 +11,7 @@
 namespace ohmaton {
 
 // The ways a surface-mount resistor's value is printed on it: IEC 60062's letter-and-digit codes and EIA-96.
-enum class Codage {
+enum class CodageMarquage {
     TroisChiffres, // "472": two significant digits and a power of ten
     QuatreChiffres, // "4701": three significant digits and a power of ten
     RTroisCaracteres, // "4R7", "R47": R as the decimal point, in three characters
@@ -23,7 +23,7 @@ inline constexpr int NombreCodages = 6;
 
 // One way of reading a marking.
 struct LectureMarquage {
-    Codage codage;
+    CodageMarquage codage;
     long double ohms;
     int chiffresSignificatifs; // what the scheme prints, 2 or 3 (the calculator's 4 or 5 bands); 0 for a jumper
     int tolerance; // the item of ElementsTolerance the scheme usually means, or SansSelection for a jumper
@@ -40,7 +40,7 @@ enum class RefusMarquage {
 
 struct DecodageMarquage {
     std::string code; // the text without its blanks around, its ASCII letters in upper case
-    std::vector<LectureMarquage> lectures; // every reading, in the order of Codage; empty when refused
+    std::vector<LectureMarquage> lectures; // every reading, in the order of CodageMarquage; empty when refused
     RefusMarquage refus = RefusMarquage::Aucun;
 };
 

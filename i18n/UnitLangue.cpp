@@ -27,20 +27,20 @@ const std::string& MessagesLangue::texte(Message message) const
     return aucun;
 }
 
-const std::string& MessagesLangue::texte(Codage codage) const
+const std::string& MessagesLangue::texte(CodageMarquage codage) const
 {
     switch (codage) {
-    case Codage::TroisChiffres:
+    case CodageMarquage::TroisChiffres:
         return codageTroisChiffres;
-    case Codage::QuatreChiffres:
+    case CodageMarquage::QuatreChiffres:
         return codageQuatreChiffres;
-    case Codage::RTroisCaracteres:
+    case CodageMarquage::RTroisCaracteres:
         return codageRTroisCaracteres;
-    case Codage::RQuatreCaracteres:
+    case CodageMarquage::RQuatreCaracteres:
         return codageRQuatreCaracteres;
-    case Codage::Eia96:
+    case CodageMarquage::Eia96:
         return codageEia96;
-    case Codage::Strap:
+    case CodageMarquage::Strap:
         break;
     }
     return codageStrap;
@@ -92,6 +92,9 @@ enum class Genre {
     NomsChiffres, // colour names, by colour code
     NomsMultipl,
     NomsTolerance,
+    NomMultiplSansSelection, // the pink of the multiplier list left without selection; not "C-3", which the
+                             // first files may hold and which never named anything
+    Accessibles, // the texts for screen readers and tooltips
     Realignement, // the value labels follow their (translated) captions
 };
 
@@ -114,6 +117,7 @@ const Etape Etapes[] = {
     { Genre::TelQuel, "Sheet1", "Chiffres", "LabelAChiffres" },
     { Genre::TelQuel, "Sheet1", "Multiple", "LabelAMultipl" },
     { Genre::TelQuel, "Sheet1", "Tolerance", "LabelAToler" },
+    { Genre::TelQuel, "Sheet1", "CoefTemp", "LabelACoefTemp" },
     { Genre::Encadre, "Sheet1", "Resultat", "GroupBoxResultat" },
     { Genre::TelQuel, "Sheet1", "Valeur1", "LabelValeur1" },
     { Genre::TelQuel, "Sheet1", "Tolerance1", "LabelTolerance1" },
@@ -130,6 +134,8 @@ const Etape Etapes[] = {
     { Genre::TelQuel, "Sheet2", "Titre", "TabSheetAide" },
     { Genre::Aide, "Sheet2", "NbPar" },
     { Genre::TelQuel, "Sheet3", "Titre", "TabSheetAPropos" },
+    { Genre::TelQuel, "Sheet3", "Copyright", "LabelCopyright" },
+    { Genre::TelQuel, "Sheet3", "Signaler", "LabelSign" },
     { Genre::TelQuel, "Sheet4", "Titre", "TabSheetTraduction" },
     { Genre::TelQuel, "Sheet4", "T0", "LabelTrad0" },
     { Genre::TelQuel, "Sheet4", "T1", "LabelTrad1" },
@@ -147,6 +153,8 @@ const Etape Etapes[] = {
     { Genre::NomsChiffres, "Couleurs" },
     { Genre::NomsMultipl, "Couleurs" },
     { Genre::NomsTolerance, "Couleurs" },
+    { Genre::NomMultiplSansSelection, "Couleurs" },
+    { Genre::Accessibles, SectionAccessibles },
     { Genre::Realignement },
     // The SMD markings page came later: a file without its section keeps the page French.
     { Genre::TelQuel, "CMS", "Titre", "TabSheetCms" },
@@ -250,11 +258,48 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
     case Genre::NomsTolerance:
         traduitNoms(fichier, etape.section, cible.noms().NomsTolerance, [](size_t i) { return CodesTolerance[i]; });
         break;
+    case Genre::NomMultiplSansSelection: {
+        std::string& nom = cible.noms().NomMultiplSansSelection;
+        nom = fichier.ReadString(etape.section, "Rose", nom);
+        break;
+    }
+    case Genre::Accessibles:
+        for (const CleAccessible& c : ClesAccessibles) {
+            std::string& texte = cible.accessibles().*c.texte;
+            texte = fichier.ReadString(etape.section, c.cle, texte);
+        }
+        break;
     case Genre::Realignement:
         for (const auto& [label, legende] : Realignements)
             cible.setGauche(label, cible.gauche(legende) + cible.largeur(legende) + EcartApresLegende);
         break;
     }
+}
+
+// The keys the steps read, and only those: the reader keeps nothing else of a file.
+const SelectionCles& clesLues()
+{
+    static const SelectionCles selection = [] {
+        SelectionCles cles;
+        for (const Etape& etape : Etapes) {
+            if (etape.cle)
+                cles.ajoute(etape.section, etape.cle);
+            if (etape.genre == Genre::Aide)
+                for (int i = 1; i <= NbParMaximum; ++i)
+                    cles.ajoute(etape.section, "P" + std::to_string(i));
+            if (etape.genre == Genre::NomsChiffres || etape.genre == Genre::NomsMultipl
+                || etape.genre == Genre::NomsTolerance)
+                for (int code = -2; code <= 9; ++code)
+                    cles.ajoute(etape.section, cleCouleur(code));
+            if (etape.genre == Genre::NomMultiplSansSelection)
+                cles.ajoute(etape.section, "Rose");
+            if (etape.genre == Genre::Accessibles)
+                for (const CleAccessible& c : ClesAccessibles)
+                    cles.ajoute(etape.section, c.cle);
+        }
+        return cles;
+    }();
+    return selection;
 }
 
 void appliqueEtapes(const FichierIni& fichier, CibleTraduction& cible)
@@ -270,7 +315,7 @@ void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cib
     // Reading the file cannot fail on the file's account (an unreadable one reads as empty); it is inside the
     // guard all the same, so that running out of memory on a huge file ends in the message, not in a crash.
     try {
-        const FichierIni fichier(chemin);
+        const FichierIni fichier(chemin, &clesLues());
         appliqueEtapes(fichier, cible);
     } catch (...) {
         cible.afficheMessage(msgErreurTraduction);

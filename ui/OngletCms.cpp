@@ -40,7 +40,7 @@ void TForm1::afficheLectureDansCalculatrice(const LectureMarquage& lecture)
         ShowMessage(QString::fromStdString(m_messages.texte(refus)));
         return;
     }
-    boutonsNbAnneaux->button(lecture.chiffresSignificatifs == 3 ? 1 : 0)->click();
+    boutonsNbAnneaux->button(lecture.chiffresSignificatifs == 3 ? 5 : 4)->click();
     std::string saisie = FormatValeur(lecture.ohms, m_code.separateur());
     std::erase(saisie, ' ');
     Edit1->setText(QString::fromStdString(saisie));

@@ -37,12 +37,21 @@ QTabWidget* ongletsDe(QWidget* page)
     return nullptr;
 }
 
+// A page taken out of its tab row (the credits page without a translation) keeps its caption as its title.
+bool estPageRetiree(const QWidget* widget)
+{
+    const QWidget* pile = widget->parentWidget();
+    return pile && qobject_cast<const QTabWidget*>(pile->parentWidget()) && !widget->windowTitle().isEmpty();
+}
+
 } // namespace
 
-CibleFenetre::CibleFenetre(QWidget& fenetre, MessagesLangue& messages, NomsCouleurs& noms)
+CibleFenetre::CibleFenetre(
+    QWidget& fenetre, MessagesLangue& messages, NomsCouleurs& noms, TextesAccessibles* accessibles)
     : m_fenetre(fenetre)
     , m_messages(messages)
     , m_noms(noms)
+    , m_accessibles(accessibles ? *accessibles : m_accessiblesPropres)
 {
 }
 
@@ -119,9 +128,12 @@ QPlainTextEdit& CibleFenetre::memoAide() const
 
 std::optional<QString> legendeControle(QObject& objet)
 {
-    if (auto* widget = qobject_cast<QWidget*>(&objet))
+    if (auto* widget = qobject_cast<QWidget*>(&objet)) {
         if (QTabWidget* onglets = ongletsDe(widget))
             return onglets->tabText(onglets->indexOf(widget));
+        if (estPageRetiree(widget))
+            return widget->windowTitle();
+    }
     if (auto* l = qobject_cast<QLabel*>(&objet))
         return l->text();
     if (auto* groupe = qobject_cast<QGroupBox*>(&objet))
@@ -227,9 +239,10 @@ void CibleFenetre::afficheMessage(const std::string& t)
     ShowMessage(texte(t));
 }
 
-void traduitFenetre(QWidget& fenetre, const QString& chemin, MessagesLangue& messages, NomsCouleurs& noms)
+void traduitFenetre(QWidget& fenetre, const QString& chemin, MessagesLangue& messages, NomsCouleurs& noms,
+    TextesAccessibles* accessibles)
 {
-    CibleFenetre cible(fenetre, messages, noms);
+    CibleFenetre cible(fenetre, messages, noms, accessibles);
 #ifdef Q_OS_WIN
     ChargerTraduction(std::filesystem::path(chemin.toStdWString()), cible);
 #else

@@ -19,7 +19,7 @@ namespace {
 
 // A reading as the window shows it: scheme, value text, significant digits, tolerance item.
 struct Lu {
-    Codage codage;
+    CodageMarquage codage;
     std::string valeur;
     int chiffres;
     int tolerance;
@@ -54,8 +54,9 @@ long double exact(int mantisse, int puissance)
 
 TEST(DecodeMarquage, EverySchemeAndTheCodesThatReadTwoWays)
 {
-    const Codage T = Codage::TroisChiffres, Q = Codage::QuatreChiffres, R3 = Codage::RTroisCaracteres,
-                 R4 = Codage::RQuatreCaracteres, E = Codage::Eia96;
+    const CodageMarquage T = CodageMarquage::TroisChiffres, Q = CodageMarquage::QuatreChiffres,
+                         R3 = CodageMarquage::RTroisCaracteres, R4 = CodageMarquage::RQuatreCaracteres,
+                         E = CodageMarquage::Eia96;
     const struct {
         const char* texte;
         const char* code;
@@ -95,9 +96,9 @@ TEST(DecodeMarquage, EverySchemeAndTheCodesThatReadTwoWays)
         { "00R", "00R", { { R3, "0", 2, CinqPourCent } } },
         { "97R", "97R", { { R3, "97", 2, CinqPourCent } } },
         // Jumpers.
-        { "0", "0", { { Codage::Strap, "0", 0, SansSelection } } },
-        { "000", "000", { { Codage::Strap, "0", 0, SansSelection } } },
-        { "0000", "0000", { { Codage::Strap, "0", 0, SansSelection } } },
+        { "0", "0", { { CodageMarquage::Strap, "0", 0, SansSelection } } },
+        { "000", "000", { { CodageMarquage::Strap, "0", 0, SansSelection } } },
+        { "0000", "0000", { { CodageMarquage::Strap, "0", 0, SansSelection } } },
         // Blanks around and lower case.
         { "  4r7\t", "4R7", { { R3, "4,7", 2, CinqPourCent } } },
         { "01c", "01C", { { E, "10 K", 3, UnPourCent } } },
@@ -221,7 +222,7 @@ TEST(MarquagesDe, EveryEia96CodeMakesARoundTrip)
             SCOPED_TRACE(code);
             const DecodageMarquage d = DecodeMarquage(code);
             ASSERT_EQ(d.lectures.size(), 1u);
-            EXPECT_EQ(d.lectures[0].codage, Codage::Eia96);
+            EXPECT_EQ(d.lectures[0].codage, CodageMarquage::Eia96);
             EXPECT_EQ(d.lectures[0].ohms, exact(SerieE96[static_cast<size_t>(indice - 1)], l.puissance));
             const MarquagesValeur m = MarquagesDe(d.lectures[0].ohms);
             EXPECT_EQ(m.eia96, code);
@@ -229,7 +230,7 @@ TEST(MarquagesDe, EveryEia96CodeMakesARoundTrip)
             if (l.autre) {
                 const DecodageMarquage aussi = DecodeMarquage(m.eia96Aussi);
                 ASSERT_FALSE(aussi.lectures.empty());
-                EXPECT_EQ(aussi.lectures.back().codage, Codage::Eia96);
+                EXPECT_EQ(aussi.lectures.back().codage, CodageMarquage::Eia96);
                 EXPECT_EQ(aussi.lectures.back().ohms, d.lectures[0].ohms);
             }
         }

@@ -20,17 +20,17 @@ using namespace ohmaton;
 
 namespace {
 
-const std::string& memeFamille(const MarquagesValeur& m, Codage codage)
+const std::string& memeFamille(const MarquagesValeur& m, CodageMarquage codage)
 {
     switch (codage) {
-    case Codage::TroisChiffres:
-    case Codage::RTroisCaracteres:
+    case CodageMarquage::TroisChiffres:
+    case CodageMarquage::RTroisCaracteres:
         return m.troisCaracteres;
-    case Codage::QuatreChiffres:
-    case Codage::RQuatreCaracteres:
+    case CodageMarquage::QuatreChiffres:
+    case CodageMarquage::RQuatreCaracteres:
         return m.quatreCaracteres;
-    case Codage::Eia96:
-    case Codage::Strap:
+    case CodageMarquage::Eia96:
+    case CodageMarquage::Strap:
         break;
     }
     return m.eia96;
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         exige(lecture.tolerance == SansSelection
                 || (lecture.tolerance >= 0 && lecture.tolerance < static_cast<int>(ElementsTolerance.size())),
             "a reading's tolerance is not an item of the list");
-        if (lecture.codage == Codage::Strap || lecture.ohms == 0)
+        if (lecture.codage == CodageMarquage::Strap || lecture.ohms == 0)
             continue;
         const std::string code = memeFamille(MarquagesDe(lecture.ohms), lecture.codage);
         if (code.empty())
