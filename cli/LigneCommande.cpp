@@ -51,6 +51,14 @@ const QString Description = QStringLiteral(
     "in JSON). A row the CSV format refuses (a quote out of place) is a refused row; reading goes on at the next\n"
     "line. A byte-order mark at the start of an input is dropped.\n"
     "\n"
+    "  ohmaton-cli [--sep C] [--json] --smd CODE|-\n"
+    "                                       the readings of an SMD resistor's marking: 472, 4701, 4R7, 01C\n"
+    "\n"
+    "With --json a value's object gives its markings after \"standard\": \"smd\": {\"3\": \"472\", \"4\": \"4701\",\n"
+    "\"EIA-96\": null}, null where a scheme has no exact marking. A marking's object is {\"code\": ...,\n"
+    "\"readings\": [{\"scheme\": ..., \"value\": ..., \"ohms\": ..., \"tolerance\": ...}], \"message\": ...}, its\n"
+    "schemes \"3-digit\", \"4-digit\", \"3-character R\", \"4-character R\", \"EIA-96\" and \"jumper\".\n"
+    "\n"
     "Exit status: 0 done, 1 a value was refused or outside the --require series, or the input could not be read\n"
     "(its message goes to standard error), 2 usage error.");
 
@@ -97,7 +105,8 @@ AnalyseLigneCommande erreur(const QString& texte)
 AnalyseLigneCommande associations(const QCommandLineParser& parser, const QCommandLineOption& combine,
     const QCommandLineOption& series, const QCommandLineOption& parts, AnalyseLigneCommande analyse)
 {
-    for (const char* autre : { "bands", "tolerance", "tcr", "digits", "multiplier", "require", "csv", "column", "all" })
+    for (const char* autre :
+        { "bands", "tolerance", "tcr", "digits", "multiplier", "require", "csv", "column", "all", "smd" })
         if (parser.isSet(QLatin1String(autre)))
             return erreur(QStringLiteral("--%1 does not go with --combine.").arg(QLatin1String(autre)));
     if (!parser.positionalArguments().isEmpty())
@@ -175,8 +184,12 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         QStringLiteral("With --combine, the series of the parts, E3 to E192 (default E24)."), QStringLiteral("E24"));
     const QCommandLineOption parts(QStringLiteral("parts"),
         QStringLiteral("With --combine, the most parts, 1 to 4 (default 3)."), QStringLiteral("N"));
-    parser.addOptions(
-        { bands, tolerance, tcr, sep, json, digits, multiplier, require, csv, column, all, combine, series, parts });
+    const QCommandLineOption smd(QStringLiteral("smd"),
+        QStringLiteral("Instead of a VALUE, a marking printed on an SMD resistor (472, 4701, 4R7, 01C), with every "
+                       "value it reads as; - reads one marking per line of standard input."),
+        QStringLiteral("CODE"));
+    parser.addOptions({ bands, tolerance, tcr, sep, json, digits, multiplier, require, csv, column, all, smd, combine,
+        series, parts });
     parser.addPositionalArgument(QStringLiteral("VALUE"),
         QStringLiteral("A value as the search field reads it (4K7, 4,7K, 4R7, 12300, 2M2, \"4,7 kΩ\", "
                        "\"4K7 1 %\"), or - to read one value per line of standard input. A value that starts "
@@ -198,8 +211,8 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         return analyse;
     }
 
-    for (const QCommandLineOption* option :
-        { &bands, &tolerance, &tcr, &sep, &digits, &multiplier, &require, &csv, &column, &combine, &series, &parts })
+    for (const QCommandLineOption* option : { &bands, &tolerance, &tcr, &sep, &digits, &multiplier, &require, &csv,
+             &column, &smd, &combine, &series, &parts })
         if (parser.values(*option).size() > 1)
             return erreur(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
 
@@ -253,6 +266,21 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     for (const QCommandLineOption* option : { &series, &parts })
         if (parser.isSet(*option))
             return erreur(QStringLiteral("--%1 goes with --combine.").arg(option->names().constFirst()));
+    if (parser.isSet(smd)) {
+        // A marking has its own readings: the options of the bands and of lists mean nothing to it.
+        for (const QCommandLineOption* option : { &bands, &tolerance, &digits, &multiplier, &require, &csv })
+            if (parser.isSet(*option))
+                return erreur(QStringLiteral("--smd goes without --%1.").arg(option->names().constFirst()));
+        if (!positionnels.isEmpty())
+            return erreur(QStringLiteral("--smd takes one CODE and no VALUE; quote a code that holds blanks."));
+        options.marquage = true;
+        const QString code = parser.value(smd);
+        if (code == QLatin1String("-"))
+            options.source = OptionsCli::Source::EntreeStandard;
+        else
+            options.valeurs.push_back(code.toStdString());
+        return analyse;
+    }
     if (parser.isSet(csv)) {
         if (parser.isSet(digits) || parser.isSet(multiplier) || !positionnels.isEmpty())
             return erreur(QStringLiteral("--csv takes no VALUE, - or --digits."));

@@ -35,6 +35,7 @@ struct OptionsCli {
     bool associations = false; // --combine: valeur (or each line of "-") is the target of the combinations
     SerieIec serieAssociations = SerieIec::E24; // --series
     int nbParties = 3; // --parts
+    bool marquage = false; // --smd: the VALUE is a marking to read; "-" (EntreeStandard) reads one a line
 };
 
 // The outcome of reading the command line: run with the options, or print a text (help, version, usage error).

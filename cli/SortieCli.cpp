@@ -4,6 +4,7 @@
 #include "SortieCli.h"
 
 #include "FormatValeur.h"
+#include "MarquageCms.h"
 #include "SeriesNormalisees.h"
 
 #include <QByteArray>
@@ -52,7 +53,6 @@ void ajouteChaineJson(std::string& sortie, std::string_view texte)
     sortie.append(json.constData() + 1, static_cast<size_t>(json.size() - 2));
 }
 
-// A key and its separator from the value: `"clé": `.
 void ajouteCle(std::string& sortie, std::string_view cle)
 {
     sortie += '"';
@@ -118,6 +118,22 @@ void ajouteDebutCsvJson(std::string& sortie, const ComplementsResultat& compleme
 // The fields of a result's tab-separated row after the --csv ones: value, tolerance, colours and the standard values,
 // as ajouteLigneTabulee writes them, and the coefficient with 6 bands. A refused row has as many.
 constexpr int ChampsResultat = 3 + NombreSeries;
+
+// The markings of a value under the names of their families, null where a family has none.
+void ajouteMarquagesJson(std::string& sortie, const MarquagesValeur& marquages)
+{
+    const std::pair<const char*, const std::string*> familles[]
+        = { { "3", &marquages.troisCaracteres }, { "4", &marquages.quatreCaracteres }, { "EIA-96", &marquages.eia96 } };
+    for (const auto& [cle, code] : familles) {
+        sortie += cle == familles[0].first ? "{" : ", ";
+        ajouteCle(sortie, cle);
+        if (code->empty())
+            sortie += "null";
+        else
+            ajouteChaineJson(sortie, *code);
+    }
+    sortie += '}';
+}
 
 } // namespace
 
@@ -239,6 +255,10 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
         else
             sortie += "null";
     });
+
+    ajouteCle(sortie, "smd");
+    ajouteMarquagesJson(sortie, MarquagesDe(code.Valeur()));
+    sortie += ", ";
 
     ajouteCle(sortie, "series");
     sortie += '[';

@@ -6,6 +6,7 @@
 #include "Descripteurs.h"
 #include "LectureLignes.h"
 #include "LigneCommande.h"
+#include "ModeCms.h"
 #include "Nomenclature.h"
 #include "SeparateurLocale.h"
 #include "SortieCli.h"
@@ -171,6 +172,8 @@ int main(int argc, char** argv)
     int statut = 0;
     if (options.associations)
         statut = traiteAssociations(options, textes, depart.separateur());
+    else if (options.marquage)
+        statut = traiteMarquages(options, textes, depart.separateur());
     else
         switch (options.source) {
         case OptionsCli::Source::EntreeStandard:
