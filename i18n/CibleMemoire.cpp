@@ -127,7 +127,7 @@ std::map<std::string, std::string> CibleMemoire::etat() const
              { "codageStrap", &m.codageStrap }, { "msgMarquageVide", &m.msgMarquageVide },
              { "msgMarquageLongueur", &m.msgMarquageLongueur }, { "msgMarquageForme", &m.msgMarquageForme },
              { "msgMarquageIndice", &m.msgMarquageIndice }, { "sansMarquage", &m.sansMarquage },
-             { "marquageAussi", &m.marquageAussi } })
+             { "marquageAussi", &m.marquageAussi }, { "assocClic", &m.assocClic }, { "assocCalcul", &m.assocCalcul } })
         e[nom] = *texte;
     e["msgIncompris"] = messagesLangue.msgIncompris;
     const auto noms = [&](const char* tableau, const auto& entrees) {

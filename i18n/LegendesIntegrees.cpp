@@ -65,6 +65,14 @@ const ControleIntegre ControlesIntegres[] = {
     { "LabelMarquage3",          "3 caractères :" },
     { "LabelMarquage4",          "4 caractères :" },
     { "LabelMarquageEia96",      "EIA-96 :" },
+    { "TabSheetAssociations",    "Associations" },
+    { "LabelCibleAssociations",  "Valeur visée :" },
+    { "LabelSerieAssociations",  "Série :" },
+    { "LabelPartiesAssociations", "Parties au plus :" },
+    { "LabelEnteteNombre",       "Parties" },
+    { "LabelEnteteMontage",      "Montage" },
+    { "LabelEnteteResultat",     "Valeur" },
+    { "LabelEnteteEcart",        "Écart" },
 };
 // clang-format on
 

@@ -182,6 +182,17 @@ const Etape Etapes[] = {
     { Genre::Message, "CMS", "msgLongueur", nullptr, &MessagesLangue::msgMarquageLongueur },
     { Genre::Message, "CMS", "msgForme", nullptr, &MessagesLangue::msgMarquageForme },
     { Genre::Message, "CMS", "msgIndice", nullptr, &MessagesLangue::msgMarquageIndice },
+    // So did the combinations page.
+    { Genre::TelQuel, "Associations", "Titre", "TabSheetAssociations" },
+    { Genre::TelQuel, "Associations", "Cible", "LabelCibleAssociations" },
+    { Genre::TelQuel, "Associations", "Serie", "LabelSerieAssociations" },
+    { Genre::TelQuel, "Associations", "Parties", "LabelPartiesAssociations" },
+    { Genre::TelQuel, "Associations", "Nombre", "LabelEnteteNombre" },
+    { Genre::TelQuel, "Associations", "Montage", "LabelEnteteMontage" },
+    { Genre::TelQuel, "Associations", "Valeur", "LabelEnteteResultat" },
+    { Genre::TelQuel, "Associations", "Ecart", "LabelEnteteEcart" },
+    { Genre::Message, "Associations", "Clic", nullptr, &MessagesLangue::assocClic },
+    { Genre::Message, "Associations", "Calcul", nullptr, &MessagesLangue::assocCalcul },
 };
 
 // The colour code of each tolerance item: silver 10 %, gold 5 %, brown 1 %, red 2 %, green, blue, violet.

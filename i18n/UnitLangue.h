@@ -39,6 +39,10 @@ struct MessagesLangue {
     std::string sansMarquage = "aucun marquage exact";
     std::string marquageAussi = "aussi :";
 
+    // The combinations page's texts that it writes itself: under the answers, and while a search takes long.
+    std::string assocClic = "Un clic sur une valeur l'envoie à la calculatrice.";
+    std::string assocCalcul = "Calcul en cours...";
+
     // The text for a message the engine asked for; empty for Message::Aucun.
     const std::string& texte(Message message) const;
     const std::string& texte(CodageMarquage codage) const;

@@ -45,3 +45,5 @@ prend liste-couleurs.png "${valeur[@]}" ComboBoxMultipl
 prend aide.png TabSheetAide
 # The SMD page: a marking that reads two ways, and the markings of the calculator's 4,7 K.
 prend cms.png "${valeur[@]}" TabSheetCms EditMarquage=10R BoutonLireMarquage
+# The combinations page: 4,321 K from one to four E24 parts.
+prend associations.png TabSheetAssociations EditCibleAssociations=4,321K ComboBoxPartiesAssociations=3

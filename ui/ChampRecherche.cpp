@@ -2,19 +2,22 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
 // The search field of the calculator page: the key filter of Edit1, the mapping of what is pasted or dropped into
-// it, the OK button as the default button while Edit1 has the focus, and the reading of the value.
+// it, the OK button as the default button while Edit1 has the focus, the reading of the value, and the values
+// other pages give the calculator.
 #include "Unit1.h"
 
 #include "BoiteMessage.h"
+#include "FormatValeur.h"
 #include "LectureSaisie.h"
+#include "MappageChamp.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolTip>
-#include <QValidator>
 
 #include <functional>
 #include <string>
@@ -40,32 +43,6 @@ protected:
 
 private:
     std::function<bool(QEvent*)> m_gestionnaire;
-};
-
-// Whatever reaches the field other than by a key press (pasted, dropped, pasted with the middle button or the
-// context menu) is mapped as typed text is: the line edit hands every change to its validator, which may rewrite
-// it. Characters the reader has no use for stay, for OK to name them. The mapping keeps the text's length, so the
-// cursor stays where it was.
-class MappageChamp : public QValidator
-{
-public:
-    MappageChamp(QObject* parent, std::function<char()> separateur)
-        : QValidator(parent)
-        , m_separateur(std::move(separateur))
-    {
-    }
-
-    State validate(QString& texte, int&) const override
-    {
-        const std::string utf8 = texte.toStdString();
-        const std::string mappe = MappeSaisie(utf8, m_separateur());
-        if (mappe != utf8)
-            texte = QString::fromStdString(mappe);
-        return Acceptable;
-    }
-
-private:
-    std::function<char()> m_separateur;
 };
 
 // Whether a key press types text into a line edit, by the rule the line edit itself applies: shortcuts
@@ -179,4 +156,16 @@ void TForm1::BoutonOKClick()
         return;
     }
     afficheModele();
+}
+
+// A value from another page goes as a user would give it: typed in the search field and read by the OK button. It
+// is written without the blank before K or M, which the field does not take.
+void TForm1::tapeValeurDansCalculatrice(long double ohms)
+{
+    std::string saisie = FormatValeur(ohms, m_code.separateur());
+    std::erase(saisie, ' ');
+    Edit1->setText(QString::fromStdString(saisie));
+    PageControl1->setCurrentWidget(TabSheetRes);
+    Edit1->setFocus(Qt::OtherFocusReason);
+    BoutonOK->click();
 }

@@ -12,6 +12,9 @@
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTabBar>
+
+#include <algorithm>
 
 Canevas::Canevas(QPainter& peintre)
     : m_peintre(peintre)
@@ -41,6 +44,10 @@ namespace {
 //
 // It is the application's style rather than one set on each list: a style set on a list makes QComboBox build
 // the list's drop-down at once, where the drop-down can wait until the list is first opened.
+//
+// The same style keeps the window's tab row whole: six tabs in French ("Associations" among them) with the style's
+// blank on each side of every caption need some 430 pixels where the window has 385, and the tab bar would show
+// scroll arrows. Ten pixels less around each caption leave the row as the style draws it, only tighter.
 class StyleListeDeroulante : public QProxyStyle
 {
 public:
@@ -50,6 +57,14 @@ public:
         if (indice == SH_ComboBox_Popup && qobject_cast<const ListeDessinee*>(widget))
             return 0;
         return QProxyStyle::styleHint(indice, option, widget, retour);
+    }
+
+    int pixelMetric(PixelMetric mesure, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int valeur = QProxyStyle::pixelMetric(mesure, option, widget);
+        if (mesure == PM_TabBarTabHSpace && qobject_cast<const QTabBar*>(widget))
+            return std::max(valeur - 10, 8);
+        return valeur;
     }
 };
 

@@ -7,17 +7,12 @@
 
 #include "BoiteMessage.h"
 #include "Controles.h"
-#include "FormatValeur.h"
 #include "PageCms.h"
 #include "PageDifferee.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
-
-#include <algorithm>
 
 using namespace ohmaton;
 
@@ -32,8 +27,7 @@ QWidget* TForm1::creeOngletCms()
 }
 
 // A reading goes as a user would take it: the band count its digits need (three take five bands), then its value
-// typed in the search field and read by the OK button. The value is written without the blank before K or M,
-// which the field does not take.
+// typed in the search field.
 void TForm1::afficheLectureDansCalculatrice(const LectureMarquage& lecture)
 {
     if (const Message refus = RefusCalculatrice(lecture); refus != Message::Aucun) {
@@ -41,10 +35,5 @@ void TForm1::afficheLectureDansCalculatrice(const LectureMarquage& lecture)
         return;
     }
     boutonsNbAnneaux->button(lecture.chiffresSignificatifs == 3 ? 5 : 4)->click();
-    std::string saisie = FormatValeur(lecture.ohms, m_code.separateur());
-    std::erase(saisie, ' ');
-    Edit1->setText(QString::fromStdString(saisie));
-    PageControl1->setCurrentWidget(TabSheetRes);
-    Edit1->setFocus(Qt::OtherFocusReason);
-    BoutonOK->click();
+    tapeValeurDansCalculatrice(lecture.ohms);
 }

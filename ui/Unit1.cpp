@@ -152,6 +152,7 @@ void TForm1::creeControles()
     };
     TabSheetRes = ajoutePage("TabSheetRes");
     TabSheetCms = creeOngletCms();
+    TabSheetAssociations = creeOngletAssociations();
     TabSheetAide = ajoutePage("TabSheetAide");
     TabSheetAPropos = ajoutePage("TabSheetAPropos");
     TabSheetTraduction = ajoutePage("TabSheetTraduction");

@@ -86,9 +86,16 @@ private:
     void Edit1Exit();
     void BoutonOKClick();
 
+    // A value from another page, given to the calculator as a user gives it (ChampRecherche.cpp).
+    void tapeValeurDansCalculatrice(long double ohms);
+
     // The SMD markings page (OngletCms.cpp).
     QWidget* creeOngletCms();
     void afficheLectureDansCalculatrice(const ohmaton::LectureMarquage& lecture);
+
+    // The combinations page (OngletAssociations.cpp).
+    QWidget* creeOngletAssociations();
+    void afficheAssociationDansCalculatrice(double ohms, ohmaton::SerieIec serie);
 
     // The notification-area mode (ModeNotification.cpp).
     void PrepareModeNotification();
@@ -108,6 +115,7 @@ private:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheetRes = nullptr;
     QWidget* TabSheetCms = nullptr;
+    QWidget* TabSheetAssociations = nullptr;
     QWidget* TabSheetAide = nullptr;
     QWidget* TabSheetAPropos = nullptr;
     QWidget* TabSheetTraduction = nullptr;

@@ -259,6 +259,39 @@ TEST(ChargerTraduction, SectionCmsAnglaise)
         "Type the marking read on the resistor, for example 472, 4701, 4R7 or 01C.");
 }
 
+// The combinations page's section: every key in the English file and applied; a file without it keeps the French.
+TEST(ChargerTraduction, SectionAssociations)
+{
+    const std::filesystem::path anglais = std::filesystem::path(OHMATON_TRADUCTIONS) / "en" / "lang.omt";
+    // clang-format off
+    const std::map<std::string, std::pair<std::string, std::string>> attendus { // name: key, English
+        { "TabSheetAssociations",     { "Titre",   "Combinations" } },
+        { "LabelCibleAssociations",   { "Cible",   "Target value:" } },
+        { "LabelSerieAssociations",   { "Serie",   "Series:" } },
+        { "LabelPartiesAssociations", { "Parties", "Parts at most:" } },
+        { "LabelEnteteNombre",        { "Nombre",  "Parts" } },
+        { "LabelEnteteMontage",       { "Montage", "Arrangement" } },
+        { "LabelEnteteResultat",      { "Valeur",  "Value" } },
+        { "LabelEnteteEcart",         { "Ecart",   "Error" } },
+        { "assocClic",                { "Clic",    "Click a value to take it to the calculator." } },
+        { "assocCalcul",              { "Calcul",  "Computing..." } },
+    };
+    // clang-format on
+    const FichierIni fichier(anglais);
+    const Etat francais = charge("vide.omt");
+    CibleMemoire cible;
+    const Etat traduit = charge(anglais, cible);
+    EXPECT_TRUE(cible.messagesAffiches.empty());
+    for (const auto& [nom, cleEtTexte] : attendus) {
+        SCOPED_TRACE(nom);
+        EXPECT_NE(fichier.ReadString("Associations", cleEtTexte.first, "\x01"), "\x01");
+        EXPECT_EQ(traduit.at(nom), cleEtTexte.second);
+        EXPECT_NE(francais.at(nom), cleEtTexte.second);
+    }
+    EXPECT_EQ(francais.at("TabSheetAssociations"), "Associations");
+    EXPECT_EQ(francais.at("assocCalcul"), "Calcul en cours...");
+}
+
 // The keys added since the first translation files: the about page's sentences, the pink of the multiplier
 // left without selection and the texts for screen readers. The English file has each, and each is applied; a
 // file without them keeps the French.

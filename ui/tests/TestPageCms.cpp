@@ -278,13 +278,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("fichier"); // the lang.omt beside the program; none for an empty name
         QTest::addColumn<QStringList>("onglets");
-        QTest::newRow("French, no credits") << QByteArray() << QStringList { "Résistance", "CMS", "Aide", "A propos" };
-        QTest::newRow("French, credits") << QByteArray("[Sheet1]\n")
-                                         << QStringList { "Résistance", "CMS", "Aide", "A propos", "Traduction" };
+        QTest::newRow("French, no credits")
+            << QByteArray() << QStringList { "Résistance", "CMS", "Associations", "Aide", "A propos" };
+        QTest::newRow("French, credits") << QByteArray(
+            "[Sheet1]\n") << QStringList { "Résistance", "CMS", "Associations", "Aide", "A propos", "Traduction" };
         QFile anglais(Anglais);
         QVERIFY(anglais.open(QIODevice::ReadOnly));
         QTest::newRow("English, credits")
-            << anglais.readAll() << QStringList { "Resistor", "SMD", "Help", "About", "Translation" };
+            << anglais.readAll() << QStringList { "Resistor", "SMD", "Combinations", "Help", "About", "Translation" };
     }
 
     // Every tab shows at once: the tab row needs no scroll arrows.

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+#include "PageAssociations.h"
+
+#include "Controles.h"
+#include "FormatValeur.h"
+#include "MappageChamp.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace ohmaton;
+
+namespace {
+
+// The page's captions a translation can change, each control by its name.
+constexpr const char* ControlesTraduits[] = { "LabelCibleAssociations", "LabelSerieAssociations",
+    "LabelPartiesAssociations", "LabelEnteteNombre", "LabelEnteteMontage", "LabelEnteteResultat", "LabelEnteteEcart" };
+
+QString texte(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QLabel* creeLabel(QWidget* parent, const QString& nom, const QString& legende = {})
+{
+    auto* label = new QLabel(legende, parent);
+    label->setObjectName(nom);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A label with its built-in caption.
+QLabel* creeLegende(QWidget* parent, const char* nom)
+{
+    return creeLabel(parent, QLatin1String(nom), legendeIntegree(nom));
+}
+
+// A value to six significant digits: a network's value is rarely a round number, and its fifteen digits would
+// not fit the page.
+QString valeurCourte(double ohms, char separateur)
+{
+    const long double echelle = std::pow(10.0L, 5 - std::floor(std::log10(static_cast<long double>(ohms))));
+    return texte(FormatValeur(std::round(ohms * echelle) / echelle, separateur));
+}
+
+} // namespace
+
+PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messages, std::function<char()> separateur,
+    VersCalculatrice versCalculatrice)
+    : QWidget(parent)
+    , m_messages(messages)
+    , m_separateur(std::move(separateur))
+    , m_versCalculatrice(std::move(versCalculatrice))
+{
+    setObjectName(QStringLiteral("PageAssociations"));
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(12, 10, 12, 8);
+    auto* formulaire = new QGridLayout;
+    page->addLayout(formulaire);
+
+    formulaire->addWidget(creeLegende(this, "LabelCibleAssociations"), 0, 0);
+    EditCibleAssociations = new QLineEdit(this);
+    EditCibleAssociations->setObjectName(QStringLiteral("EditCibleAssociations"));
+    // Typed or pasted, the target is mapped as the search field's text is (k to K, either separator ...).
+    EditCibleAssociations->setValidator(new MappageChamp(EditCibleAssociations, m_separateur));
+    formulaire->addWidget(EditCibleAssociations, 0, 1);
+
+    formulaire->addWidget(creeLegende(this, "LabelSerieAssociations"), 1, 0);
+    ComboBoxSerieAssociations = new QComboBox(this);
+    ComboBoxSerieAssociations->setObjectName(QStringLiteral("ComboBoxSerieAssociations"));
+    for (const SerieIec serie : ToutesSeriesIec)
+        ComboBoxSerieAssociations->addItem(texte(std::string(NomSerie(serie))));
+    ComboBoxSerieAssociations->setCurrentIndex(static_cast<int>(SerieIec::E24));
+    formulaire->addWidget(ComboBoxSerieAssociations, 1, 1);
+
+    formulaire->addWidget(creeLegende(this, "LabelPartiesAssociations"), 1, 2, Qt::AlignRight);
+    ComboBoxPartiesAssociations = new QComboBox(this);
+    ComboBoxPartiesAssociations->setObjectName(QStringLiteral("ComboBoxPartiesAssociations"));
+    for (int n = 1; n <= MaxParties; ++n)
+        ComboBoxPartiesAssociations->addItem(QString::number(n));
+    ComboBoxPartiesAssociations->setCurrentIndex(2);
+    formulaire->addWidget(ComboBoxPartiesAssociations, 1, 3);
+    formulaire->setColumnStretch(2, 1);
+
+    auto* grille = new QGridLayout;
+    grille->setVerticalSpacing(5);
+    grille->setHorizontalSpacing(8);
+    page->addSpacing(6);
+    page->addLayout(grille);
+
+    // The answers: a header, then one line per number of parts.
+    QFont grasse = font();
+    grasse.setBold(true);
+    const char* const entetes[]
+        = { "LabelEnteteNombre", "LabelEnteteMontage", "LabelEnteteResultat", "LabelEnteteEcart" };
+    for (int colonne = 0; colonne < 4; ++colonne) {
+        QLabel* entete = creeLegende(this, entetes[colonne]);
+        entete->setFont(grasse);
+        grille->addWidget(entete, 0, colonne, colonne <= 1 ? Qt::AlignLeft : Qt::AlignRight);
+    }
+    for (int i = 0; i < MaxParties; ++i) {
+        const int ligne = 1 + i;
+        grille->addWidget(creeLabel(this, QStringLiteral("LabelNombre%1").arg(i + 1), QString::number(i + 1)), ligne, 0,
+            Qt::AlignHCenter);
+        QLabel* montage = creeLabel(this, QStringLiteral("LabelMontage%1").arg(i + 1));
+        // The parts are links: the arrangement is the program's text, never a translation, and its values are
+        // escaped all the same.
+        montage->setTextFormat(Qt::RichText);
+        montage->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(montage, &QLabel::linkActivated, this, [this, i](const QString& lien) { cliqueLien(i, lien); });
+        LabelsMontage[static_cast<size_t>(i)] = montage;
+        grille->addWidget(montage, ligne, 1);
+        LabelsValeur[static_cast<size_t>(i)] = creeLabel(this, QStringLiteral("LabelValeurAssociation%1").arg(i + 1));
+        grille->addWidget(LabelsValeur[static_cast<size_t>(i)], ligne, 2, Qt::AlignRight);
+        LabelsEcart[static_cast<size_t>(i)] = creeLabel(this, QStringLiteral("LabelEcartAssociation%1").arg(i + 1));
+        grille->addWidget(LabelsEcart[static_cast<size_t>(i)], ligne, 3, Qt::AlignRight);
+    }
+    LabelEtatAssociations = creeLabel(this, QStringLiteral("LabelEtatAssociations"));
+    LabelEtatAssociations->setWordWrap(true);
+    grille->setColumnStretch(1, 1);
+    page->addSpacing(6);
+    page->addWidget(LabelEtatAssociations);
+    page->addStretch(1);
+
+    m_attente.setSingleShot(true);
+    m_attente.setInterval(100);
+    connect(
+        &m_attente, &QTimer::timeout, this, [this] { LabelEtatAssociations->setText(texte(m_messages.assocCalcul)); });
+
+    connect(EditCibleAssociations, &QLineEdit::textChanged, this, &PageAssociations::demande);
+    connect(ComboBoxSerieAssociations, &QComboBox::currentIndexChanged, this, &PageAssociations::demande);
+    connect(ComboBoxPartiesAssociations, &QComboBox::currentIndexChanged, this, &PageAssociations::demande);
+    setTabOrder(EditCibleAssociations, ComboBoxSerieAssociations);
+    setTabOrder(ComboBoxSerieAssociations, ComboBoxPartiesAssociations);
+    efface({});
+}
+
+std::vector<std::string> PageAssociations::nomsControles()
+{
+    return { std::begin(ControlesTraduits), std::end(ControlesTraduits) };
+}
+
+// Whoever comes to the page comes to type a target.
+void PageAssociations::showEvent(QShowEvent* evenement)
+{
+    QWidget::showEvent(evenement);
+    EditCibleAssociations->setFocus(Qt::OtherFocusReason);
+}
+
+// Every change of the target, the series or the number of parts: a new request, which makes every earlier one stale.
+void PageAssociations::demande()
+{
+    ++m_numero;
+    m_enAttente.reset();
+    const QString saisie = EditCibleAssociations->text();
+    if (saisie.trimmed().isEmpty()) {
+        efface({});
+        return;
+    }
+    const CibleLue cible = LitCible(saisie.toStdString(), m_separateur());
+    if (cible.message != Message::Aucun) {
+        // Typing goes through texts that are not values yet: said on the page, never in a message box.
+        efface(texte(m_messages.texte(cible.message)));
+        return;
+    }
+    const Demande nouvelle { m_numero, cible.ohms,
+        ToutesSeriesIec[static_cast<size_t>(ComboBoxSerieAssociations->currentIndex())],
+        ComboBoxPartiesAssociations->currentIndex() + 1 };
+    if (m_enCours)
+        m_enAttente = nouvelle;
+    else
+        lance(nouvelle);
+}
+
+void PageAssociations::lance(const Demande& demande)
+{
+    m_enCours = true;
+    m_attente.start();
+    // The page may be gone when the search ends (the window closed): the answer goes through the application,
+    // and on to the page only if it is still there.
+    QThreadPool::globalInstance()->start([page = QPointer<PageAssociations>(this), demande] {
+        std::vector<Association> resultats
+            = MeilleuresAssociations(TablesDe(demande.serie), demande.cible, demande.nbMax);
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [page, demande, resultats = std::move(resultats)]() mutable {
+                    if (page)
+                        page->recoit(demande, std::move(resultats));
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+void PageAssociations::recoit(const Demande& demande, std::vector<Association> resultats)
+{
+    m_enCours = false;
+    if (m_enAttente) {
+        const Demande suivante = *m_enAttente;
+        m_enAttente.reset();
+        lance(suivante);
+    }
+    if (demande.numero != m_numero)
+        return;
+    m_attente.stop();
+    m_affichees = std::move(resultats);
+    m_serieAffichee = demande.serie;
+    const char separateur = m_separateur();
+    for (size_t i = 0; i < LabelsMontage.size(); ++i) {
+        if (i >= m_affichees.size()) {
+            LabelsMontage[i]->clear();
+            LabelsValeur[i]->clear();
+            LabelsEcart[i]->clear();
+            continue;
+        }
+        const Association& a = m_affichees[i];
+        QString html;
+        for (const Jeton& jeton : JetonsAssociation(a)) {
+            if (jeton.partie < 0) {
+                html += texte(jeton.texte).toHtmlEscaped();
+                continue;
+            }
+            const QString valeur
+                = texte(FormatValeur(a.parties[static_cast<size_t>(jeton.partie)], separateur)).toHtmlEscaped();
+            html += QStringLiteral("<a href=\"%1\">%2</a>").arg(jeton.partie).arg(valeur);
+        }
+        LabelsMontage[i]->setText(html);
+        LabelsValeur[i]->setText(valeurCourte(a.ohms, separateur));
+        LabelsEcart[i]->setText(texte(TexteErreur(a.erreur, separateur)));
+    }
+    LabelEtatAssociations->setText(texte(m_messages.assocClic));
+}
+
+void PageAssociations::efface(const QString& etat)
+{
+    m_attente.stop();
+    m_affichees.clear();
+    for (size_t i = 0; i < LabelsMontage.size(); ++i) {
+        LabelsMontage[i]->clear();
+        LabelsValeur[i]->clear();
+        LabelsEcart[i]->clear();
+    }
+    LabelEtatAssociations->setText(etat);
+}
+
+void PageAssociations::cliqueLien(int ligne, const QString& lien)
+{
+    bool nombre = false;
+    const int partie = lien.toInt(&nombre);
+    if (!nombre || ligne >= static_cast<int>(m_affichees.size()) || partie < 0
+        || partie >= m_affichees[static_cast<size_t>(ligne)].nbParties())
+        return;
+    m_versCalculatrice(m_affichees[static_cast<size_t>(ligne)].parties[static_cast<size_t>(partie)], m_serieAffichee);
+}

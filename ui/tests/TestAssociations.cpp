@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+#include "FixtureFenetre.h"
+#include "LanceTest.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+
+// The combinations page, driven as a user drives it: the tab, the typed target, the series and parts lists, a
+// part taken to the calculator. (The tab row with every tab is held in TestPageCms.)
+class TestAssociations : public QObject
+{
+    Q_OBJECT
+
+    static QString traduction() { return QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"); }
+
+    static void ouvrePage(FixtureFenetre& f)
+    {
+        auto* onglets = f.controle<QTabWidget>("PageControl1");
+        const int indice = onglets->indexOf(f.controle("TabSheetAssociations"));
+        QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(indice).center());
+        QCOMPARE(onglets->currentIndex(), indice);
+    }
+
+    // What a line of answers shows: the arrangement as text (its parts are links), the value, the error.
+    static QStringList ligne(FixtureFenetre& f, int n)
+    {
+        QTextDocument montage;
+        montage.setHtml(f.legende(qPrintable(QStringLiteral("LabelMontage%1").arg(n))));
+        return { montage.toPlainText(), f.legende(qPrintable(QStringLiteral("LabelValeurAssociation%1").arg(n))),
+            f.legende(qPrintable(QStringLiteral("LabelEcartAssociation%1").arg(n))) };
+    }
+
+private slots:
+    void laPageSeConstruitQuandOnLaMontre()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        QVERIFY(!f.controle("EditCibleAssociations"));
+        ouvrePage(f);
+        QVERIFY(f.controle("EditCibleAssociations"));
+        QCOMPARE(QApplication::focusWidget(), f.controle("EditCibleAssociations"));
+    }
+
+    void suitLaCiblePendantLaFrappe()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        ouvrePage(f);
+        auto* cible = f.controle<QLineEdit>("EditCibleAssociations");
+        // The key filter of the search field: k becomes K, the point the locale's comma.
+        QTest::keyClicks(cible, "4.321k");
+        QCOMPARE(cible->text(), QStringLiteral("4,321K"));
+        QTRY_COMPARE(ligne(f, 3), (QStringList { "4,3 K + 20 + 1", "4,321 K", "0 %" }));
+        QCOMPARE(ligne(f, 1), (QStringList { "4,3 K", "4,3 K", "-0,486 %" }));
+        QCOMPARE(ligne(f, 2), (QStringList { "4,3 K + 20", "4,32 K", "-0,0231 %" }));
+        QCOMPARE(ligne(f, 4), (QStringList { "", "", "" }));
+        QCOMPARE(
+            f.legende("LabelEtatAssociations"), QStringLiteral("Un clic sur une valeur l'envoie à la calculatrice."));
+
+        // Every key gives a new target; the answers follow the last one.
+        QTest::keyClick(cible, Qt::Key_Backspace);
+        QTest::keyClick(cible, Qt::Key_Backspace);
+        QTest::keyClicks(cible, "7k");
+        QTRY_COMPARE(ligne(f, 2), (QStringList { "4,3 K + 27", "4,327 K", "0 %" }));
+        QCOMPARE(ligne(f, 1), (QStringList { "4,3 K", "4,3 K", "-0,624 %" }));
+
+        // Four parts of E192, whose tables are built by this first search: computed off the window's thread, and
+        // the target changed while it runs. Only the answer to the last target shows.
+        f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(3);
+        f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(6);
+        QTest::keyClick(cible, Qt::Key_Backspace);
+        QTest::keyClick(cible, Qt::Key_Backspace);
+        QTest::keyClicks(cible, "K");
+        QCOMPARE(cible->text(), QStringLiteral("4,32K"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            ligne(f, 4), (QStringList { "3,24 K + (3,24 K // 3,24 K // 3,24 K)", "4,32 K", "0 %" }), 30000);
+        QCOMPARE(ligne(f, 1), (QStringList { "4,32 K", "4,32 K", "0 %" }));
+        QCOMPARE(ligne(f, 3), (QStringList { "2,15 K + 2,15 K + 20", "4,32 K", "0 %" }));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void uneCibleRefuseeSeDitSurLaPage()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        ouvrePage(f);
+        auto* cible = f.controle<QLineEdit>("EditCibleAssociations");
+        QTest::keyClicks(cible, "47");
+        QTRY_COMPARE(ligne(f, 1).at(0), QStringLiteral("47"));
+        QTest::keyClicks(cible, "0M");
+        QCOMPARE(f.legende("LabelEtatAssociations"), QStringLiteral("99 M Ohms maximum"));
+        QCOMPARE(ligne(f, 1), (QStringList { "", "", "" }));
+        cible->clear();
+        QCOMPARE(f.legende("LabelEtatAssociations"), QString());
+        QVERIFY(f.messages.isEmpty()); // typing is no place for message boxes
+    }
+
+    // A part of the arrangement goes to the calculator as if typed there: three significant digits (E96) take
+    // five bands, two keep the count the calculator has.
+    void unClicSurUneValeurLEnvoieALaCalculatrice_data()
+    {
+        QTest::addColumn<int>("serie"); // in the list
+        QTest::addColumn<QString>("partie");
+        QTest::addColumn<int>("anneaux");
+        QTest::newRow("E24: 20, four bands") << 3 << "20" << 4;
+        QTest::newRow("E96: 4,32 K, five bands") << 5 << "4,32 K" << 5;
+    }
+
+    void unClicSurUneValeurLEnvoieALaCalculatrice()
+    {
+        QFETCH(int, serie);
+        QFETCH(QString, partie);
+        QFETCH(int, anneaux);
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        ouvrePage(f);
+        f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(serie);
+        QTest::keyClicks(f.controle<QLineEdit>("EditCibleAssociations"), "4321");
+        QTRY_VERIFY(ligne(f, 2).at(0).contains(partie));
+        // The link of the part, whichever place it has among the arrangement's parts.
+        auto* montage = f.controle<QLabel>("LabelMontage2");
+        const QRegularExpressionMatch lien
+            = QRegularExpression(QStringLiteral("<a href=\"(\\d)\">%1</a>").arg(partie)).match(montage->text());
+        QVERIFY(lien.hasMatch());
+        emit montage->linkActivated(lien.captured(1));
+        QCOMPARE(f.controle<QTabWidget>("PageControl1")->currentWidget(), f.controle("TabSheetRes"));
+        QCOMPARE(f.legende("LabelValeur"), partie);
+        QVERIFY(
+            f.controle<QRadioButton>(qPrintable(QStringLiteral("RadioGroupNbAnneaux%1").arg(anneaux)))->isChecked());
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void traduiteParLangOmt()
+    {
+        FixtureFenetre f(traduction());
+        QVERIFY(f.montre());
+        auto* onglets = f.controle<QTabWidget>("PageControl1");
+        QCOMPARE(
+            onglets->tabText(onglets->indexOf(f.controle("TabSheetAssociations"))), QStringLiteral("Combinations"));
+        ouvrePage(f);
+        QCOMPARE(f.legende("LabelCibleAssociations"), QStringLiteral("Target value:"));
+        QCOMPARE(f.legende("LabelEnteteEcart"), QStringLiteral("Error"));
+        QTest::keyClicks(f.controle<QLineEdit>("EditCibleAssociations"), "47");
+        QTRY_COMPARE(ligne(f, 1).at(0), QStringLiteral("47"));
+        QCOMPARE(f.legende("LabelEtatAssociations"), QStringLiteral("Click a value to take it to the calculator."));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return lanceTest<TestAssociations>(argc, argv);
+}
+
+#include "TestAssociations.moc"
