@@ -277,8 +277,10 @@ private slots:
     {
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QStringList>("onglets");
-        QTest::addRow("sans traduction") << SansTraduction << QStringList { "Résistance", "CMS", "Aide", "A propos" };
-        QTest::addRow("anglais") << Anglais << QStringList { "Resistor", "SMD", "Help", "About", "Translation" };
+        QTest::addRow("sans traduction") << SansTraduction
+                                         << QStringList { "Résistance", "CMS", "Associations", "Aide", "A propos" };
+        QTest::addRow("anglais") << Anglais
+                                 << QStringList { "Resistor", "SMD", "Combinations", "Help", "About", "Translation" };
     }
 
     void lOngletCacheEstAbsentDeLArbre()
