@@ -106,8 +106,8 @@ void ChargeTraduction(benchmark::State& etat)
 BENCHMARK(ChargeTraduction)->Unit(benchmark::kMicrosecond);
 
 // The combinations: the best arrangement of one to n parts for targets spread over the decades, with the series'
-// tables built beforehand (they are kept for the program's life). The targets reach no part exactly, as most typed
-// targets do not; a round target has many exact hits, which the search keeps to one per value.
+// tables built beforehand (they are kept for the program's life). The targets have more digits than most typed
+// ones, which few arrangements reach exactly.
 void MeilleuresAssociations(benchmark::State& etat)
 {
     const auto serie = static_cast<SerieIec>(etat.range(0));
@@ -126,7 +126,8 @@ BENCHMARK(MeilleuresAssociations)
     ->Args({ static_cast<long>(SerieIec::E24), 4 })
     ->Unit(benchmark::kMillisecond);
 
-// A round target that thousands of arrangements reach exactly, the case that costs the search most.
+// A round target that some 320 000 four-part arrangements reach exactly: all but the one that passes first are
+// set aside, but each is met.
 void MeilleuresAssociationsCibleRonde(benchmark::State& etat)
 {
     const TablesAssociations& tables = TablesDe(SerieIec::E192);
@@ -135,7 +136,7 @@ void MeilleuresAssociationsCibleRonde(benchmark::State& etat)
 }
 BENCHMARK(MeilleuresAssociationsCibleRonde)->Unit(benchmark::kMillisecond);
 
-// Building one series' tables: the parts and their sorted two-part arrangements with their index.
+// Building one series' tables: the parts and their sorted two-part arrangements with their presence bits.
 void TablesAssociations(benchmark::State& etat)
 {
     const auto serie = static_cast<SerieIec>(etat.range(0));
