@@ -67,23 +67,30 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     auto* formulaire = new QGridLayout;
     page->addLayout(formulaire);
 
-    formulaire->addWidget(creeLegende(this, "LabelCibleAssociations"), 0, 0);
+    // Each caption names its field, for screen readers too.
+    QLabel* legendeCible = creeLegende(this, "LabelCibleAssociations");
+    formulaire->addWidget(legendeCible, 0, 0);
     EditCibleAssociations = new QLineEdit(this);
+    legendeCible->setBuddy(EditCibleAssociations);
     EditCibleAssociations->setObjectName(QStringLiteral("EditCibleAssociations"));
     // Typed or pasted, the target is mapped as the search field's text is (k to K, either separator ...).
     EditCibleAssociations->setValidator(new MappageChamp(EditCibleAssociations, m_separateur));
     formulaire->addWidget(EditCibleAssociations, 0, 1);
 
-    formulaire->addWidget(creeLegende(this, "LabelSerieAssociations"), 1, 0);
+    QLabel* legendeSerie = creeLegende(this, "LabelSerieAssociations");
+    formulaire->addWidget(legendeSerie, 1, 0);
     ComboBoxSerieAssociations = new QComboBox(this);
+    legendeSerie->setBuddy(ComboBoxSerieAssociations);
     ComboBoxSerieAssociations->setObjectName(QStringLiteral("ComboBoxSerieAssociations"));
     for (const SerieIec serie : ToutesSeriesIec)
         ComboBoxSerieAssociations->addItem(texte(std::string(NomSerie(serie))));
     ComboBoxSerieAssociations->setCurrentIndex(static_cast<int>(SerieIec::E24));
     formulaire->addWidget(ComboBoxSerieAssociations, 1, 1);
 
-    formulaire->addWidget(creeLegende(this, "LabelPartiesAssociations"), 1, 2, Qt::AlignRight);
+    QLabel* legendeParties = creeLegende(this, "LabelPartiesAssociations");
+    formulaire->addWidget(legendeParties, 1, 2, Qt::AlignRight);
     ComboBoxPartiesAssociations = new QComboBox(this);
+    legendeParties->setBuddy(ComboBoxPartiesAssociations);
     ComboBoxPartiesAssociations->setObjectName(QStringLiteral("ComboBoxPartiesAssociations"));
     for (int n = 1; n <= MaxParties; ++n)
         ComboBoxPartiesAssociations->addItem(QString::number(n));
