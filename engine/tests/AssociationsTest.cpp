@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ohmaton;
@@ -65,71 +66,119 @@ long double margeForceBrute(long double cible, long double ecart)
 }
 
 // For each target: the smallest |R - target| over every network of n parts, and the fewest distinct values
-// among the networks that reach it, to the margin below.
+// among the networks that reach it, to the margin above.
 struct Meilleur {
     long double ecart = std::numeric_limits<long double>::infinity();
     int distinctes = 5;
 };
 
-// The networks are counted in the hundreds of millions: the multiset of parts is only built for a network that
-// comes near enough to one of the targets.
-void retient(std::vector<Meilleur>& meilleurs, const std::vector<long double>& cibles, const Reseau& x, const Reseau& y,
-    bool enSerie)
+// The best of n parts for each target, kept as the networks come. They come by the tens of millions, most of them
+// far from every target: the windows around the targets (the best distance so far and the margin, on each side)
+// are merged into a few sorted intervals, and a network outside them all is set aside by a binary search. Only a
+// network inside one is compared with each target, and its multiset of parts only then built.
+class Meilleurs
 {
-    const long double ohms = enSerie ? x.ohms + y.ohms : x.ohms * y.ohms / (x.ohms + y.ohms);
-    int d = 0; // the distinct values, counted once needed
-    for (size_t t = 0; t < cibles.size(); ++t) {
-        const long double ecart = std::fabs(ohms - cibles[t]);
-        Meilleur& m = meilleurs[t];
-        const long double marge = margeForceBrute(cibles[t], ecart);
-        if (ecart > m.ecart + marge)
-            continue;
-        if (d == 0)
-            d = distinctes(joint(x, y, enSerie));
-        if (ecart < m.ecart - marge)
-            m = { ecart, d };
-        else
-            m = { std::min(m.ecart, ecart), std::min(m.distinctes, d) };
+public:
+    explicit Meilleurs(const std::vector<long double>& cibles)
+        : m_cibles(cibles)
+        , m_meilleurs(cibles.size())
+    {
+        fusionneFenetres();
     }
-}
+
+    const std::vector<Meilleur>& parCible() const { return m_meilleurs; }
+
+    void retient(const Reseau& x, const Reseau& y, bool enSerie)
+    {
+        const long double ohms = enSerie ? x.ohms + y.ohms : x.ohms * y.ohms / (x.ohms + y.ohms);
+        const auto fenetre = std::upper_bound(m_fenetres.begin(), m_fenetres.end(), ohms,
+            [](long double v, const std::pair<long double, long double>& f) { return v < f.first; });
+        if (fenetre == m_fenetres.begin() || ohms > std::prev(fenetre)->second)
+            return;
+        int d = 0; // the distinct values, counted once needed
+        bool plusPres = false;
+        for (size_t t = 0; t < m_cibles.size(); ++t) {
+            const long double ecart = std::fabs(ohms - m_cibles[t]);
+            Meilleur& m = m_meilleurs[t];
+            const long double marge = margeForceBrute(m_cibles[t], ecart);
+            if (ecart > m.ecart + marge)
+                continue;
+            if (d == 0)
+                d = distinctes(joint(x, y, enSerie));
+            plusPres = plusPres || ecart < m.ecart;
+            if (ecart < m.ecart - marge)
+                m = { ecart, d };
+            else
+                m = { std::min(m.ecart, ecart), std::min(m.distinctes, d) };
+        }
+        if (plusPres)
+            fusionneFenetres();
+    }
+
+private:
+    void fusionneFenetres()
+    {
+        std::vector<std::pair<long double, long double>> fenetres;
+        for (size_t t = 0; t < m_cibles.size(); ++t) {
+            const long double ecart = m_meilleurs[t].ecart;
+            const long double largeur = ecart + 2 * margeForceBrute(m_cibles[t], ecart);
+            fenetres.emplace_back(m_cibles[t] - largeur, m_cibles[t] + largeur);
+        }
+        std::sort(fenetres.begin(), fenetres.end());
+        m_fenetres.clear();
+        for (const auto& f : fenetres) {
+            if (!m_fenetres.empty() && f.first <= m_fenetres.back().second)
+                m_fenetres.back().second = std::max(m_fenetres.back().second, f.second);
+            else
+                m_fenetres.push_back(f);
+        }
+    }
+
+    const std::vector<long double>& m_cibles;
+    std::vector<Meilleur> m_meilleurs;
+    std::vector<std::pair<long double, long double>> m_fenetres; // disjoint, ascending
+};
 
 // meilleurs[n - 1][t]: the best of n parts for target t.
 std::vector<std::vector<Meilleur>> forceBrute(SerieIec serie, int nbMax, const std::vector<long double>& cibles)
 {
     const std::vector<long double> parties = partiesDe(serie);
-    std::vector<std::vector<Meilleur>> meilleurs(static_cast<size_t>(nbMax), std::vector<Meilleur>(cibles.size()));
+    std::vector<Meilleurs> meilleurs(static_cast<size_t>(nbMax), Meilleurs(cibles));
     std::vector<Reseau> un, deux, trois;
     const Reseau rien { 0, {}, 0 }; // joined in series with it, a network stays itself
     for (size_t i = 0; i < parties.size(); ++i) {
         un.push_back({ parties[i], { static_cast<std::uint16_t>(i) }, 1 });
-        retient(meilleurs[0], cibles, un.back(), rien, true);
+        meilleurs[0].retient(un.back(), rien, true);
     }
     for (size_t i = 0; i < un.size(); ++i)
         for (size_t j = i; j < un.size(); ++j)
             for (const bool enSerie : { true, false }) {
                 deux.push_back(joint(un[i], un[j], enSerie));
                 if (nbMax >= 2)
-                    retient(meilleurs[1], cibles, un[i], un[j], enSerie);
+                    meilleurs[1].retient(un[i], un[j], enSerie);
             }
-    if (nbMax < 3)
-        return meilleurs;
-    for (const Reseau& x : deux)
-        for (const Reseau& y : un)
-            for (const bool enSerie : { true, false }) {
-                trois.push_back(joint(x, y, enSerie));
-                retient(meilleurs[2], cibles, x, y, enSerie);
-            }
-    if (nbMax < 4)
-        return meilleurs;
-    for (const Reseau& x : trois)
-        for (const Reseau& y : un)
-            for (const bool enSerie : { true, false })
-                retient(meilleurs[3], cibles, x, y, enSerie);
-    for (size_t i = 0; i < deux.size(); ++i)
-        for (size_t j = i; j < deux.size(); ++j)
-            for (const bool enSerie : { true, false })
-                retient(meilleurs[3], cibles, deux[i], deux[j], enSerie);
-    return meilleurs;
+    if (nbMax >= 3)
+        for (const Reseau& x : deux)
+            for (const Reseau& y : un)
+                for (const bool enSerie : { true, false }) {
+                    if (nbMax >= 4) // kept only to be joined to a fourth part
+                        trois.push_back(joint(x, y, enSerie));
+                    meilleurs[2].retient(x, y, enSerie);
+                }
+    if (nbMax >= 4) {
+        for (const Reseau& x : trois)
+            for (const Reseau& y : un)
+                for (const bool enSerie : { true, false })
+                    meilleurs[3].retient(x, y, enSerie);
+        for (size_t i = 0; i < deux.size(); ++i)
+            for (size_t j = i; j < deux.size(); ++j)
+                for (const bool enSerie : { true, false })
+                    meilleurs[3].retient(deux[i], deux[j], enSerie);
+    }
+    std::vector<std::vector<Meilleur>> parNombre;
+    for (const Meilleurs& m : meilleurs)
+        parNombre.push_back(m.parCible());
+    return parNombre;
 }
 
 // The value of an answer recomputed from its shape, independently of the engine's evaluation, with the brute
