@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
 #include "CodeCouleurs.h"
+#include "EmplacementTraduction.h"
 #include "LectureLignes.h"
 #include "LigneCommande.h"
 #include "Nomenclature.h"
@@ -11,7 +12,6 @@
 #include "VerificationListe.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 
 #include <cerrno>
@@ -171,8 +171,7 @@ int main(int argc, char** argv)
     }
 
     const OptionsCli& options = analyse.options;
-    const TextesCli textes
-        = chargeTextes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lang.omt")));
+    const TextesCli textes = chargeTextes(trouveTraduction(QCoreApplication::applicationDirPath()));
     const CodeCouleurs depart = etatDepart(options, textes);
     int statut = 0;
     switch (options.source) {

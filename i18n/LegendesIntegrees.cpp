@@ -36,6 +36,9 @@ const ControleIntegre ControlesIntegres[] = {
     { "TabSheetAide",        "Aide" },
     { "TabSheetAPropos",     "A propos" },
     { "TabSheetTraduction",  "Traduction" },
+    { "LabelDist",           "Ohmaton est un logiciel libre (GNU GPL, version 3 ou ultérieure) : vous pouvez "
+                             "l'utiliser, l'étudier, le modifier et le partager. Il est fourni sans aucune garantie.",
+                             56, 297 },
     { "LabelTrad0",          "......", 56 },
     { "LabelTrad1",          "......", 56 },
     { "LabelTrad2",          "......", 56 },

@@ -92,6 +92,7 @@ const Etape Etapes[] = {
     { Genre::TelQuel, "Sheet2", "Titre", "TabSheetAide" },
     { Genre::Aide, "Sheet2", "NbPar" },
     { Genre::TelQuel, "Sheet3", "Titre", "TabSheetAPropos" },
+    { Genre::TelQuel, "Sheet3", "Dist", "LabelDist" },
     { Genre::TelQuel, "Sheet4", "Titre", "TabSheetTraduction" },
     { Genre::TelQuel, "Sheet4", "T0", "LabelTrad0" },
     { Genre::TelQuel, "Sheet4", "T1", "LabelTrad1" },

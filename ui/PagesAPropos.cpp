@@ -20,7 +20,7 @@ struct Element {
     const char* nom;
     Genre genre;
     QRect place; // a null size: the label sizes itself to its text
-    const char* texte; // nullptr: the built-in caption a translation file replaces
+    const char* texte; // nullptr: the built-in caption, which a translation file can replace
 };
 
 // clang-format off
@@ -37,8 +37,7 @@ constexpr Element PageAPropos[] = {
     { "Bevel2",         Genre::Regle,      { 56, 128, 297, 2 }, "" },
     { "LabelSign",      Genre::Paragraphe, { 56, 136, 297, 33 },
       "N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !" },
-    { "LabelDist",      Genre::Paragraphe, { 56, 168, 297, 65 },
-      "Ohmaton est gratuit : vous pouvez le copier et le donner librement, tel quel, sans le vendre." },
+    { "LabelDist",      Genre::Paragraphe, { 56, 168, 297, 65 },  nullptr },
 };
 
 constexpr Element PageTraduction[] = {
@@ -68,7 +67,8 @@ void remplit(QWidget* page, const Element (&elements)[N])
             regle->setGeometry(e.place);
             continue;
         }
-        // The credits page's texts are the translation file's; their placeholders are the built-in captions.
+        // The credits page's texts are the translation file's, their placeholders the built-in captions; the
+        // licence sentence is built in and translated too.
         const QString texte = e.texte ? QString::fromUtf8(e.texte) : legendeIntegree(e.nom);
         if (e.genre == Genre::LienMail || e.genre == Genre::LienWeb) {
             brancheLien(creeLabelCliquable(page, e.nom, e.place.topLeft(), texte),

@@ -5,10 +5,10 @@
 
 #include "BoiteMessage.h"
 #include "Controles.h"
+#include "EmplacementTraduction.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -191,9 +191,5 @@ void CibleFenetre::afficheMessage(const std::string& t)
 void traduitFenetre(QWidget& fenetre, const QString& chemin, MessagesLangue& messages, NomsCouleurs& noms)
 {
     CibleFenetre cible(fenetre, messages, noms);
-#ifdef Q_OS_WIN
-    ChargerTraduction(std::filesystem::path(chemin.toStdWString()), cible);
-#else
-    ChargerTraduction(std::filesystem::path(QFile::encodeName(chemin).toStdString()), cible);
-#endif
+    ChargerTraduction(cheminNatif(chemin), cible);
 }

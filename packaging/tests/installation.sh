@@ -35,7 +35,6 @@ attendus=$(
 usr/bin/ohmaton
 usr/bin/ohmaton-cli
 usr/share/applications/$id.desktop
-usr/share/doc/ohmaton/examples/en/lang.omt
 usr/share/icons/hicolor/128x128/apps/$id.png
 usr/share/icons/hicolor/16x16/apps/$id.png
 usr/share/icons/hicolor/256x256/apps/$id.png
@@ -44,6 +43,7 @@ usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/64x64/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
 usr/share/metainfo/$id.metainfo.xml
+usr/share/ohmaton/translations/en/lang.omt
 EOF
 )
 installes=$(cd "$racine" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Builds the .deb as `make package` does, unpacks it into a scratch root as dpkg would install it, and runs
-# ohmaton-cli from there: with the system's libraries only, in French, then with the English example translation
-# copied beside it. The unpacked root is left in WORK_DIR/racine for the window's test.
+# ohmaton-cli from there with the system's libraries only: its translation follows the user's language, and the
+# user's own file and a file beside the program come first. The unpacked root is left in WORK_DIR/racine for the
+# window's test.
 #     paquet-deb.sh CPACK BUILD_DIR WORK_DIR ID
 set -uo pipefail
 
@@ -72,11 +73,55 @@ instead of
   $attendu"
 etape "the installed ohmaton-cli --json 4K7 prints the expected JSON"
 
-# The example translation, copied from where the package puts it to where the program reads it.
-cp "$racine/usr/share/doc/ohmaton/examples/en/lang.omt" "$racine/usr/bin/lang.omt" || echoue "no example translation"
-sortie=$(lance) || echoue "ohmaton-cli in English failed: $sortie"
-[ "$sortie" = "${attendu/jaune, violet, rouge, or/yellow, violet, red, gold}" ] ||
-    echoue "with the English example beside it, ohmaton-cli --json 4K7 printed
-  $sortie"
-rm "$racine/usr/bin/lang.omt"
-etape "with the packaged English example beside it, ohmaton-cli names the colours in English"
+# The system's libraries only, and no locale, configuration or translation from the calling shell: the test
+# names each one.
+configuration=$travail/configuration
+mkdir -p "$configuration"
+lance() {
+    env -u LD_LIBRARY_PATH -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANGUAGE -u LANG \
+        XDG_CONFIG_HOME="$configuration" "$@" "$cli" 4K7 2>&1
+}
+attend() {
+    local sortie
+    sortie=$(lance "${@:3}") || echoue "ohmaton-cli 4K7 with ${*:3} failed: $sortie"
+    grep -qx -- "$2" <<<"$sortie" || echoue "ohmaton-cli 4K7 with ${*:3}: no '$2' line (the $1) in
+$sortie"
+}
+attend "French" "Valeur (Ohms) : 4,7 K" LANG=fr_FR.UTF-8
+attend "French" "jaune, violet, rouge, or" LANG=fr_FR.UTF-8
+attend "installed English" "Value (ohms): 4.7 K" LANG=en_US.UTF-8
+attend "installed English" "yellow, violet, red, gold" LANG=en_US.UTF-8
+attend "installed English" "yellow, violet, red, gold" LANG=fr_FR.UTF-8 LC_MESSAGES=en_GB.UTF-8
+attend "French where the language has no translation" "jaune, violet, rouge, or" LANG=de_DE.UTF-8
+etape "with LANG=en_US.UTF-8 and nothing else, the English translation the package installs; in French, French"
+
+mkdir -p "$configuration/ohmaton"
+printf '[Couleurs]\nC4=gelb\n' >"$configuration/ohmaton/lang.omt"
+attend "user's own translation" "gelb, violet, rouge, or" LANG=en_US.UTF-8
+printf '[Couleurs]\nC4=amarillo\n' >"$racine/usr/bin/lang.omt"
+attend "translation beside the program" "amarillo, violet, rouge, or" LANG=en_US.UTF-8
+rm "$racine/usr/bin/lang.omt" "$configuration/ohmaton/lang.omt"
+etape "the user's lang.omt comes before the installed one, and a lang.omt beside the program before both"
+
+# The window's program looks in the same places: started with an English locale, it opens the English file.
+if command -v strace >/dev/null && strace -f -o /dev/null true 2>/dev/null; then
+    journal=$travail/strace.log
+    env -u LD_LIBRARY_PATH -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u LANG LANG=en_US.UTF-8 \
+        XDG_CONFIG_HOME="$configuration" QT_QPA_PLATFORM=offscreen \
+        strace -f -e trace=openat -o "$journal" "$racine/usr/bin/ohmaton" >/dev/null 2>&1 &
+    pid_strace=$!
+    anglais="usr/share/ohmaton/translations/en/lang.omt\", O_RDONLY"
+    for _ in $(seq 300); do
+        grep -q "$anglais" "$journal" 2>/dev/null && break
+        kill -0 "$pid_strace" 2>/dev/null || break
+        sleep 0.1
+    done
+    # The window runs until it is closed: end it, then strace.
+    for pid in $(pgrep -P "$pid_strace") "$pid_strace"; do kill "$pid" 2>/dev/null; done
+    wait "$pid_strace" 2>/dev/null
+    grep -q "$anglais" "$journal" ||
+        echoue "the window started with LANG=en_US.UTF-8 did not open the installed English translation"
+    etape "the window started with LANG=en_US.UTF-8 opens usr/share/ohmaton/translations/en/lang.omt"
+else
+    echo "note: strace cannot run here; which translation the window opens was not watched"
+fi
