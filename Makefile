@@ -5,7 +5,7 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test deps configure build format bench
+.PHONY: run test test-portability deps configure build format bench
 
 run: display-check build
 	$(BUILD_DIR)/bin/ohmaton
@@ -16,6 +16,12 @@ test: build
 ifneq ($(PRESET),sanitize)
 	$(MAKE) --no-print-directory test-sanitize
 endif
+
+# The engine's digits on i386, Clang with libc++, double as the extended type and MinGW-w64 under Wine, held to
+# this build's (README.md, "Other platforms"). It builds only the engine, the translation unit and their tests.
+# Not yet part of `make test`: with double as the extended type, values typed with K or M still differ.
+test-portability: configure
+	scripts/test-portability.sh $(BUILD_DIR)
 
 deps:
 	scripts/install-deps.sh

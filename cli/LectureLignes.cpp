@@ -3,10 +3,9 @@
 
 #include "LectureLignes.h"
 
-#include <cerrno>
-#include <cstring>
+#include "Descripteurs.h"
 
-#include <unistd.h>
+#include <cstring>
 
 namespace ohmaton {
 
@@ -35,10 +34,7 @@ bool LectureLignes::remplit()
         m_fin -= m_debut;
         m_debut = 0;
     }
-    ssize_t lus;
-    do
-        lus = ::read(m_descripteur, m_tampon.data() + m_fin, m_tampon.size() - m_fin);
-    while (lus < 0 && errno == EINTR);
+    const long lus = litDescripteur(m_descripteur, m_tampon.data() + m_fin, m_tampon.size() - m_fin);
     if (lus <= 0) {
         m_finEntree = true;
         m_erreur = lus < 0;

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
 #include "CodeCouleurs.h"
+#include "Descripteurs.h"
 #include "EmplacementTraduction.h"
 #include "LectureLignes.h"
 #include "LigneCommande.h"
 #include "Nomenclature.h"
+#include "SeparateurLocale.h"
 #include "SortieCli.h"
 #include "TextesCli.h"
 #include "ValeurCli.h"
@@ -21,9 +23,6 @@
 #include <string>
 #include <string_view>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using namespace ohmaton;
 
 namespace {
@@ -33,21 +32,13 @@ void ecrit(std::FILE* flux, std::string_view texte)
     std::fwrite(texte.data(), 1, texte.size(), flux);
 }
 
-// The locale's decimal separator, taken as the window takes it: one plain character, else a point.
-char separateurLocale()
-{
-    const QString separateur = QLocale::system().decimalPoint();
-    const bool simple = separateur.size() == 1 && separateur.front().unicode() < 128;
-    return simple ? static_cast<char>(separateur.front().unicode()) : '.';
-}
-
 // The window's start-up state, then the options in their order: the band count (a real change runs the band
 // switch, as a click would), then the tolerance and a recalculation.
 CodeCouleurs etatDepart(const OptionsCli& options, const TextesCli& textes)
 {
     CodeCouleurs code;
     code.noms = textes.noms;
-    code.setSeparateur(options.separateur.value_or(separateurLocale()));
+    code.setSeparateur(options.separateur.value_or(separateurDecimal(QLocale::system())));
     code.Demarre();
     code.setRadioGroupNbAnneaux(options.radioGroupNbAnneaux);
     if (options.tolerance) {
@@ -107,8 +98,8 @@ int traiteValeurs(const OptionsCli& options, const TextesCli& textes, const Code
 // "-": each line of standard input, without its LF or CR LF, is a value.
 int traiteEntreeStandard(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
 {
-    VerificationListe verification(options, textes, depart, "line", false, isatty(STDIN_FILENO));
-    LectureLignes lignes(STDIN_FILENO);
+    VerificationListe verification(options, textes, depart, "line", false, estTerminal(EntreeStandard));
+    LectureLignes lignes(EntreeStandard);
     std::string_view ligne;
     while (lignes.suivante(ligne)) {
         if (lignes.tronquee()) {
@@ -135,17 +126,18 @@ int traiteEntreeStandard(const OptionsCli& options, const TextesCli& textes, con
 int traiteCsv(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
 {
     const bool entreeStandard = options.fichierCsv == "-";
-    const int descripteur = entreeStandard ? STDIN_FILENO : ::open(options.fichierCsv.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descripteur = entreeStandard ? EntreeStandard : ouvreEnLecture(options.fichierCsv.c_str());
     if (descripteur < 0) {
         std::fprintf(stderr, "ohmaton-cli: %s: %s\n", options.fichierCsv.c_str(), std::strerror(errno));
         return 1;
     }
-    VerificationListe verification(options, textes, depart, "line", true, entreeStandard && isatty(STDIN_FILENO));
+    VerificationListe verification(
+        options, textes, depart, "line", true, entreeStandard && estTerminal(EntreeStandard));
     LectureLignes lignes(descripteur);
     const bool lu = verifieNomenclature(
         lignes, options, verification, entreeStandard ? std::string_view("standard input") : options.fichierCsv);
     if (!entreeStandard)
-        ::close(descripteur);
+        fermeDescripteur(descripteur);
     return lu && !verification.echec() ? 0 : 1;
 }
 

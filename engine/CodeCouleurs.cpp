@@ -10,9 +10,9 @@ namespace ohmaton {
 namespace {
 
 // Integer power of ten in extended precision; a negative exponent is the reciprocal of the positive power.
-long double puissanceDix(int exposant)
+Etendu puissanceDix(int exposant)
 {
-    long double p = 1;
+    Etendu p = 1;
     for (int i = 0; i < (exposant < 0 ? -exposant : exposant); ++i)
         p *= 10;
     return exposant < 0 ? 1 / p : p;
@@ -37,10 +37,10 @@ void CodeCouleurs::Demarre()
 
 void CodeCouleurs::CalculValeur()
 {
-    long double n = 10.0L * anneaux.ComboBoxChiffre1 + anneaux.ComboBoxChiffre2;
+    Etendu n = Etendu { 10 } * anneaux.ComboBoxChiffre1 + anneaux.ComboBoxChiffre2;
     if (m_nbAnneaux > 4)
-        n = anneaux.ComboBoxChiffre3 + 10.0L * n;
-    m_valeur = static_cast<long double>(Multiplicateur()) * n;
+        n = anneaux.ComboBoxChiffre3 + Etendu { 10 } * n;
+    m_valeur = static_cast<Etendu>(Multiplicateur()) * n;
     m_legendes.LabelValeur = FormatValeur(m_valeur, m_separateur);
     m_legendes.LabelTolerance = ElementsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)];
     CalculNormalisees();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Etendu.h"
 #include "NomsCouleurs.h"
 #include "SeriesNormalisees.h"
 
@@ -92,7 +93,7 @@ public:
     double Multiplicateur() const;
 
     int NbAnneaux() const { return m_nbAnneaux; }
-    long double Valeur() const { return m_valeur; }
+    Etendu Valeur() const { return m_valeur; }
     double ValE(Serie serie) const { return m_valE[static_cast<size_t>(serie)]; }
     const Legendes& legendes() const { return m_legendes; }
 
@@ -107,8 +108,8 @@ private:
     // the power of ten taken in the normalisation.
     struct Normalisation {
         int n;
-        long double multiplicateur;
-        long double diviseur;
+        Etendu multiplicateur;
+        Etendu diviseur;
         double valeur(SerieIec serie) const;
     };
     Normalisation normalisation() const;
@@ -119,7 +120,7 @@ private:
 
     int m_radioGroupNbAnneaux = 0;
     int m_nbAnneaux = 5; // the design layout shows five bands until start-up switches to four
-    long double m_valeur = 0;
+    Etendu m_valeur = 0;
     std::array<double, NombreSeries> m_valE {};
     Legendes m_legendes;
     char m_separateur = ',';

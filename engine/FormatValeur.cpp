@@ -4,11 +4,12 @@
 #include "FormatValeur.h"
 
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 namespace ohmaton {
@@ -18,8 +19,6 @@ namespace {
 constexpr int ChiffresSignificatifs = 15;
 constexpr std::uint64_t DixPuissance14 = 100'000'000'000'000u;
 constexpr std::uint64_t DixPuissance15 = 1'000'000'000'000'000u;
-constexpr std::uint64_t DixPuissance17 = 100'000'000'000'000'000u;
-constexpr std::uint64_t DixPuissance18 = 1'000'000'000'000'000'000u;
 
 // The decimal digits of |x| rounded to 15 significant digits, and the power of ten of the first one.
 struct Decimal {
@@ -28,7 +27,7 @@ struct Decimal {
     int exposant = 0; // x = 0.d1d2d3... x 10^(exposant + 1)
 };
 
-Decimal decompose(long double x)
+Decimal decompose(Etendu x)
 {
     // Eighteen correctly rounded digits first, then the sixteenth decides alone, half away from zero:
     // that is how the value texts have always been rounded, and it keeps 0,47 from printing as 0,470000000000001.
@@ -56,33 +55,46 @@ Decimal decompose(long double x)
     return d;
 }
 
-// The digits through the C library, for the values the integer path below cannot hold.
-DixHuitChiffres dixHuitChiffresParPrintf(long double x)
+// The digits through the C library, for the values the integer path below cannot hold or where it is not built.
+DixHuitChiffres dixHuitChiffresParPrintf(Etendu x)
 {
-    char tampon[64];
-    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 17);
-    (void)erreur; // 64 bytes always hold 18 digits and an exponent
-    // d.ddddddddddddddddde[+-]x
-    tampon[1] = tampon[0];
+    char tampon[64]; // d.ddddddddddddddddde[+-]x: 64 bytes always hold 18 digits and an exponent
+#if defined(_LIBCPP_VERSION) && !defined(OHMATON_ETENDU_DOUBLE)
+    // libc++ writes a long double through a double, which loses digits where long double is wider: there the C
+    // library writes it, whose decimal point follows the locale, which is why only the digits are read below.
+    std::snprintf(tampon, sizeof tampon, "%.17Le", x);
+#else
+    *std::to_chars(tampon, tampon + sizeof tampon - 1, x, std::chars_format::scientific, 17).ptr = '\0';
+#endif
     DixHuitChiffres resultat {};
-    std::from_chars(tampon + 1, tampon + 19, resultat.chiffres);
-    std::from_chars(tampon + 20 + (tampon[20] == '+'), fin, resultat.exposant);
+    const char* c = tampon;
+    for (; *c != 'e'; ++c)
+        if (*c >= '0' && *c <= '9')
+            resultat.chiffres = resultat.chiffres * 10 + static_cast<std::uint64_t>(*c - '0');
+    c += c[1] == '+' ? 2 : 1;
+    std::from_chars(c, c + std::strlen(c), resultat.exposant);
     return resultat;
 }
 
 } // namespace
 
-DixHuitChiffres dixHuitChiffres(long double x)
+// The integer path reads the x87 80-bit format's bits (the 64-bit significand with its leading bit, then sign and
+// exponent, little-endian: not m68k's big-endian layout) and multiplies in 128 bits. Both must really be there;
+// elsewhere (i386, MSVC, aarch64, double) the general path writes the digits.
+#if defined(__SIZEOF_INT128__) && !defined(OHMATON_ETENDU_DOUBLE) && LDBL_MANT_DIG == 64 && defined(__BYTE_ORDER__)    \
+    && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+
+DixHuitChiffres dixHuitChiffres(Etendu x)
 {
     // The C library writes a long double through multi-precision arithmetic, a few hundred nanoseconds, and a
     // recalculation writes six values. Every value a resistor can have, from 0,01 ohm to thousands of megohms,
     // is done exactly in 128-bit integers instead: with x = m / 2^q (m the 64-bit significand), the 18 digits are
     // m x 10^p / 2^q for the p that gives 18 of them, which fits while p <= 19 (10^19 x 2^64 < 2^128).
-    // The significand and exponent are read from the x87 80-bit format's bits: converting a long double to an
-    // integer switches the FPU's rounding mode twice, which alone costs more than the rest.
+    // The significand and exponent are read from the format's bits: converting a long double to an integer
+    // switches the FPU's rounding mode twice, which alone costs more than the rest.
+    constexpr std::uint64_t DixPuissance17 = 100'000'000'000'000'000u;
+    constexpr std::uint64_t DixPuissance18 = 1'000'000'000'000'000'000u;
     x = std::fabs(x);
-    if constexpr (std::numeric_limits<long double>::digits != 64 || sizeof(long double) < 10)
-        return dixHuitChiffresParPrintf(x);
     std::uint64_t m = 0; // explicit leading bit included
     std::uint16_t signeExposant = 0;
     std::memcpy(&m, &x, sizeof m);
@@ -98,7 +110,7 @@ DixHuitChiffres dixHuitChiffres(long double x)
     int p = 17 - exposant;
     if (q < 1 || q > 127 || p < 0 || p > 19)
         return dixHuitChiffresParPrintf(x);
-    __extension__ typedef unsigned __int128 u128; // GCC and Clang have it on every 64-bit target
+    __extension__ typedef unsigned __int128 u128;
     static constexpr auto PuissancesDix = [] {
         std::array<std::uint64_t, 20> puissances {};
         puissances[0] = 1;
@@ -130,10 +142,19 @@ DixHuitChiffres dixHuitChiffres(long double x)
     return { n, exposant };
 }
 
+#else
+
+DixHuitChiffres dixHuitChiffres(Etendu x)
+{
+    return dixHuitChiffresParPrintf(std::fabs(x));
+}
+
+#endif
+
 namespace {
 
 // FormatGeneral's text appended to texte: the value texts are built in one string, suffix included.
-void ecritGeneral(std::string& texte, long double x, char separateur)
+void ecritGeneral(std::string& texte, Etendu x, char separateur)
 {
     if (x == 0) {
         texte += '0'; // negative zero too
@@ -169,17 +190,17 @@ void ecritGeneral(std::string& texte, long double x, char separateur)
 
 } // namespace
 
-std::string FormatGeneral(long double x, char separateur)
+std::string FormatGeneral(Etendu x, char separateur)
 {
     std::string texte; // most value texts are short enough to need no allocation at all
     ecritGeneral(texte, x, separateur);
     return texte;
 }
 
-std::string FormatValeur(long double ohms, char separateur)
+std::string FormatValeur(Etendu ohms, char separateur)
 {
-    static const long double Mega = std::pow(10.0L, 6);
-    static const long double Kilo = std::pow(10.0L, 3);
+    static const Etendu Mega = std::pow(Etendu { 10 }, 6);
+    static const Etendu Kilo = std::pow(Etendu { 10 }, 3);
     std::string texte;
     if (ohms >= Mega) {
         ecritGeneral(texte, ohms / Mega, separateur);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Etendu.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,12 +12,12 @@ namespace ohmaton {
 
 // The short text of a value in ohms: "4,7 K", "2,2 M", "0,47".
 // The number is written in the general format (15 significant digits) with the given decimal separator.
-std::string FormatValeur(long double ohms, char separateur);
+std::string FormatValeur(Etendu ohms, char separateur);
 
 // General-format text of a number: rounded to 15 significant digits, half away from zero on the sixteenth,
 // trailing zeros dropped, positional from 0,0001 up to 10^15, scientific ("1E-5", "1E15") outside.
 // It never depends on the C library's locale.
-std::string FormatGeneral(long double x, char separateur);
+std::string FormatGeneral(Etendu x, char separateur);
 
 // The first 18 significant digits of |x| (finite, not zero), correctly rounded to nearest with ties to even, and
 // the power of ten of the first one: what printf's "%.17Le" writes, which FormatGeneral rounds from.
@@ -23,6 +25,6 @@ struct DixHuitChiffres {
     std::uint64_t chiffres; // the 18 digits as an integer, 10^17 <= chiffres < 10^18
     int exposant; // |x| = chiffres x 10^(exposant - 17)
 };
-DixHuitChiffres dixHuitChiffres(long double x);
+DixHuitChiffres dixHuitChiffres(Etendu x);
 
 } // namespace ohmaton

@@ -4,6 +4,7 @@
 #include "LectureSaisie.h"
 
 #include "CodeCouleurs.h"
+#include "LectureDecimale.h"
 
 #include <algorithm>
 #include <array>
@@ -54,9 +55,9 @@ long long grandeurDecimale(std::string_view nombre)
 
 // Whether a number rounds to a finite double: everything below the midpoint between the largest double and
 // 2^1024 does (the midpoint itself rounds to the even neighbour, which is infinity).
-bool tientDansUnDouble(long double x)
+bool tientDansUnDouble(Etendu x)
 {
-    static const long double limite = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 1024 - 54);
+    static const Etendu limite = std::ldexp(Etendu { 1 }, 1024) - std::ldexp(Etendu { 1 }, 1024 - 54);
     return std::fabs(x) < limite;
 }
 
@@ -264,12 +265,12 @@ void colleMultiplicateur(std::string& texte, char separateur)
 }
 
 // The number of a text of the K and M rules once its letter is dealt with, times the letter's factor.
-std::optional<double> enOhms(std::string_view nombreEcrit, long double facteur, char separateur)
+std::optional<double> enOhms(std::string_view nombreEcrit, Etendu facteur, char separateur)
 {
     const auto nombre = LitNombre(nombreEcrit, separateur);
     if (!nombre)
         return std::nullopt;
-    const long double ohms = *nombre * facteur;
+    const Etendu ohms = *nombre * facteur;
     if (!tientDansUnDouble(ohms))
         return std::nullopt;
     const double valeur = static_cast<double>(ohms);
@@ -410,7 +411,7 @@ SaisieLue LitSaisie(std::string_view saisie, char separateur)
     return refus(extrait(texte));
 }
 
-std::optional<long double> LitNombre(std::string_view texte, char separateur)
+std::optional<Etendu> LitNombre(std::string_view texte, char separateur)
 {
     texte = texte.substr(0, texte.find('\0'));
     size_t pos = 0;
@@ -422,7 +423,7 @@ std::optional<long double> LitNombre(std::string_view texte, char separateur)
     if (pos == texte.size())
         return std::nullopt; // "" and "+" are not numbers, though "," is
 
-    // The grammar is checked here; the digits it accepted are then converted by from_chars, which rounds
+    // The grammar is checked here; the digits it accepted are then converted by LitDecimal, which rounds
     // correctly and, unlike strtod, never looks at the C library's locale.
     std::string normalise(chiffres(texte, pos));
     if (pos < texte.size() && texte[pos] == separateur) {
@@ -446,14 +447,14 @@ std::optional<long double> LitNombre(std::string_view texte, char separateur)
     if (pos != texte.size())
         return std::nullopt;
 
-    long double valeur = 0;
-    const auto [fin, erreur] = std::from_chars(normalise.data(), normalise.data() + normalise.size(), valeur);
+    Etendu valeur = 0;
+    const auto [fin, erreur] = LitDecimal(normalise.data(), normalise.data() + normalise.size(), valeur);
     if (erreur == std::errc::result_out_of_range) {
         // Too large to hold is an error. Too small is not, but neither is it zero: it keeps its sign and the
         // smallest magnitude there is, so that the minimum check refuses it like any other tiny value.
         if (grandeurDecimale(normalise) >= 0)
             return std::nullopt;
-        valeur = std::numeric_limits<long double>::denorm_min();
+        valeur = std::numeric_limits<Etendu>::denorm_min();
     } else if (erreur != std::errc {} || fin != normalise.data() + normalise.size() || !tientDansUnDouble(valeur)) {
         return std::nullopt;
     }
@@ -472,7 +473,7 @@ std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
     const size_t lettre = k != std::string_view::npos ? k : m;
     if (lettre == std::string_view::npos)
         return enOhms(texte, 1, separateur);
-    const long double facteur = k != std::string_view::npos ? 1e3L : 1e6L;
+    const Etendu facteur = k != std::string_view::npos ? 1e3L : 1e6L;
     // The letter stands for the separator ("4K7"); when the text has a separator already, anywhere, the letter ends
     // the number instead ("4,7K" reads 4,7; "K,5" reads nothing).
     if (aSeparateur)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Etendu.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +48,7 @@ std::string NommeCaractere(std::string_view caractere);
 // blanks, and nothing else. The text ends at its first NUL. Returns nothing when the text is not such a
 // number or lies beyond the range of a double; a number too small for any floating type is not zero but the
 // smallest one of its sign.
-std::optional<long double> LitNombre(std::string_view texte, char separateur);
+std::optional<Etendu> LitNombre(std::string_view texte, char separateur);
 
 // The K and M rules over a text already mapped: "4,7K", "4K7", "12300", "2M2"; an empty text is 0. Returns nothing
 // when it is invalid. A value that vanishes in a double comes back as the smallest double of its sign, not as 0.

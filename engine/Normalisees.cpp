@@ -63,13 +63,13 @@ CodeCouleurs::Normalisation CodeCouleurs::normalisation() const
     if (m_nbAnneaux == 4)
         ++k;
     // k is 0 to 3: a table of the exact powers spares a call to powl per recalculation.
-    static constexpr long double PuissancesDix[] = { 1, 10, 100, 1000 };
+    static constexpr Etendu PuissancesDix[] = { 1, 10, 100, 1000 };
     return { n, Multiplicateur(), PuissancesDix[k] };
 }
 
 double CodeCouleurs::Normalisation::valeur(SerieIec serie) const
 {
-    const long double entree = PlusProcheNormalisee(TableSerie(serie), n);
+    const Etendu entree = PlusProcheNormalisee(TableSerie(serie), n);
     return static_cast<double>(multiplicateur * entree / diviseur);
 }
 

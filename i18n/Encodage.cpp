@@ -3,6 +3,7 @@
 
 #include "Encodage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -68,7 +69,7 @@ void ajouteUtf8(std::string& sortie, char32_t c)
     }
 }
 
-std::string depuisWindows1252(const std::string& octets)
+std::string depuisWindows1252(std::string_view octets)
 {
     std::string sortie;
     sortie.reserve(octets.size() + octets.size() / 2);
@@ -82,9 +83,12 @@ std::string depuisWindows1252(const std::string& octets)
     return sortie;
 }
 
-std::string depuisUtf16(const std::string& octets, size_t debut, bool grandBoutiste)
+constexpr char32_t Remplacement = 0xFFFD;
+
+// UTF-16 from the start of the bytes, as far as whole code units go. A high surrogate whose following unit is not
+// there yet stays pending unless the text ends; the bytes not decoded are returned in retenue.
+std::string depuisUtf16(std::string_view octets, bool grandBoutiste, bool fin, std::string& retenue)
 {
-    constexpr char32_t Remplacement = 0xFFFD;
     const auto unite = [&](size_t i) -> char32_t {
         const auto a = static_cast<unsigned char>(octets[i]);
         const auto b = static_cast<unsigned char>(octets[i + 1]);
@@ -92,23 +96,29 @@ std::string depuisUtf16(const std::string& octets, size_t debut, bool grandBouti
     };
     std::string sortie;
     sortie.reserve(octets.size());
-    // A lone trailing byte is not a code unit and is dropped.
-    for (size_t i = debut; i + 1 < octets.size(); i += 2) {
+    size_t i = 0;
+    for (; i + 1 < octets.size(); i += 2) {
         const char32_t u = unite(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < octets.size()) {
-            const char32_t suivante = unite(i + 2);
-            if (suivante >= 0xDC00 && suivante <= 0xDFFF) {
-                ajouteUtf8(sortie, 0x10000 + ((u - 0xD800) << 10) + (suivante - 0xDC00));
-                i += 2;
-                continue;
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 3 >= octets.size() && !fin)
+                break; // its pair may be in the next piece
+            if (i + 3 < octets.size()) {
+                const char32_t suivante = unite(i + 2);
+                if (suivante >= 0xDC00 && suivante <= 0xDFFF) {
+                    ajouteUtf8(sortie, 0x10000 + ((u - 0xD800) << 10) + (suivante - 0xDC00));
+                    i += 2;
+                    continue;
+                }
             }
         }
         ajouteUtf8(sortie, u >= 0xD800 && u <= 0xDFFF ? Remplacement : u);
     }
+    // A lone trailing byte at the end of the text is not a code unit and is dropped.
+    retenue = fin ? std::string() : std::string(octets.substr(i));
     return sortie;
 }
 
-bool commencePar(const std::string& octets, std::initializer_list<unsigned char> marque)
+bool commencePar(std::string_view octets, std::initializer_list<unsigned char> marque)
 {
     if (octets.size() < marque.size())
         return false;
@@ -121,7 +131,7 @@ bool commencePar(const std::string& octets, std::initializer_list<unsigned char>
 
 } // namespace
 
-bool estUtf8Valide(const std::string& octets)
+bool estUtf8Valide(std::string_view octets)
 {
     const size_t n = octets.size();
     size_t i = 0;
@@ -163,17 +173,101 @@ bool estUtf8Valide(const std::string& octets)
     return true;
 }
 
+// The bytes of the mark each encoding starts with, which decoding drops.
+size_t longueurMarque(Codage codage, std::string_view debut)
+{
+    switch (codage) {
+    case Codage::Utf16PetitBoutiste:
+    case Codage::Utf16GrandBoutiste:
+        return 2;
+    case Codage::Utf8:
+    case Codage::Windows1252:
+        break;
+    }
+    return commencePar(debut, { 0xEF, 0xBB, 0xBF }) ? 3 : 0;
+}
+
+void DetecteurCodage::ajoute(std::string_view morceau)
+{
+    if (m_debut.size() < 3)
+        m_debut.append(morceau.substr(0, 3 - m_debut.size()));
+    if (!m_utf8Valide)
+        return;
+    std::string octets = m_retenue;
+    octets.append(morceau);
+    // A sequence whose lead byte is among the last three and whose length runs past the end waits for the next
+    // piece; everything before it must be valid now.
+    size_t coupe = octets.size();
+    for (size_t k = 1; k <= 3 && k <= octets.size(); ++k) {
+        const auto o = static_cast<unsigned char>(octets[octets.size() - k]);
+        if (o < 0x80)
+            break;
+        if (o >= 0xC0) {
+            const size_t longueur = o >= 0xF0 ? 4 : o >= 0xE0 ? 3 : 2;
+            if (longueur > k)
+                coupe = octets.size() - k;
+            break;
+        }
+    }
+    m_utf8Valide = estUtf8Valide(std::string_view(octets).substr(0, coupe));
+    m_retenue = octets.substr(coupe);
+}
+
+Codage DetecteurCodage::codage() const
+{
+    if (commencePar(m_debut, { 0xFF, 0xFE }))
+        return Codage::Utf16PetitBoutiste;
+    if (commencePar(m_debut, { 0xFE, 0xFF }))
+        return Codage::Utf16GrandBoutiste;
+    // The UTF-8 mark is valid UTF-8 itself, so the bytes after it are valid exactly when all of them are.
+    return m_utf8Valide && m_retenue.empty() ? Codage::Utf8 : Codage::Windows1252;
+}
+
+std::string DecodeurMorceaux::decode(std::string_view morceau)
+{
+    m_retenue.append(morceau);
+    return convertit(false);
+}
+
+std::string DecodeurMorceaux::termine()
+{
+    return convertit(true);
+}
+
+std::string DecodeurMorceaux::convertit(bool fin)
+{
+    std::string octets = std::move(m_retenue);
+    m_retenue.clear();
+    std::string_view texte = octets;
+    if (m_debut) {
+        if (texte.size() < 3 && !fin) {
+            m_retenue = std::move(octets); // the mark cannot be told yet
+            return {};
+        }
+        texte.remove_prefix(std::min(longueurMarque(m_codage, texte), texte.size()));
+        m_debut = false;
+    }
+    switch (m_codage) {
+    case Codage::Utf16PetitBoutiste:
+    case Codage::Utf16GrandBoutiste:
+        return depuisUtf16(texte, m_codage == Codage::Utf16GrandBoutiste, fin, m_retenue);
+    case Codage::Windows1252:
+        return depuisWindows1252(texte);
+    case Codage::Utf8:
+        break;
+    }
+    return std::string(texte);
+}
+
 TexteDecode decodeTexte(std::string octets)
 {
-    if (commencePar(octets, { 0xFF, 0xFE }))
-        return { depuisUtf16(octets, 2, false), false };
-    if (commencePar(octets, { 0xFE, 0xFF }))
-        return { depuisUtf16(octets, 2, true), false };
-    if (commencePar(octets, { 0xEF, 0xBB, 0xBF }))
-        octets.erase(0, 3);
-    if (estUtf8Valide(octets))
-        return { std::move(octets), false };
-    return { depuisWindows1252(octets), true };
+    DetecteurCodage detecteur;
+    detecteur.ajoute(octets);
+    const Codage codage = detecteur.codage();
+    DecodeurMorceaux decodeur(codage);
+    std::string utf8 = decodeur.decode(octets);
+    utf8 += decodeur.termine();
+    return { std::move(utf8), codage == Codage::Windows1252 };
 }
 
 } // namespace ohmaton

@@ -5,7 +5,9 @@
 
 #include "Encodage.h"
 
+#include <algorithm>
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 namespace ohmaton {
@@ -62,33 +64,30 @@ std::string coupe(std::string_view valeur, bool parCaractere)
     return std::string(valeur.substr(0, fin));
 }
 
-// The file's bytes, or nothing when it cannot be read or is too large to be a translation file.
-std::optional<std::string> litOctets(const std::filesystem::path& chemin)
+// Reads the file in pieces of this size: what the reader holds of the file at any time.
+constexpr size_t TailleMorceau = 64u << 10;
+
+// Gives the file's bytes piece by piece; false when it cannot be read or is too large to be a translation file.
+bool litParMorceaux(const std::filesystem::path& chemin, const std::function<void(std::string_view)>& morceau)
 {
     std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier)
-        return std::nullopt;
-    // Read straight into a buffer of the file's size; the loop then takes whatever the size did not tell (a file
-    // that grew, or one whose size is unknown).
-    std::string octets;
+        return false;
     std::error_code erreur;
-    if (const std::uintmax_t taille = std::filesystem::file_size(chemin, erreur); !erreur) {
-        if (taille > FichierIni::TailleMaximale)
-            return std::nullopt;
-        octets.resize(static_cast<size_t>(taille));
-        fichier.read(octets.data(), static_cast<std::streamsize>(taille));
-        octets.resize(static_cast<size_t>(fichier.gcount()));
-    }
-    std::vector<char> tampon(1 << 16);
+    if (const std::uintmax_t taille = std::filesystem::file_size(chemin, erreur);
+        !erreur && taille > FichierIni::TailleMaximale)
+        return false;
+    std::vector<char> tampon(TailleMorceau);
+    std::uintmax_t total = 0;
     while (fichier) {
         fichier.read(tampon.data(), static_cast<std::streamsize>(tampon.size()));
-        octets.append(tampon.data(), static_cast<size_t>(fichier.gcount()));
-        if (octets.size() > FichierIni::TailleMaximale)
-            return std::nullopt;
+        const auto lus = static_cast<size_t>(fichier.gcount());
+        total += lus;
+        if (total > FichierIni::TailleMaximale) // a file that grew, or whose size was not told
+            return false;
+        morceau(std::string_view(tampon.data(), lus));
     }
-    if (fichier.bad())
-        return std::nullopt;
-    return octets;
+    return !fichier.bad();
 }
 
 bool estHexadecimal(char c)
@@ -107,57 +106,165 @@ int valeurHexadecimale(char c)
 
 } // namespace
 
-FichierIni::FichierIni(const std::filesystem::path& chemin)
+void SelectionCles::ajoute(std::string_view section, std::string_view cle)
 {
-    if (std::optional<std::string> octets = litOctets(chemin))
-        analyse(std::move(*octets));
+    m_cles[minuscules(section)].insert(minuscules(cle));
 }
 
-FichierIni FichierIni::depuisOctets(std::string octets)
+bool SelectionCles::contientSection(const std::string& sectionMinuscules) const
 {
-    FichierIni fichier;
-    fichier.analyse(std::move(octets));
-    return fichier;
+    return m_cles.contains(sectionMinuscules);
 }
 
-void FichierIni::analyse(std::string octets)
+bool SelectionCles::contient(const std::string& sectionMinuscules, const std::string& cleMinuscules) const
 {
-    const TexteDecode texte = decodeTexte(std::move(octets));
-    const std::string_view tout = texte.utf8;
-    Cles* section = nullptr; // null before the first section and inside a repeated one
-    size_t debut = 0;
-    while (debut < tout.size()) {
-        size_t fin = tout.find_first_of("\r\n", debut);
-        if (fin == std::string_view::npos)
-            fin = tout.size();
-        const std::string_view ligne = sansBlancs(tout.substr(debut, fin - debut));
-        debut = fin + (tout.substr(fin, 2) == "\r\n" ? 2 : 1);
+    const auto s = m_cles.find(sectionMinuscules);
+    return s != m_cles.end() && s->second.contains(cleMinuscules);
+}
 
+// Cuts decoded text into lines and applies the rules to each, keeping at most LongueurLigne bytes of a line.
+class FichierIni::Analyse
+{
+public:
+    Analyse(FichierIni& fichier, bool huitBits)
+        : m_fichier(fichier)
+        , m_huitBits(huitBits)
+    {
+    }
+
+    void ajoute(std::string_view texte)
+    {
+        for (size_t i = 0; i < texte.size();) {
+            if (m_apresCR && texte[i] == '\n') { // the LF of a CR LF cut between two pieces
+                m_apresCR = false;
+                ++i;
+                continue;
+            }
+            m_apresCR = false;
+            const size_t fin = std::min(texte.find_first_of("\r\n", i), texte.size());
+            garde(texte.substr(i, fin - i));
+            if (fin == texte.size())
+                return;
+            termineLigne();
+            m_apresCR = texte[fin] == '\r' && fin + 1 == texte.size();
+            i = fin + (texte.substr(fin, 2) == "\r\n" ? 2 : 1);
+        }
+    }
+
+    void termine()
+    {
+        if (!m_ligne.empty() || !m_dernier.empty())
+            termineLigne();
+    }
+
+private:
+    // A line's text up to its bound, never cutting a character; past it only the last character that is not a
+    // blank is remembered.
+    void garde(std::string_view morceau)
+    {
+        size_t place = LongueurLigne - std::min(m_ligne.size(), LongueurLigne);
+        while (place < morceau.size() && estSuite(morceau[place]))
+            ++place;
+        m_ligne.append(morceau.substr(0, place));
+        if (morceau.size() <= place)
+            return;
+        for (const char c : morceau.substr(place)) {
+            if (estSuite(c))
+                m_dernier += c;
+            else if (!estBlanc(c))
+                m_dernier.assign(1, c);
+        }
+    }
+
+    void termineLigne()
+    {
+        m_ligne += m_dernier;
+        traiteLigne(sansBlancs(m_ligne));
+        m_ligne.clear();
+        m_dernier.clear();
+    }
+
+    void traiteLigne(std::string_view ligne)
+    {
+        const SelectionCles* selection = m_fichier.m_selection;
         if (!ligne.empty() && ligne.front() == '[') {
             const size_t fermante = ligne.rfind(']');
             if (fermante == std::string_view::npos)
-                continue;
-            auto [position, nouvelle] = m_sections.try_emplace(minuscules(ligne.substr(1, fermante - 1)));
-            section = nouvelle ? &position->second : nullptr;
-            continue;
+                return;
+            std::string nom = minuscules(ligne.substr(1, fermante - 1));
+            m_section = nullptr;
+            // A section seen before keeps its first occurrence; one nobody asks for is not even remembered.
+            if (selection && !selection->contientSection(nom))
+                return;
+            m_nomSection = nom;
+            auto [position, nouvelle] = m_fichier.m_sections.try_emplace(std::move(nom));
+            m_section = nouvelle ? &position->second : nullptr;
+            return;
         }
         const size_t egal = ligne.find('=');
-        if (!section || egal == std::string_view::npos)
-            continue;
+        if (!m_section || egal == std::string_view::npos)
+            return;
         const std::string_view cle = sansBlancs(ligne.substr(0, egal));
         std::string_view valeur = sansBlancs(ligne.substr(egal + 1));
         if (cle.empty())
-            continue;
+            return;
+        std::string nom = minuscules(cle);
+        if (selection && !selection->contient(m_nomSection, nom))
+            return;
         if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'') && valeur.back() == valeur.front())
             valeur = valeur.substr(1, valeur.size() - 2);
-        section->try_emplace(minuscules(cle), coupe(valeur, texte.huitBits));
+        if (!m_section->contains(nom))
+            m_section->emplace(std::move(nom), coupe(valeur, m_huitBits));
     }
+
+    FichierIni& m_fichier;
+    const bool m_huitBits;
+    Cles* m_section = nullptr; // null before the first section, inside a repeated one and in one not asked for
+    std::string m_nomSection;
+    std::string m_ligne;
+    std::string m_dernier; // the last character that is not a blank, past the line's bound
+    bool m_apresCR = false;
+};
+
+FichierIni::FichierIni(const std::filesystem::path& chemin, const SelectionCles* selection)
+    : m_selection(selection)
+{
+    lit([&chemin](const std::function<void(std::string_view)>& morceau) { return litParMorceaux(chemin, morceau); });
+}
+
+FichierIni FichierIni::depuisOctets(std::string_view octets, const SelectionCles* selection)
+{
+    FichierIni fichier(selection);
+    fichier.lit([octets](const std::function<void(std::string_view)>& morceau) {
+        morceau(octets);
+        return true;
+    });
+    return fichier;
+}
+
+void FichierIni::lit(const Parcours& parcours)
+{
+    DetecteurCodage detecteur;
+    if (!parcours([&detecteur](std::string_view morceau) { detecteur.ajoute(morceau); }))
+        return;
+    const Codage codage = detecteur.codage();
+    DecodeurMorceaux decodeur(codage);
+    Analyse analyse(*this, codage == Codage::Windows1252);
+    const bool lu = parcours([&](std::string_view morceau) { analyse.ajoute(decodeur.decode(morceau)); });
+    analyse.ajoute(decodeur.termine());
+    analyse.termine();
+    if (!lu)
+        m_sections.clear();
 }
 
 std::string FichierIni::ReadString(std::string_view section, std::string_view cle, std::string_view defaut) const
 {
-    if (const auto s = m_sections.find(minuscules(section)); s != m_sections.end())
-        if (const auto c = s->second.find(minuscules(cle)); c != s->second.end())
+    const std::string nomSection = minuscules(section);
+    const std::string nomCle = minuscules(cle);
+    if (m_selection && !m_selection->contient(nomSection, nomCle))
+        throw std::logic_error("lang.omt: [" + nomSection + "] " + nomCle + " is read but was not selected");
+    if (const auto s = m_sections.find(nomSection); s != m_sections.end())
+        if (const auto c = s->second.find(nomCle); c != s->second.end())
             return c->second;
     while (!defaut.empty() && defaut.back() == ' ')
         defaut.remove_suffix(1);

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace ohmaton {
 
@@ -25,8 +27,26 @@ namespace ohmaton {
 // - a key present with nothing after "=" gives the empty text;
 // - other lines have no effect: a ";" line names a key that begins with ";", which nobody asks for;
 // - when a section or a key occurs twice, the first occurrence counts, as with the Windows functions;
-// - line ends CR LF, LF or CR; encodings as decodeTexte says.
-// The file is read once, when the reader is made; every read then looks in memory.
+// - line ends CR LF, LF or CR; encodings as decodeTexte says;
+// - a line longer than LongueurLigne bytes (of UTF-8) counts as its first LongueurLigne bytes (to the end of the
+//   character there) followed by its last character that is not a blank: a value keeps far less than that, and
+//   a closing quote is still seen.
+// The file is read once, when the reader is made, in pieces; every read then looks in memory. Given the keys the
+// program asks for, the reader keeps only those, so that its memory follows them and not the file's size.
+
+// The keys a reader keeps. Asking a reader that has a selection for a key outside it is a fault of the program's,
+// not of the file's: the read throws std::logic_error instead of quietly returning the default.
+class SelectionCles
+{
+public:
+    void ajoute(std::string_view section, std::string_view cle);
+    bool contientSection(const std::string& sectionMinuscules) const;
+    bool contient(const std::string& sectionMinuscules, const std::string& cleMinuscules) const;
+
+private:
+    std::unordered_map<std::string, std::unordered_set<std::string>> m_cles; // names in small letters
+};
+
 class FichierIni
 {
 public:
@@ -38,11 +58,15 @@ public:
     // start-up and memory. Such a file reads as an unreadable one: every read returns its default.
     static constexpr std::uintmax_t TailleMaximale = 64u << 20;
 
-    // Reads the file. A missing, unreadable or oversized file (or a folder) makes every read return its default.
-    explicit FichierIni(const std::filesystem::path& chemin);
+    // The part of a line that is read, in bytes of UTF-8: a key, its blanks and the longest value with room over.
+    static constexpr size_t LongueurLigne = 64u << 10;
+
+    // Reads the file, keeping only the selected keys when a selection is given (it must outlive the reader). A
+    // missing, unreadable or oversized file (or a folder) makes every read return its default.
+    explicit FichierIni(const std::filesystem::path& chemin, const SelectionCles* selection = nullptr);
 
     // The same from a file's bytes already in memory.
-    static FichierIni depuisOctets(std::string octets);
+    static FichierIni depuisOctets(std::string_view octets, const SelectionCles* selection = nullptr);
 
     // The value of the key in the section, or the default without its trailing spaces when the section or the key
     // is absent. All texts are UTF-8.
@@ -57,11 +81,19 @@ public:
     static std::optional<std::int32_t> convertitEntier(std::string texte);
 
 private:
-    FichierIni() = default;
-    void analyse(std::string octets);
+    explicit FichierIni(const SelectionCles* selection)
+        : m_selection(selection)
+    {
+    }
+    // Reads the bytes that parcours gives, piece by piece, twice: once for their encoding, once for their lines.
+    // parcours returns false when the bytes could not all be read; the reader then stays empty.
+    using Parcours = std::function<bool(const std::function<void(std::string_view)>&)>;
+    void lit(const Parcours& parcours);
+    class Analyse;
 
     using Cles = std::unordered_map<std::string, std::string>;
     std::unordered_map<std::string, Cles> m_sections; // names in small letters
+    const SelectionCles* m_selection = nullptr;
 };
 
 } // namespace ohmaton

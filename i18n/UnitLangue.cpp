@@ -187,6 +187,27 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
     }
 }
 
+// The keys the steps read, and only those: the reader keeps nothing else of a file.
+const SelectionCles& clesLues()
+{
+    static const SelectionCles selection = [] {
+        SelectionCles cles;
+        for (const Etape& etape : Etapes) {
+            if (etape.cle)
+                cles.ajoute(etape.section, etape.cle);
+            if (etape.genre == Genre::Aide)
+                for (int i = 1; i <= NbParMaximum; ++i)
+                    cles.ajoute(etape.section, "P" + std::to_string(i));
+            if (etape.genre == Genre::NomsChiffres || etape.genre == Genre::NomsMultipl
+                || etape.genre == Genre::NomsTolerance)
+                for (int code = -2; code <= 9; ++code)
+                    cles.ajoute(etape.section, cleCouleur(code));
+        }
+        return cles;
+    }();
+    return selection;
+}
+
 void appliqueEtapes(const FichierIni& fichier, CibleTraduction& cible)
 {
     for (const Etape& etape : Etapes)
@@ -200,7 +221,7 @@ void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cib
     // Reading the file cannot fail on the file's account (an unreadable one reads as empty); it is inside the
     // guard all the same, so that running out of memory on a huge file ends in the message, not in a crash.
     try {
-        const FichierIni fichier(chemin);
+        const FichierIni fichier(chemin, &clesLues());
         appliqueEtapes(fichier, cible);
     } catch (...) {
         cible.afficheMessage(msgErreurTraduction);

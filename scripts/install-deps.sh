@@ -2,8 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Installs the Debian packages the build and the tests need, and only those still missing.
-# Usage: scripts/install-deps.sh [extra-package ...]
+# Usage: scripts/install-deps.sh [--portabilite] [extra-package ...]
 set -euo pipefail
+
+# The portability matrix's compilers and Wine (scripts/test-portability.sh), only when it is asked for: `make run`
+# does not need them.
+if [ "${1:-}" = --portabilite ]; then
+    shift
+    set -- g++-multilib libc++-dev libc++abi-dev g++-mingw-w64-x86-64 wine64 "$@"
+fi
 
 packages=(
     build-essential cmake ninja-build pkg-config

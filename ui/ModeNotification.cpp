@@ -19,6 +19,7 @@ void TForm1::PrepareModeNotification()
     IconeData = creeZoneNotification();
     IconeData->setIcone(QIcon(ImageIcone->pixmap()));
     IconeData->setInfobulle(QStringLiteral("Ohmaton")); // the program's name: never translated
+    IconeData->setMenu(PopupMenuIcone);
     connect(IconeData.get(), &ZoneNotification::activee, this, &TForm1::NotificationIcone);
 
     connect(BoutonReduire, &QPushButton::clicked, this, &TForm1::BoutonReduireClick);
@@ -53,7 +54,10 @@ void TForm1::NotificationIcone(ZoneNotification::Activation activation)
             Afficher();
         break;
     case ZoneNotification::Activation::Contexte:
-        PopupMenuIcone->popup(QCursor::pos());
+        // The area has opened the menu itself, except a session-bus host that does not draw its items' menus:
+        // it asks the item to open its own, at the pointer.
+        if (IconeData->genre() == ZoneNotification::Genre::StatusNotifier)
+            PopupMenuIcone->popup(QCursor::pos());
         break;
     case ZoneNotification::Activation::ClicMilieu:
         break;

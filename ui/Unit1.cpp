@@ -8,6 +8,7 @@
 #include "LabelCliquable.h"
 #include "ListesCouleurs.h"
 #include "PagesAPropos.h"
+#include "SeparateurLocale.h"
 #include "TexteAide.h"
 #include "TraductionFenetre.h"
 
@@ -357,12 +358,10 @@ void TForm1::afficheModele()
         ecritLegende(LabelValE[s], texte(legendes.LabelValE[static_cast<size_t>(s)]));
 }
 
-// The decimal separator of typed and shown values: the locale's when it is one plain character, else a point.
+// The decimal separator of typed and shown values: the application's locale, which follows the system's.
 void TForm1::lisSeparateurLocale()
 {
-    const QString separateur = QLocale().decimalPoint();
-    const bool simple = separateur.size() == 1 && separateur.front().unicode() < 128;
-    m_code.setSeparateur(simple ? separateur.front().toLatin1() : '.');
+    m_code.setSeparateur(separateurDecimal(QLocale()));
 }
 
 void TForm1::changeEvent(QEvent* evenement)

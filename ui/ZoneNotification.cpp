@@ -3,10 +3,12 @@
 
 #include "ZoneNotification.h"
 
+#include <QSystemTrayIcon>
+#ifdef OHMATON_DBUS
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
-#include <QSystemTrayIcon>
+#endif
 
 #include <optional>
 
@@ -17,12 +19,16 @@ namespace {
 // window, so asking the same question at the same moment gives the kind of area Qt is really using.
 bool hoteStatusNotifierEnregistre()
 {
+#ifndef OHMATON_DBUS
+    return false; // no session bus (Windows, macOS, or a Qt built without it): Qt embeds its icon
+#else
     const QString service = QStringLiteral("org.kde.StatusNotifierWatcher");
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service))
         return false;
     QDBusInterface observateur(service, QStringLiteral("/StatusNotifierWatcher"), service, bus);
     return observateur.isValid() && observateur.property("IsStatusNotifierHostRegistered").toBool();
+#endif
 }
 
 // Qt's reasons in our terms; none for a reason Qt could not tell.
@@ -63,6 +69,12 @@ public:
         if (m_icone)
             m_icone->systeme.setToolTip(texte);
     }
+    void setMenu(QMenu* menu) override
+    {
+        m_menu = menu;
+        if (m_icone)
+            m_icone->systeme.setContextMenu(menu);
+    }
     void montre() override { icone().systeme.show(); }
     void cache() override
     {
@@ -89,6 +101,7 @@ private:
             m_icone = std::make_unique<Icone>(zone);
             m_icone->systeme.setIcon(m_image);
             m_icone->systeme.setToolTip(m_infobulle);
+            m_icone->systeme.setContextMenu(m_menu);
             connect(
                 &m_icone->systeme, &QSystemTrayIcon::activated, zone, [zone](QSystemTrayIcon::ActivationReason raison) {
                     if (const auto activation = traduit(raison))
@@ -100,6 +113,7 @@ private:
 
     QIcon m_image;
     QString m_infobulle;
+    QMenu* m_menu = nullptr;
     mutable std::unique_ptr<Icone> m_icone;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QMenu>
 #include <QObject>
 #include <QString>
 
@@ -45,6 +46,9 @@ public:
 
     virtual void setIcone(const QIcon& icone) = 0;
     virtual void setInfobulle(const QString& texte) = 0;
+    // The icon's menu, which the area opens itself: on the right button where it embeds the icon (and on Windows
+    // and macOS), and through the session bus for a host that draws the menus of its items.
+    virtual void setMenu(QMenu* menu) = 0;
 
     // Adds the icon to the area, or removes it; either is harmless when already done.
     virtual void montre() = 0;

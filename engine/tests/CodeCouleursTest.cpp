@@ -45,16 +45,16 @@ TEST(CodeCouleurs, ComputesTheValueAndItsTexts)
     const struct {
         const char* nom;
         int bandes, d1, d2, d3, multipl, tolerance;
-        long double valeur;
+        Etendu valeur;
         const char* texte;
         const char* couleurs;
     } cas[] = {
         { "4 bands 4,7 K", 4, 4, 7, 0, 4, 1, 4700, "4,7 K", "jaune, violet, rouge, or" },
         { "5 bands 4,7 K", 5, 4, 7, 0, 3, 2, 4700, "4,7 K", "jaune, violet, noir, marron, marron" },
-        { "smallest factor", 4, 1, 0, 0, 0, 1, 10 * static_cast<long double>(0.01), "0,1", "marron, noir, argent, or" },
+        { "smallest factor", 4, 1, 0, 0, 0, 1, 10 * static_cast<Etendu>(0.01), "0,1", "marron, noir, argent, or" },
         { "largest band value", 4, 9, 9, 0, 9, 0, 990000000, "990 M", "blanc, blanc, violet, argent" },
         { "hidden third digit not read", 4, 1, 2, 7, 2, 6, 12, "12", "marron, rouge, noir, violet" },
-        { "no multiplier selected", 5, 4, 7, 0, SansSelection, 1, 470 * static_cast<long double>(0.001), "0,47",
+        { "no multiplier selected", 5, 4, 7, 0, SansSelection, 1, 470 * static_cast<Etendu>(0.001), "0,47",
             "jaune, violet, noir, rose, or" },
     };
     for (const auto& c : cas) {

@@ -4,6 +4,7 @@
 #include "CodeCouleurs.h"
 #include "Coherence.h"
 #include "EtatModele.h"
+#include "GrilleSaisies.h"
 
 #include <gtest/gtest.h>
 
@@ -38,27 +39,6 @@ long long puissanceDix(int exposant)
 int nombreDeChiffres(long long n)
 {
     return static_cast<int>(std::to_string(n).size());
-}
-
-// The ways a user can type m x 10^e, plain first: "12300", "123E2", "12,3K", "12K3", "0,0123M", "0M0123".
-std::vector<std::string> saisies(long long m, int e)
-{
-    const auto avecLettre = [&](int decalage, char lettre) {
-        const std::string nombre = coherence::decimalExact(m, e - decalage, ',');
-        const size_t virgule = nombre.find(',');
-        std::string lettreAuSeparateur = nombre;
-        if (virgule == std::string::npos)
-            lettreAuSeparateur += lettre;
-        else
-            lettreAuSeparateur[virgule] = lettre;
-        return std::vector<std::string> { nombre + lettre, lettreAuSeparateur };
-    };
-    std::vector<std::string> textes { coherence::decimalExact(m, e, ','), std::to_string(m) + "E" + std::to_string(e) };
-    for (auto&& t : avecLettre(3, 'K'))
-        textes.push_back(t);
-    for (auto&& t : avecLettre(6, 'M'))
-        textes.push_back(t);
-    return textes;
 }
 
 } // namespace
@@ -113,17 +93,7 @@ TEST(Exhaustif, EveryBandStateIsCoherent)
 // more than half a unit above the value nor a tenth (4 bands) or a hundredth (5 bands) below it.
 TEST(Exhaustif, EveryTypedValueRoundTripsThroughTheBands)
 {
-    struct Valeur {
-        long long m; // the value is m x 10^e
-        int e;
-    };
-    std::vector<Valeur> grille;
-    for (int decade = -5; decade <= 4; ++decade) {
-        for (long long m = 1000; m <= 9999; ++m)
-            grille.push_back({ m, decade });
-        for (long long m = 99900; m <= 99999; ++m)
-            grille.push_back({ m, decade - 1 });
-    }
+    const std::vector<grille::Valeur> grille = grille::valeurs();
 
     int echecs = 0;
     for (const int nbAnneaux : { 4, 5 }) {
@@ -154,7 +124,7 @@ TEST(Exhaustif, EveryTypedValueRoundTripsThroughTheBands)
 
             // Each value as written plainly and in one more notation, taken in turn, so that every notation still
             // sweeps every decade.
-            const std::vector<std::string> notations = saisies(m, e);
+            const std::vector<std::string> notations = grille::saisies(m, e);
             for (const std::string& saisie : { notations[0], notations[1 + m % (notations.size() - 1)] }) {
                 const auto avant = etatModele(code);
                 const Message message = code.AppliqueSaisie(saisie);

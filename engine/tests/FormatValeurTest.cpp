@@ -14,13 +14,14 @@
 #include <vector>
 
 using ohmaton::dixHuitChiffres;
+using ohmaton::Etendu;
 using ohmaton::FormatGeneral;
 using ohmaton::FormatValeur;
 
 TEST(FormatValeur, PicksTheSuffixAndWritesTheShortestText)
 {
     const struct {
-        long double ohms;
+        Etendu ohms;
         const char* attendu;
     } cas[] = {
         { 0, "0" },
@@ -39,9 +40,9 @@ TEST(FormatValeur, PicksTheSuffixAndWritesTheShortestText)
         { 9990000000.0L, "9990 M" },
         { 1e10L, "10000 M" },
         // the rounding noise of the factors 0,01 and 0,1 must not show
-        { 47 * static_cast<long double>(0.01), "0,47" },
-        { 33 * static_cast<long double>(0.1), "3,3" },
-        { static_cast<long double>(0.001), "0,001" },
+        { 47 * static_cast<Etendu>(0.01), "0,47" },
+        { 33 * static_cast<Etendu>(0.1), "3,3" },
+        { static_cast<Etendu>(0.001), "0,001" },
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.attendu);
@@ -53,7 +54,7 @@ TEST(FormatValeur, PicksTheSuffixAndWritesTheShortestText)
 TEST(FormatGeneral, RoundsHalfUpOnTheSixteenthDigitAndSwitchesToScientificOutsideItsRange)
 {
     const struct {
-        long double x;
+        Etendu x;
         const char* attendu;
     } cas[] = {
         { 0.0001L, "0,0001" },
@@ -61,7 +62,7 @@ TEST(FormatGeneral, RoundsHalfUpOnTheSixteenthDigitAndSwitchesToScientificOutsid
         { 1e15L, "1E15" },
         { 123456789012345.0L, "123456789012345" },
         { 1234567890123456.0L, "1,23456789012346E15" },
-        { 0.1234567890123455L, "0,123456789012346" }, // a sixteenth digit of 5 rounds up
+        { 0.12345678901234551L, "0,123456789012346" }, // a sixteenth digit of 5 rounds up (in double too)
         { 0.1234567890123454L, "0,123456789012345" },
         { 9.9999999999999996L, "10" }, // the carry runs through every digit
         { -2.5L, "-2,5" },
@@ -91,7 +92,9 @@ TEST(FormatGeneral, IgnoresTheCLibraryLocale)
 // printf's "%.17Le" gives, digit for digit, on every value the program writes and on values around them.
 TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
 {
-    std::vector<long double> valeurs = {
+    // Written in long double; where the extended type is only double, the largest and smallest of them are not
+    // numbers of it and are left out below.
+    const long double choisies[] = {
         1,
         0.47L,
         4.7L,
@@ -113,12 +116,13 @@ TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
         std::nextafter(0.01L, 0.0L),
         std::nextafter(1e19L, 0.0L),
     };
+    std::vector<Etendu> valeurs(std::begin(choisies), std::end(choisies));
     // What a recalculation writes: each multiplier's factor, as a double, times every mantissa, and the value
     // shown in K and in M, and each standard value as a double.
     for (int multiplicateur = 0; multiplicateur < 10; ++multiplicateur) {
-        const long double facteur = static_cast<double>(std::pow(10.0L, multiplicateur - 2));
+        const Etendu facteur = static_cast<double>(std::pow(10.0L, multiplicateur - 2));
         for (int n = 1; n <= 999; ++n) {
-            const long double valeur = facteur * n;
+            const Etendu valeur = facteur * n;
             valeurs.insert(valeurs.end(),
                 { valeur, valeur / 1000, valeur / 1000000, static_cast<double>(valeur / 10),
                     static_cast<double>(valeur / 100) });
@@ -127,19 +131,21 @@ TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
     std::mt19937_64 hasard(20021111);
     std::uniform_int_distribution<int> exposants(-140, 140);
     for (int i = 0; i < 20000; ++i) {
-        const auto significande = static_cast<long double>(hasard() | (1ULL << 63));
+        const auto significande = static_cast<Etendu>(hasard() | (1ULL << 63));
         valeurs.push_back(std::ldexp(significande, exposants(hasard) - 63));
     }
 
-    for (const long double x : valeurs) {
+    std::erase_if(valeurs, [](Etendu x) { return !std::isfinite(x) || x == 0; });
+
+    for (const Etendu x : valeurs) {
         char attendu[64];
-        std::snprintf(attendu, sizeof attendu, "%.17Le", x);
+        std::snprintf(attendu, sizeof attendu, "%.17Le", static_cast<long double>(x));
         // d.ddddddddddddddddde[+-]x, whatever the locale's decimal point
         const std::string chiffresAttendus = std::string(1, attendu[0]) + std::string(attendu + 2, 17);
         const int exposantAttendu = std::atoi(attendu + 20);
 
         // the sign is FormatGeneral's business: -x has the same digits
-        for (const long double signe : { x, -x }) {
+        for (const Etendu signe : { x, -x }) {
             const auto obtenu = dixHuitChiffres(signe);
             const std::string chiffres = std::to_string(obtenu.chiffres);
             if (chiffres != chiffresAttendus || obtenu.exposant != exposantAttendu) {

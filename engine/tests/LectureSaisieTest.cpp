@@ -15,6 +15,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
 
 using namespace ohmaton;
 using namespace std::string_literals;
@@ -269,7 +270,7 @@ TEST(LitNombre, AcceptsItsOwnGrammarAndNothingElse)
 {
     const struct {
         std::string texte;
-        std::optional<long double> attendu;
+        std::optional<Etendu> attendu;
     } cas[] = {
         { "47", 47 },
         { " 47 ", 47 },
@@ -349,7 +350,10 @@ TEST(LitNombre, AgreesWithTheCLibraryOnOrdinaryNumbers)
             = std::string(tire(2), ' ') + signe + entier + "," + decimales + exposant + std::string(tire(2), ' ');
         const auto lu = LitNombre(saisie, ',');
         ASSERT_TRUE(lu.has_value()) << saisie;
-        ASSERT_EQ(*lu, std::strtold(c.c_str(), nullptr)) << saisie;
+        // The C library's reader of the same type: a long double read rounded to double would round twice.
+        const Etendu attendu
+            = std::is_same_v<Etendu, double> ? std::strtod(c.c_str(), nullptr) : std::strtold(c.c_str(), nullptr);
+        ASSERT_EQ(*lu, attendu) << saisie;
     }
 }
 
@@ -365,11 +369,11 @@ TEST(LitNombre, IgnoresTheCLibraryLocale)
     std::strtod("0.5", &fin);
     ASSERT_EQ(*fin, '.') << "the C library should now stop at a point";
 
-    EXPECT_EQ(LitNombre("4.7", '.'), 4.7L);
+    EXPECT_EQ(LitNombre("4.7", '.'), static_cast<Etendu>(4.7L));
     EXPECT_EQ(LitNombre("4,7", '.'), std::nullopt);
-    EXPECT_EQ(LitNombre("4,7", ','), 4.7L);
+    EXPECT_EQ(LitNombre("4,7", ','), static_cast<Etendu>(4.7L));
     EXPECT_EQ(LitNombre("4.7", ','), std::nullopt);
-    EXPECT_EQ(LitNombre("1,5E-3", ','), 1.5e-3L);
+    EXPECT_EQ(LitNombre("1,5E-3", ','), static_cast<Etendu>(1.5e-3L));
     EXPECT_EQ(LitValeurSaisie("4,7K", ','), 4700);
     EXPECT_EQ(LitValeurSaisie("0.1005", '.'), 0.1005);
     std::setlocale(LC_NUMERIC, sauvegarde.c_str());

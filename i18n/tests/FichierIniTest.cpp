@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 
 using namespace ohmaton;
 using namespace std::string_literals;
@@ -24,10 +25,11 @@ class DossierTemporaire
 public:
     DossierTemporaire()
     {
-        std::string modele = (std::filesystem::temp_directory_path() / "ohmaton-XXXXXX").string();
-        if (!mkdtemp(modele.data()))
-            throw std::runtime_error("mkdtemp");
-        m_chemin = modele;
+        // A name drawn at random until one is free: mkdtemp is POSIX only, and these tests also run on Windows.
+        std::random_device hasard;
+        do
+            m_chemin = std::filesystem::temp_directory_path() / ("ohmaton-" + std::to_string(hasard()));
+        while (!std::filesystem::create_directory(m_chemin));
     }
     ~DossierTemporaire() { std::filesystem::remove_all(m_chemin); }
     std::filesystem::path ecrit(const std::string& nom, const std::string& octets) const
@@ -266,4 +268,119 @@ TEST(Encodage, ToutFichierDonneDeLUtf8Valide)
         SCOPED_TRACE(testing::PrintToString(octets));
         EXPECT_TRUE(estUtf8Valide(decodeTexte(octets).utf8));
     }
+}
+
+// A file decoded piece by piece, cut anywhere (inside a character, a code unit, a surrogate pair, a CR LF or a
+// byte-order mark), gives what the whole file gives.
+TEST(Encodage, ParMorceauxCommeEnUneFois)
+{
+    const std::string elements[] = { "a", "=", "\r", "\n", "\xC3\xA9", "\xF0\x9D\x84\x9E", "\xD8\x3D", "\xDE\x00",
+        "\xFF", "\xFE", "\x80", "\xEF\xBB\xBF" };
+    const std::string marques[] = { "", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF" };
+    std::mt19937 aleatoire(1102);
+    for (int essai = 0; essai < 2000; ++essai) {
+        std::string octets = marques[aleatoire() % 4];
+        const bool ascii = essai % 2 == 0; // half of them valid UTF-8 apart from the mark
+        for (size_t n = aleatoire() % 40; n > 0; --n)
+            octets += elements[aleatoire() % (ascii ? 6 : std::size(elements))];
+        SCOPED_TRACE(testing::PrintToString(octets));
+
+        std::vector<std::string_view> morceaux;
+        for (size_t debut = 0; debut < octets.size();) {
+            const size_t longueur = std::min<size_t>(1 + aleatoire() % 5, octets.size() - debut);
+            morceaux.push_back(std::string_view(octets).substr(debut, longueur));
+            debut += longueur;
+        }
+        DetecteurCodage detecteur;
+        for (const auto morceau : morceaux)
+            detecteur.ajoute(morceau);
+        DecodeurMorceaux decodeur(detecteur.codage());
+        std::string utf8;
+        for (const auto morceau : morceaux)
+            utf8 += decodeur.decode(morceau);
+        utf8 += decodeur.termine();
+
+        const TexteDecode attendu = decodeTexte(octets);
+        EXPECT_EQ(detecteur.codage() == Codage::Windows1252, attendu.huitBits);
+        ASSERT_EQ(utf8, attendu.utf8);
+    }
+}
+
+// UTF-16 little-endian with its mark, from valid UTF-8.
+std::string enUtf16(const std::string& utf8)
+{
+    std::string octets = "\xFF\xFE";
+    const auto unite = [&](char32_t u) {
+        octets += static_cast<char>(u & 0xFF);
+        octets += static_cast<char>(u >> 8);
+    };
+    for (size_t i = 0; i < utf8.size();) {
+        const auto o = static_cast<unsigned char>(utf8[i]);
+        const size_t n = o < 0x80 ? 1 : o < 0xE0 ? 2 : o < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? o : o & (0x3F >> (n - 1));
+        for (size_t k = 1; k < n; ++k)
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += n;
+        if (c > 0xFFFF) {
+            unite(0xD800 + ((c - 0x10000) >> 10));
+            unite(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unite(c);
+        }
+    }
+    return octets;
+}
+
+// Read from disk the file comes in pieces of 64 KiB: lines cut by them (here a CR LF split between two pieces)
+// read as in one piece, in UTF-8 and UTF-16, and a line past the kept length still loses its quotes.
+TEST(FichierIni, ParMorceauxCommeEnUneFois)
+{
+    std::string texte = "[S]\r\n";
+    int cles = 0;
+    const auto ajouteLignes = [&](size_t jusqua) {
+        while (texte.size() < jusqua) {
+            texte += "K" + std::to_string(cles) + " = val\xC3\xA9ur \xF0\x9D\x84\x9E "
+                + std::string(static_cast<size_t>(cles % 37), 'x') + "\r\n";
+            ++cles;
+        }
+    };
+    ajouteLignes(65536 - 100);
+    const size_t longueurPile = 65535 - texte.size() - 5;
+    texte += "Pile=" + std::string(longueurPile, 'p') + "\r\n"; // its CR ends the first piece
+    ajouteLignes(300000);
+    texte += "Long=\"" + std::string(100000, 'z') + "\"   \r\nFin=1";
+
+    const DossierTemporaire dossier;
+    for (const std::string& octets : { texte, enUtf16(texte) }) {
+        const FichierIni enUneFois = FichierIni::depuisOctets(octets);
+        const FichierIni parMorceaux(dossier.ecrit("lang.omt", octets));
+        for (int i = 0; i < cles; ++i) {
+            const std::string cle = "K" + std::to_string(i);
+            ASSERT_EQ(parMorceaux.ReadString("S", cle, "absente"), enUneFois.ReadString("S", cle, "absente")) << cle;
+        }
+        EXPECT_EQ(parMorceaux.ReadString("S", "K12", ""), "val\xC3\xA9ur \xF0\x9D\x84\x9E " + std::string(12, 'x'));
+        EXPECT_EQ(parMorceaux.ReadString("S", "Pile", ""), std::string(longueurPile, 'p'));
+        EXPECT_EQ(parMorceaux.ReadString("S", "Long", ""), std::string(2047, 'z'));
+        EXPECT_EQ(parMorceaux.ReadString("S", "Fin", ""), "1");
+    }
+}
+
+// With a selection the reader keeps the keys the program asks for, by the same rules, and nothing else; asking
+// it for another key is the program's mistake, not a missing translation.
+TEST(FichierIni, SelectionNeGardeQueSesCles)
+{
+    SelectionCles selection;
+    selection.ajoute("Sheet1", "Val");
+    selection.ajoute("Menu", "Quitter");
+    const FichierIni fichier
+        = FichierIni::depuisOctets("[Autre]\nVal=non\n[SHEET1]\nAutre=non\nval= oui "
+                                   "\nVal=deuxieme\n[Sheet1]\nVal=section repetee\n[menu]\nQuitter=\"Q\"\n",
+            &selection);
+    EXPECT_EQ(fichier.ReadString("Sheet1", "Val", "d"), "oui");
+    EXPECT_EQ(fichier.ReadString("Menu", "Quitter", "d"), "Q");
+    EXPECT_THROW(fichier.ReadString("Sheet1", "Autre", "d"), std::logic_error);
+    EXPECT_THROW(fichier.ReadString("Autre", "Val", "d"), std::logic_error);
+
+    const FichierIni absent(std::filesystem::path("/nonexistent/lang.omt"), &selection);
+    EXPECT_EQ(absent.ReadString("Sheet1", "Val", "defaut "), "defaut");
 }

@@ -5,6 +5,8 @@
 
 #include "ZoneNotification.h"
 
+#include <QCursor>
+
 // A notification area without a desktop: it records what the window asked of it and lets a test play the
 // user's clicks on the icon.
 class FausseZoneNotification : public ZoneNotification
@@ -20,6 +22,7 @@ public:
     Genre genre() const override { return m_genre; }
     void setIcone(const QIcon& icone) override { m_icone = icone; }
     void setInfobulle(const QString& texte) override { m_infobulle = texte; }
+    void setMenu(QMenu* menu) override { m_menu = menu; }
     void montre() override { m_montree = true; }
     void cache() override
     {
@@ -29,7 +32,14 @@ public:
     bool estMontree() const override { return m_montree; }
 
     QString infobulle() const { return m_infobulle; }
-    void clique(Activation activation) { emit activee(activation); }
+    // The right button on an embedded icon opens the menu the window gave, at the pointer, as Qt's area does; a
+    // session-bus host only passes the request on.
+    void clique(Activation activation)
+    {
+        if (activation == Activation::Contexte && m_genre == Genre::Embarquee && m_menu)
+            m_menu->popup(QCursor::pos());
+        emit activee(activation);
+    }
 
     int cachages = 0; // removals asked for, whether an icon was shown or not
 
@@ -38,6 +48,7 @@ private:
     const bool m_disponible;
     QIcon m_icone;
     QString m_infobulle;
+    QMenu* m_menu = nullptr;
     bool m_montree = false;
 };
 

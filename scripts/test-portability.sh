@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
+# The portability matrix: the engine and translation tests (the exhaustive engine test included) on x86-64 GCC,
+# the reference, and on i386, Clang with libc++, the extended type as double and MinGW-w64 under Wine. Each
+# configuration also writes the table of every text the engine shows (engine/tests/TableTextes.cpp), which must be
+# the reference's byte for byte. One line per configuration; the exit status fails if any one does.
+# Usage: scripts/test-portability.sh [REFERENCE-BUILD-DIR [CONFIGURATION...]]
+#   REFERENCE-BUILD-DIR: an x86-64 GCC build, configured (default build/default);
+#   CONFIGURATION: i386, libcxx, double or mingw (default all four).
+set -uo pipefail
+
+racine=$(cd "$(dirname "$0")/.." && pwd)
+reference=$(cd "${1:-$racine/build/default}" && pwd) || exit 1
+shift $(($# > 0 ? 1 : 0))
+choisies=("$@")
+dossier=$racine/build/portabilite
+cibles=(engine_tests i18n_tests ohmaton-table-textes)
+mkdir -p "$dossier"
+
+"$racine/scripts/install-deps.sh" --portabilite || exit 1
+
+echec=0
+ligne() { printf '%-42s %s\n' "$1:" "$2"; }
+
+# Runs one configuration's tests and table and prints its line; $1 its label, $2 its build dir, the rest the
+# emulator if any. The table is compared even when a test failed: the line tells both.
+verifie() {
+    local nom=$1 build=$2 table=$dossier/table-$(basename "$2").txt journal=$dossier/$(basename "$2").log
+    shift 2
+    local lance=("$@") tests="tests passed" textes statut=0
+    for test in engine_tests i18n_tests; do
+        if ! (cd "$build" && env LOCPATH="$build/locale" "${lance[@]}" "bin/$test" --gtest_brief=1) >>"$journal" 2>&1; then
+            tests="FAILED: $test (see $journal)"
+            statut=1
+        fi
+    done
+    if ! textes=$(cd "$build" && "${lance[@]}" bin/ohmaton-table-textes "$table" 2>>"$journal" | tr -d '\r') \
+        || [ -z "$textes" ]; then
+        ligne "$nom" "$tests; FAILED: the table could not be written (see $journal)"
+        return 1
+    fi
+    if [ "$table" = "$dossier/table-reference.txt" ]; then
+        ligne "$nom" "$tests, $textes texts written as the reference"
+    elif cmp -s "$table" "$dossier/table-reference.txt"; then
+        ligne "$nom" "$tests, $textes texts identical to the reference"
+    else
+        local differents
+        differents=$(diff "$dossier/table-reference.txt" "$table" | grep -c '^>')
+        ligne "$nom" "$tests; FAILED: $differents of $textes texts differ from the reference"
+        diff "$dossier/table-reference.txt" "$table" | head -n 6 | sed 's/^/    /'
+        statut=1
+    fi
+    return $statut
+}
+
+# The reference: today's build. Its table is the one every other configuration is held to.
+ln -sfn "$reference" "$dossier/reference"
+if ! cmake --build "$reference" --target "${cibles[@]}" >"$dossier/reference.log" 2>&1; then
+    ligne "x86-64, GCC (reference)" "FAILED: build (see $dossier/reference.log)"
+    exit 1
+fi
+verifie "x86-64, GCC (reference)" "$dossier/reference" || exit 1
+
+for configuration in i386:"i386, GCC -m32" libcxx:"Clang, libc++" double:"extended type = double" \
+    mingw:"MinGW-w64 x86-64, under Wine"; do
+    preset=portabilite-${configuration%%:*}
+    nom=${configuration#*:}
+    if [ ${#choisies[@]} -gt 0 ] && [[ " ${choisies[*]} " != *" ${configuration%%:*} "* ]]; then
+        continue
+    fi
+    build=$dossier/$preset
+    : >"$dossier/$preset.log"
+    if ! { cmake --preset "$preset" && cmake --build --preset "$preset"; } >>"$dossier/$preset.log" 2>&1; then
+        ligne "$nom" "FAILED: build (see $dossier/$preset.log)"
+        echec=1
+        continue
+    fi
+    # A Windows build runs under the Wine its toolchain found (cmake/mingw-w64.cmake), in the build's own prefix.
+    # A kernel built without 32-bit support (some virtual machines) runs the i386 programs under qemu-i386.
+    lance=()
+    wine=$(sed -n 's/^OHMATON_WINE64:FILEPATH=//p' "$build/CMakeCache.txt")
+    if [ -n "$wine" ]; then
+        lance=(env WINEPREFIX="$build/wine" WINEDEBUG=-all "$wine")
+    elif "$build/bin/ohmaton-table-textes" >/dev/null 2>&1; [ $? -eq 126 ]; then
+        if [ "$preset" != portabilite-i386 ] || ! "$racine/scripts/install-deps.sh" qemu-user >>"$dossier/$preset.log" 2>&1; then
+            ligne "$nom" "FAILED: its programs cannot run here"
+            echec=1
+            continue
+        fi
+        lance=(qemu-i386)
+        nom="$nom (qemu-i386)"
+    fi
+    verifie "$nom" "$build" "${lance[@]}" || echec=1
+done
+exit $echec
