@@ -32,7 +32,7 @@ CodeCouleurs codeDemarre()
 void CalculValeur(benchmark::State& etat)
 {
     CodeCouleurs code = codeDemarre();
-    code.setRadioGroupNbAnneaux(static_cast<int>(etat.range(0)) - 4);
+    code.setNbAnneaux(static_cast<int>(etat.range(0)));
     int pas = 0;
     for (auto _ : etat) {
         ++pas;
@@ -45,7 +45,7 @@ void CalculValeur(benchmark::State& etat)
         benchmark::DoNotOptimize(code.legendes());
     }
 }
-BENCHMARK(CalculValeur)->ArgName("anneaux")->Arg(4)->Arg(5);
+BENCHMARK(CalculValeur)->ArgName("anneaux")->Arg(3)->Arg(4)->Arg(5)->Arg(6);
 
 // A typed value read and turned into bands, which recalculates: what the search field's OK does.
 void AppliqueSaisie(benchmark::State& etat)

@@ -14,12 +14,14 @@ namespace ohmaton {
 
 namespace {
 
-const QString Usage = QStringLiteral(
-    "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE...\n"
-    "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] -\n"
-    "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --digits D1 D2 [D3] --multiplier M\n"
-    "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --csv FILE [--column NAME|N] [--all]\n"
-    "Try 'ohmaton-cli --help' for more information.\n");
+const QString Usage
+    = QStringLiteral("Usage: ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] VALUE...\n"
+                     "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] -\n"
+                     "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --digits D1 D2 "
+                     "[D3] --multiplier M\n"
+                     "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --csv FILE "
+                     "[--column NAME|N] [--all]\n"
+                     "Try 'ohmaton-cli --help' for more information.\n");
 
 const QString Description = QStringLiteral(
     "Applies a value, or band digits, to the colour-code engine in its start-up state (4 bands, 5 %) and prints\n"
@@ -95,11 +97,15 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     const QCommandLineOption aide = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption bands(QStringLiteral("bands"),
-        QStringLiteral("Number of bands, 4 (the default) or 5. 5 switches the bands as a "
-                       "click on the window's radio group does."),
-        QStringLiteral("4|5"));
+        QStringLiteral("Number of bands: 3, 4 (the default), 5 or 6. Another count than 4 switches the bands as a "
+                       "click on the window's radio group does; 3 bands have no tolerance band (20 %)."),
+        QStringLiteral("3|4|5|6"));
     const QCommandLineOption tolerance(QStringLiteral("tolerance"),
         QStringLiteral("Tolerance item (default 1): %1.").arg(listeElements(ElementsTolerance)), QStringLiteral("T"));
+    const QCommandLineOption tcr(QStringLiteral("tcr"),
+        QStringLiteral("Temperature coefficient item, with --bands 6 (default 1): %1.")
+            .arg(listeElements(ElementsCoefTemp)),
+        QStringLiteral("I"));
     const QCommandLineOption sep(QStringLiteral("sep"),
         QStringLiteral("Decimal separator of the values written (default: the locale's, from LC_ALL, "
                        "LC_NUMERIC or LANG). Values are read with it, a point or a comma."),
@@ -107,7 +113,7 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object per result."));
     const QCommandLineOption digits(QStringLiteral("digits"),
         QStringLiteral("Instead of a VALUE, the significant digits D1 D2 [D3], 0 to 9, "
-                       "followed by --multiplier. D3 needs --bands 5."),
+                       "followed by --multiplier. D3 needs --bands 5 or 6."),
         QStringLiteral("D1"));
     const QCommandLineOption multiplier(QStringLiteral("multiplier"),
         QStringLiteral("Multiplier item, with --digits: %1.").arg(listeElements(ElementsMultipl)), QStringLiteral("M"));
@@ -124,7 +130,7 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         QStringLiteral("NAME|N"));
     const QCommandLineOption all(QStringLiteral("all"),
         QStringLiteral("With --csv, check every row, not only those whose reference starts with R."));
-    parser.addOptions({ bands, tolerance, sep, json, digits, multiplier, require, csv, column, all });
+    parser.addOptions({ bands, tolerance, tcr, sep, json, digits, multiplier, require, csv, column, all });
     parser.addPositionalArgument(QStringLiteral("VALUE"),
         QStringLiteral("A value as the search field reads it (4K7, 4,7K, 4R7, 12300, 2M2, \"4,7 kΩ\", "
                        "\"4K7 1 %\"), or - to read one value per line of standard input. A value that starts "
@@ -146,22 +152,34 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         return analyse;
     }
 
-    for (const QCommandLineOption* option : { &bands, &tolerance, &sep, &digits, &multiplier, &require, &csv, &column })
+    for (const QCommandLineOption* option :
+        { &bands, &tolerance, &tcr, &sep, &digits, &multiplier, &require, &csv, &column })
         if (parser.values(*option).size() > 1)
             return erreur(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
 
     OptionsCli& options = analyse.options;
     if (parser.isSet(bands)) {
         const QString nombre = parser.value(bands);
-        if (nombre != QLatin1String("4") && nombre != QLatin1String("5"))
-            return erreur(QStringLiteral("--bands takes 4 or 5, not '%1'.").arg(nombre));
-        options.radioGroupNbAnneaux = nombre == QLatin1String("5") ? 1 : 0;
+        const auto chiffre = indice(nombre, NbAnneauxMax);
+        if (!chiffre || *chiffre < NbAnneauxMin)
+            return erreur(QStringLiteral("--bands takes 3, 4, 5 or 6, not '%1'.").arg(nombre));
+        options.nbAnneaux = *chiffre;
     }
     if (parser.isSet(tolerance)) {
         options.tolerance = indice(parser.value(tolerance), static_cast<int>(ElementsTolerance.size()) - 1);
         if (!options.tolerance)
             return erreur(
                 QStringLiteral("--tolerance takes an item index from 0 to 6, not '%1'.").arg(parser.value(tolerance)));
+    }
+    // Both lists are hidden where they are refused: a choice kept out of sight would change nothing shown.
+    if (options.tolerance && options.nbAnneaux == 3)
+        return erreur(QStringLiteral("--tolerance needs 4 bands or more: a 3-band resistor has no tolerance band."));
+    if (parser.isSet(tcr)) {
+        options.coefTemp = indice(parser.value(tcr), static_cast<int>(ElementsCoefTemp.size()) - 1);
+        if (!options.coefTemp)
+            return erreur(QStringLiteral("--tcr takes an item index from 0 to 8, not '%1'.").arg(parser.value(tcr)));
+        if (options.nbAnneaux != 6)
+            return erreur(QStringLiteral("--tcr needs --bands 6."));
     }
     if (parser.isSet(sep)) {
         options.separateur = separateur(parser.value(sep));
@@ -208,7 +226,7 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         }
         // With four bands the third list is hidden: a third digit would be kept out of sight and change nothing
         // shown, which is surely not what was meant.
-        if (chiffres.size() == 3 && options.radioGroupNbAnneaux == 0)
+        if (chiffres.size() == 3 && options.nbAnneaux < 5)
             return erreur(QStringLiteral("a third digit needs --bands 5."));
         if (!parser.isSet(multiplier))
             return erreur(QStringLiteral("--digits needs --multiplier."));

@@ -19,8 +19,9 @@ namespace ohmaton {
 struct OptionsCli {
     enum class Source { Valeur, EntreeStandard, Chiffres, Csv };
 
-    int radioGroupNbAnneaux = 0; // --bands: 0 for 4 bands, 1 for 5, as the radio group's items
+    int nbAnneaux = 4; // --bands
     std::optional<int> tolerance; // --tolerance: item index of the tolerance list
+    std::optional<int> coefTemp; // --tcr: item index of the temperature-coefficient list
     std::optional<char> separateur; // --sep; otherwise the locale's
     bool json = false; // --json
     Source source = Source::Valeur; // VALUE..., "-" (one value per line of standard input), --digits or --csv

@@ -3,6 +3,7 @@
 
 #include "SortieCli.h"
 
+#include "FormatValeur.h"
 #include "SeriesNormalisees.h"
 
 #include <QByteArray>
@@ -15,8 +16,6 @@
 namespace ohmaton {
 
 namespace {
-
-constexpr std::array<const char*, NombreSeries> ClesSeries { "E6", "E12", "E24", "E48", "E96" };
 
 // One blank between a caption and its text, whether the caption ends with blanks ("Tolérance : ") or not
 // (a translated "Tolérance :").
@@ -59,6 +58,28 @@ void ajouteCle(std::string& sortie, std::string_view cle)
     sortie += "\": ";
 }
 
+// A JSON number: 15 significant digits, the general format's, which JSON reads as it stands ("4465", "0.09",
+// "1E-5").
+void ajouteNombreJson(std::string& sortie, long double x)
+{
+    sortie += FormatGeneral(x, '.');
+}
+
+// An object with a key for each series the engine knows, E3 to E192, and the value `ajouteValeur` writes for it,
+// followed by the separator from the next key.
+template <typename AjouteValeur>
+void ajouteParSerie(std::string& sortie, AjouteValeur ajouteValeur)
+{
+    sortie += '{';
+    for (const SerieIec serie : ToutesSeriesIec) {
+        if (serie != ToutesSeriesIec.front())
+            sortie += ", ";
+        ajouteCle(sortie, NomSerie(serie));
+        ajouteValeur(serie);
+    }
+    sortie += "}, ";
+}
+
 // A field of a tab-separated row taken from the input: a tab or a line end in it would split the row, so each
 // becomes a blank.
 void ajouteChampTsv(std::string& sortie, std::string_view texte)
@@ -91,7 +112,7 @@ void ajouteDebutCsvJson(std::string& sortie, const ComplementsResultat& compleme
 }
 
 // The fields of a result's tab-separated row after the --csv ones: value, tolerance, colours and the standard values,
-// as ajouteLigneTabulee writes them. A refused row has as many.
+// as ajouteLigneTabulee writes them, and the coefficient with 6 bands. A refused row has as many.
 constexpr int ChampsResultat = 3 + NombreSeries;
 
 } // namespace
@@ -99,7 +120,10 @@ constexpr int ChampsResultat = 3 + NombreSeries;
 void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes)
 {
     ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Valeur), legendes.LabelValeur);
-    ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Tolerance), legendes.LabelTolerance);
+    // The coefficient of a 6-band part follows its tolerance, as in the window.
+    ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Tolerance),
+        legendes.LabelCoefTemp.empty() ? legendes.LabelTolerance
+                                       : legendes.LabelTolerance + ", " + legendes.LabelCoefTemp);
     sortie += legendes.LabelCouleurs;
     sortie += '\n';
     for (int s = 0; s < NombreSeries; ++s)
@@ -114,6 +138,10 @@ void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes, const Com
     sortie += '\t';
     sortie += legendes.LabelTolerance;
     sortie += '\t';
+    if (!legendes.LabelCoefTemp.empty()) { // a column of its own, with 6 bands only
+        sortie += legendes.LabelCoefTemp;
+        sortie += '\t';
+    }
     if (complements.bandeZeroOhm.empty())
         sortie += legendes.LabelCouleurs;
     else
@@ -148,6 +176,21 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     ajouteCle(sortie, "tolerance");
     ajouteChaineJson(sortie, legendes.LabelTolerance);
     sortie += ", ";
+    const bool sixAnneaux = code.NbAnneaux() == 6 && !zeroOhm; // a jumper has no coefficient
+    if (sixAnneaux) {
+        ajouteCle(sortie, "tcr");
+        ajouteChaineJson(sortie, legendes.LabelCoefTemp);
+        sortie += ", ";
+    }
+    ajouteCle(sortie, "range");
+    const PlageTolerance plage = code.Plage();
+    sortie += '{';
+    ajouteCle(sortie, "min");
+    ajouteNombreJson(sortie, plage.min);
+    sortie += ", ";
+    ajouteCle(sortie, "max");
+    ajouteNombreJson(sortie, plage.max);
+    sortie += "}, ";
     ajouteCle(sortie, "colours");
     ajouteChaineJson(sortie, zeroOhm ? complements.bandeZeroOhm : legendes.LabelCouleurs);
     sortie += ", ";
@@ -169,18 +212,29 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     sortie += zeroOhm ? "null" : std::to_string(anneaux.ComboBoxMultipl);
     sortie += ", ";
     ajouteCle(sortie, "tolerance");
-    sortie += std::to_string(anneaux.ComboBoxTolerance);
-    sortie += "}, ";
-
-    ajouteCle(sortie, "standard");
-    sortie += '{';
-    for (int s = 0; s < NombreSeries; ++s) {
-        if (s > 0)
-            sortie += ", ";
-        ajouteCle(sortie, ClesSeries[static_cast<size_t>(s)]);
-        ajouteChaineJson(sortie, legendes.LabelValE[static_cast<size_t>(s)]);
+    // A 3-band part has no tolerance band; the hidden list's item is no part of it.
+    sortie += code.NbAnneaux() == 3 ? "null" : std::to_string(anneaux.ComboBoxTolerance);
+    if (sixAnneaux) {
+        sortie += ", ";
+        ajouteCle(sortie, "tcr");
+        sortie += std::to_string(anneaux.ComboBoxCoefTemp);
     }
     sortie += "}, ";
+
+    // Every series the engine knows, from E3 to E192: the five of the window's labels, with the texts they show,
+    // and the two others by the same rule.
+    ajouteCle(sortie, "standard");
+    ajouteParSerie(sortie, [&](SerieIec serie) {
+        ajouteChaineJson(sortie, FormatValeur(code.ValeurNormalisee(serie), code.separateur()));
+    });
+    // A value of 0 is no distance from anything: its deviations are null.
+    ajouteCle(sortie, "deviation");
+    ajouteParSerie(sortie, [&](SerieIec serie) {
+        if (const auto voisinage = code.VoisinageNormalise(serie))
+            ajouteNombreJson(sortie, voisinage->ecart);
+        else
+            sortie += "null";
+    });
 
     ajouteCle(sortie, "series");
     sortie += '[';
@@ -201,8 +255,8 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     sortie += "}\n";
 }
 
-void ajouteRefus(
-    std::string& sortie, bool json, const ComplementsResultat& complements, long numero, std::string_view message)
+void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,
+    std::string_view message, bool coefTemp)
 {
     if (json) {
         sortie += '{';
@@ -222,7 +276,7 @@ void ajouteRefus(
     sortie += std::to_string(numero);
     sortie += '\t';
     ajouteChampTsv(sortie, complements.texte);
-    sortie.append(ChampsResultat - 2, '\t');
+    sortie.append(ChampsResultat - 2 + (coefTemp ? 1 : 0), '\t');
     ajouteChampTsv(sortie, message);
     sortie += '\n';
 }

@@ -38,8 +38,9 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
 
 // A refused value of a list, in a form no result takes. Tab-separated: as many fields as a result, its line number
 // (or its place among the VALUEs), the text, empty fields and the message last. JSON: `line`, `text` and `message`
-// only. With --csv, the references and the value as written come first, as in a result.
-void ajouteRefus(
-    std::string& sortie, bool json, const ComplementsResultat& complements, long numero, std::string_view message);
+// only. With --csv, the references and the value as written come first, as in a result. `coefTemp`: the results
+// have the coefficient's column (6 bands).
+void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,
+    std::string_view message, bool coefTemp);
 
 } // namespace ohmaton

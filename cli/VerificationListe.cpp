@@ -60,7 +60,8 @@ void VerificationListe::refuse(
 {
     m_echec = true;
     signale(numero, message, references);
-    ajouteRefus(m_sortie, m_options.json, ComplementsResultat { m_csv, references, texte, 0, {} }, numero, message);
+    ajouteRefus(m_sortie, m_options.json, ComplementsResultat { m_csv, references, texte, 0, {} }, numero, message,
+        m_options.nbAnneaux == 6);
     ecritSiPlein();
 }
 

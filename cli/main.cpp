@@ -33,16 +33,17 @@ void ecrit(std::FILE* flux, std::string_view texte)
 }
 
 // The window's start-up state, then the options in their order: the band count (a real change runs the band
-// switch, as a click would), then the tolerance and a recalculation.
+// switch, as a click would), then the tolerance and the coefficient, and a recalculation.
 CodeCouleurs etatDepart(const OptionsCli& options, const TextesCli& textes)
 {
     CodeCouleurs code;
     code.noms = textes.noms;
     code.setSeparateur(options.separateur.value_or(separateurDecimal(QLocale::system())));
     code.Demarre();
-    code.setRadioGroupNbAnneaux(options.radioGroupNbAnneaux);
-    if (options.tolerance) {
-        code.anneaux.ComboBoxTolerance = *options.tolerance;
+    code.setNbAnneaux(options.nbAnneaux);
+    if (options.tolerance || options.coefTemp) {
+        code.anneaux.ComboBoxTolerance = options.tolerance.value_or(code.anneaux.ComboBoxTolerance);
+        code.anneaux.ComboBoxCoefTemp = options.coefTemp.value_or(code.anneaux.ComboBoxCoefTemp);
         code.CalculValeur();
     }
     return code;

@@ -5,6 +5,8 @@
 
 #include "FormatValeur.h"
 
+#include <algorithm>
+
 namespace ohmaton {
 
 namespace {
@@ -20,6 +22,13 @@ Etendu puissanceDix(int exposant)
 
 } // namespace
 
+std::string avecSeparateur(std::string_view element, char separateur)
+{
+    std::string texte(element);
+    std::replace(texte.begin(), texte.end(), ',', separateur);
+    return texte;
+}
+
 double CodeCouleurs::Multiplicateur() const
 {
     return static_cast<double>(puissanceDix(anneaux.ComboBoxMultipl - 2));
@@ -27,57 +36,61 @@ double CodeCouleurs::Multiplicateur() const
 
 void CodeCouleurs::Demarre()
 {
-    m_nbAnneaux = 5;
-    setRadioGroupNbAnneaux(0);
     anneaux = IndicesAnneaux {};
-    // The model still has the five-band count of the design, so this is a real switch to four bands.
-    RadioGroupNbAnneauxChange();
-    CalculValeur();
+    // The design layout shows five bands, so the switch to four is a real one and moves the multiplier.
+    m_nbAnneaux = 5;
+    setNbAnneaux(4);
 }
 
 void CodeCouleurs::CalculValeur()
 {
     Etendu n = Etendu { 10 } * anneaux.ComboBoxChiffre1 + anneaux.ComboBoxChiffre2;
-    if (m_nbAnneaux > 4)
+    if (ChiffresSignificatifs() == 3)
         n = anneaux.ComboBoxChiffre3 + Etendu { 10 } * n;
     m_valeur = static_cast<Etendu>(Multiplicateur()) * n;
     m_legendes.LabelValeur = FormatValeur(m_valeur, m_separateur);
-    m_legendes.LabelTolerance = ElementsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)];
+    m_legendes.LabelTolerance = m_nbAnneaux == 3
+        ? ToleranceTroisAnneaux
+        : avecSeparateur(ElementsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)], m_separateur);
+    if (m_nbAnneaux == 6)
+        m_legendes.LabelCoefTemp = ElementsCoefTemp[static_cast<size_t>(anneaux.ComboBoxCoefTemp)];
+    else
+        m_legendes.LabelCoefTemp.clear();
     CalculNormalisees();
     m_legendes.LabelCouleurs = phraseCouleurs();
 }
 
+// One name a band, in the order the bands are read; the coefficient's band has the colour of its digit.
 std::string CodeCouleurs::phraseCouleurs() const
 {
     const auto chiffre = [this](int indice) { return noms.NomsChiffres[static_cast<size_t>(indice)]; };
     std::string phrase = chiffre(anneaux.ComboBoxChiffre1) + ", " + chiffre(anneaux.ComboBoxChiffre2);
-    if (m_nbAnneaux > 4)
+    if (ChiffresSignificatifs() == 3)
         phrase += ", " + chiffre(anneaux.ComboBoxChiffre3);
     phrase += ", ";
-    phrase += anneaux.ComboBoxMultipl == SansSelection ? NomMultiplSansSelection
+    phrase += anneaux.ComboBoxMultipl == SansSelection ? noms.NomMultiplSansSelection
                                                        : noms.NomsMultipl[static_cast<size_t>(anneaux.ComboBoxMultipl)];
-    phrase += ", " + noms.NomsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)];
+    if (m_nbAnneaux > 3)
+        phrase += ", " + noms.NomsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)];
+    if (m_nbAnneaux == 6)
+        phrase += ", " + chiffre(anneaux.ComboBoxCoefTemp);
     return phrase;
 }
 
-void CodeCouleurs::setRadioGroupNbAnneaux(int index)
+void CodeCouleurs::setNbAnneaux(int nombre)
 {
-    if (index == m_radioGroupNbAnneaux)
+    if (nombre == m_nbAnneaux || nombre < NbAnneauxMin || nombre > NbAnneauxMax)
         return;
-    m_radioGroupNbAnneaux = index;
-    RadioGroupNbAnneauxChange();
-}
-
-void CodeCouleurs::RadioGroupNbAnneauxChange()
-{
-    const int g = m_radioGroupNbAnneaux;
+    const int chiffresAvant = ChiffresSignificatifs();
+    m_nbAnneaux = nombre;
+    const int chiffresApres = ChiffresSignificatifs();
     // One multiplier step keeps the value when the digit that appears or disappears is 0. At the ends of the
-    // list there is no step to take, and the value then changes by a factor of ten.
-    if (m_nbAnneaux == 4 && g != 0 && anneaux.ComboBoxMultipl > 0)
+    // list there is no step to take, and the value then changes by a factor of ten. A switch that keeps the
+    // number of digits (3 and 4 bands, 5 and 6) keeps the value as it is.
+    if (chiffresApres > chiffresAvant && anneaux.ComboBoxMultipl > 0)
         --anneaux.ComboBoxMultipl;
-    if (m_nbAnneaux != 4 && g == 0 && anneaux.ComboBoxMultipl < 9)
+    if (chiffresApres < chiffresAvant && anneaux.ComboBoxMultipl < 9)
         ++anneaux.ComboBoxMultipl;
-    m_nbAnneaux = g + 4;
     CalculValeur();
 }
 

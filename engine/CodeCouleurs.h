@@ -8,6 +8,7 @@
 #include "SeriesNormalisees.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,26 +29,60 @@ constexpr SerieIec VersSerieIec(Serie serie)
     return static_cast<SerieIec>(static_cast<int>(serie) + 1);
 }
 
-// The entries of the band lists, never translated. Item index i of the multiplier list stands for 10^(i - 2).
+// The entries of the band lists, never translated, written with a comma; what is shown carries the decimal
+// separator in force (avecSeparateur). Item index i of the multiplier list stands for 10^(i - 2).
 inline constexpr std::array<const char*, 10> ElementsMultipl { "x 0,01", "x 0,1", "x 1", "x 10", "x 100", "x 1 k",
     "x 10 k", "x 100 k", "x 1 M", "x 10 M" };
 inline constexpr std::array<const char*, 7> ElementsTolerance { "10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %",
     "0,1 %" };
+// The tolerance each item of the tolerance list stands for, in per cent.
+inline constexpr std::array<double, 7> PourcentsTolerance { 10, 5, 1, 2, 0.5, 0.25, 0.1 };
+
+// An entry of the tables above with its comma replaced by the separator.
+std::string avecSeparateur(std::string_view element, char separateur);
+
+// Where the current value stands in one series: the series' nearest entry (as the standard-value texts show it),
+// its neighbours in the series, and how far it lies from the current value, as a fraction of it (-0.0128 for
+// 4,7 K against 4,76 K).
+struct Voisinage {
+    double valeur;
+    double dessous;
+    double dessus;
+    double ecart;
+};
+
+// The values a tolerance allows around the current value, in ohms.
+struct PlageTolerance {
+    Etendu min;
+    Etendu max;
+};
+
+// The temperature coefficient of a 6-band part (IEC 60062), item i in the colour of digit i: black to grey.
+inline constexpr std::array<const char*, 9> ElementsCoefTemp { "250 ppm/K", "100 ppm/K", "50 ppm/K", "15 ppm/K",
+    "25 ppm/K", "20 ppm/K", "10 ppm/K", "5 ppm/K", "1 ppm/K" };
 inline constexpr int SansSelection = -1;
 
-// Item indices of the five band lists. Writing them fires nothing: whoever changes them calls CalculValeur.
+// A 3-band part has no tolerance band: it is a 20 % part.
+inline constexpr const char* ToleranceTroisAnneaux = "20 %";
+
+inline constexpr int NbAnneauxMin = 3;
+inline constexpr int NbAnneauxMax = 6;
+
+// Item indices of the six band lists. Writing them fires nothing: whoever changes them calls CalculValeur.
 struct IndicesAnneaux {
     int ComboBoxChiffre1 = 0;
     int ComboBoxChiffre2 = 0;
     int ComboBoxChiffre3 = 0;
     int ComboBoxMultipl = 2; // may be SansSelection, see PositionneAnneaux
     int ComboBoxTolerance = 1;
+    int ComboBoxCoefTemp = 1; // brown, 100 ppm/K
 };
 
 // Texts the engine writes into the result labels.
 struct Legendes {
     std::string LabelValeur = "???";
     std::string LabelTolerance = "???";
+    std::string LabelCoefTemp; // empty unless six bands are shown
     std::string LabelCouleurs = "????";
     std::array<std::string, NombreSeries> LabelValE { "???", "???", "???", "???", "???" };
 };
@@ -63,13 +98,21 @@ public:
     // Brings the model from its design state into the first 4-band state and calculates.
     void Demarre();
 
-    // The single recalculation: value, value text, tolerance text, standard values, colour sentence.
+    // The single recalculation: value, value text, tolerance and coefficient texts, standard values, colour
+    // sentence.
     void CalculValeur();
 
-    // The band-count radio group: 0 for 4 bands, 1 for 5. A real change runs the band-count switch at once
-    // (and so recalculates); setting the index it already has does nothing.
-    int radioGroupNbAnneaux() const { return m_radioGroupNbAnneaux; }
-    void setRadioGroupNbAnneaux(int index);
+    // The band count, NbAnneauxMin to NbAnneauxMax. A real change runs the band-count switch at once (and so
+    // recalculates); setting the count it already has, or one out of range, does nothing.
+    int NbAnneaux() const { return m_nbAnneaux; }
+    void setNbAnneaux(int nombre);
+
+    // The band count as the first two items of the radio group know it: 0 for 4 bands, 1 for 5.
+    int radioGroupNbAnneaux() const { return m_nbAnneaux - 4; }
+    void setRadioGroupNbAnneaux(int index) { setNbAnneaux(index + 4); }
+
+    // Two significant digits with 3 and 4 bands, three with 5 and 6.
+    int ChiffresSignificatifs() const { return m_nbAnneaux > 4 ? 3 : 2; }
 
     // Sets the bands that show the value x (ohms) and recalculates, or refuses x and changes nothing.
     Message PositionneAnneaux(double x);
@@ -92,10 +135,16 @@ public:
     // The factor of the selected multiplier item, 10^(index - 2).
     double Multiplicateur() const;
 
-    int NbAnneaux() const { return m_nbAnneaux; }
     Etendu Valeur() const { return m_valeur; }
     double ValE(Serie serie) const { return m_valE[static_cast<size_t>(serie)]; }
     const Legendes& legendes() const { return m_legendes; }
+
+    // The current value in a series, by the rule of the standard values; nothing for a value of 0, which has no
+    // nearest entry.
+    std::optional<Voisinage> VoisinageNormalise(SerieIec serie) const;
+
+    // The range the selected tolerance allows around the current value.
+    PlageTolerance Plage() const;
 
     // The decimal separator of value texts and typed values.
     char separateur() const { return m_separateur; }
@@ -111,14 +160,12 @@ private:
         Etendu multiplicateur;
         Etendu diviseur;
         double valeur(SerieIec serie) const;
+        double valeur(Etendu entree) const; // of any entry of a table
     };
     Normalisation normalisation() const;
-
-    void RadioGroupNbAnneauxChange();
     void CalculNormalisees();
     std::string phraseCouleurs() const;
 
-    int m_radioGroupNbAnneaux = 0;
     int m_nbAnneaux = 5; // the design layout shows five bands until start-up switches to four
     Etendu m_valeur = 0;
     std::array<double, NombreSeries> m_valE {};

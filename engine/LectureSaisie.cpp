@@ -497,9 +497,12 @@ Message CodeCouleurs::AppliqueLecture(const SaisieLue& lue)
         if (const Message plage = horsPlage(*lue.ohms); plage != Message::Aucun)
             return plage;
         anneaux.ComboBoxTolerance = *lue.tolerance;
-        // 2 % and tighter take five bands, as a click on an E48 or E96 value does.
-        if (*lue.tolerance >= 2 && m_nbAnneaux == 4) // the items from 1 % on are all 2 % or tighter
-            setRadioGroupNbAnneaux(1);
+        // 2 % and tighter take five bands, as a click on an E48 or E96 value does (six keep their coefficient);
+        // any other tolerance needs a tolerance band, which three bands lack.
+        if (*lue.tolerance >= 2 && ChiffresSignificatifs() == 2) // the items from 1 % on are all 2 % or tighter
+            setNbAnneaux(5);
+        else if (m_nbAnneaux == 3)
+            setNbAnneaux(4);
     }
     return PositionneAnneaux(*lue.ohms);
 }

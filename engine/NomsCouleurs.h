@@ -16,10 +16,8 @@ struct NomsCouleurs {
     std::array<std::string, 10> NomsMultipl { "argent", "or", "noir", "marron", "rouge", "orange", "jaune", "vert",
         "bleu", "violet" };
     std::array<std::string, 7> NomsTolerance { "argent", "or", "marron", "rouge", "vert", "bleu", "violet" };
+    // A multiplier list left without selection stands for 10^-3, whose band is pink in the colour code.
+    std::string NomMultiplSansSelection = "rose";
 };
-
-// A multiplier list left without selection stands for 10^-3, whose band is pink in the colour code.
-// No translation key names it.
-inline constexpr const char* NomMultiplSansSelection = "rose";
 
 } // namespace ohmaton

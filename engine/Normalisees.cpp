@@ -49,7 +49,7 @@ CodeCouleurs::Normalisation CodeCouleurs::normalisation() const
     // The search works on the significant digits, normalised to 100..999, and scales the entry back with the
     // current multiplier; k counts the powers of ten taken in the normalisation.
     int n = 100 * anneaux.ComboBoxChiffre1 + 10 * anneaux.ComboBoxChiffre2;
-    if (m_nbAnneaux > 4)
+    if (ChiffresSignificatifs() == 3)
         n += anneaux.ComboBoxChiffre3;
     int k = 0;
     if (n < 10) {
@@ -60,7 +60,7 @@ CodeCouleurs::Normalisation CodeCouleurs::normalisation() const
         n *= 10;
         k = 1;
     }
-    if (m_nbAnneaux == 4)
+    if (ChiffresSignificatifs() == 2)
         ++k;
     // k is 0 to 3: a table of the exact powers spares a call to powl per recalculation.
     static constexpr Etendu PuissancesDix[] = { 1, 10, 100, 1000 };
@@ -69,7 +69,11 @@ CodeCouleurs::Normalisation CodeCouleurs::normalisation() const
 
 double CodeCouleurs::Normalisation::valeur(SerieIec serie) const
 {
-    const Etendu entree = PlusProcheNormalisee(TableSerie(serie), n);
+    return valeur(PlusProcheNormalisee(TableSerie(serie), n));
+}
+
+double CodeCouleurs::Normalisation::valeur(Etendu entree) const
+{
     return static_cast<double>(multiplicateur * entree / diviseur);
 }
 
@@ -92,27 +96,56 @@ void CodeCouleurs::CalculNormalisees()
     }
 }
 
+std::optional<Voisinage> CodeCouleurs::VoisinageNormalise(SerieIec serie) const
+{
+    if (m_valeur == 0)
+        return std::nullopt;
+    const Normalisation normalisee = normalisation();
+    const std::span<const int> table = TableSerie(serie);
+    const int entree = PlusProcheNormalisee(table, normalisee.n);
+    const auto i = static_cast<size_t>(std::lower_bound(table.begin(), table.end(), entree) - table.begin());
+    // The table holds one decade closed by the next one's first entry (1000): below its first entry lies the
+    // previous decade's last, above that closing entry the next decade's second.
+    const size_t fin = table.size() - 1;
+    const Etendu dessous = i > 0 ? table[i - 1] : table[fin - 1] / 10.0L;
+    const Etendu dessus = i < fin ? table[i + 1] : table[1] * 10.0L;
+    // The entry and the digits carry the same multiplier and scaling, so the deviation is the entry's from the
+    // digits, exact where they are equal.
+    return Voisinage { normalisee.valeur(entree), normalisee.valeur(dessous), normalisee.valeur(dessus),
+        static_cast<double>(entree - normalisee.n) / normalisee.n };
+}
+
+PlageTolerance CodeCouleurs::Plage() const
+{
+    // A 3-band part has no tolerance band: it is a 20 % part, whatever the hidden list holds.
+    const Etendu pourcents = m_nbAnneaux == 3 ? 20 : PourcentsTolerance[static_cast<size_t>(anneaux.ComboBoxTolerance)];
+    const Etendu part = pourcents / 100;
+    return { m_valeur * (1 - part), m_valeur * (1 + part) };
+}
+
 Message CodeCouleurs::AppliqueNormalisee(Serie serie)
 {
     // The value the label shows, taken before the band switch below recalculates the remembered values from the
     // switched bands: "1K06" in five bands shows 1,1 K in E24, and switched to four bands would give 1 K.
     const double montree = ValE(serie);
     // A series implies its precision: E6 to E24 are two-digit series shown with four bands and at most 5 %,
-    // E48 takes five bands and 2 %, E96 five bands and 1 %.
+    // E48 takes five bands and 2 %, E96 five bands and 1 %. A 3-band part is a 20 % part, E6's own tolerance,
+    // so an E6 value keeps three bands; a 6-band part is a 5-band part with its coefficient, which stays.
     switch (serie) {
     case Serie::E6:
     case Serie::E12:
     case Serie::E24:
+        if (serie == Serie::E6 && m_nbAnneaux == 3)
+            break;
         if (anneaux.ComboBoxTolerance > 1)
             anneaux.ComboBoxTolerance = 1;
-        if (m_nbAnneaux > 4)
-            setRadioGroupNbAnneaux(0);
+        setNbAnneaux(4);
         break;
     case Serie::E48:
     case Serie::E96:
         anneaux.ComboBoxTolerance = serie == Serie::E48 ? 3 : 2;
-        if (m_nbAnneaux == 4)
-            setRadioGroupNbAnneaux(1);
+        if (ChiffresSignificatifs() == 2)
+            setNbAnneaux(5);
         break;
     }
     return PositionneAnneaux(montree);

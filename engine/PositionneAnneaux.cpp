@@ -50,7 +50,7 @@ Message CodeCouleurs::PositionneAnneaux(double x)
     const std::string s = std::to_string(n) + "000"; // n's digits, then zeros for the bands a short n leaves
     anneaux.ComboBoxChiffre1 = s[0] - '0';
     anneaux.ComboBoxChiffre2 = s[1] - '0';
-    anneaux.ComboBoxChiffre3 = s[2] - '0'; // kept while hidden, for a later switch to five bands
+    anneaux.ComboBoxChiffre3 = s[2] - '0'; // kept while hidden, for a later switch to five or six bands
 
     if (x != 0) {
         int t = static_cast<int>(std::trunc(std::log10(100 * static_cast<Etendu>(x))));
@@ -59,7 +59,7 @@ Message CodeCouleurs::PositionneAnneaux(double x)
         const int chiffresAttendus = enOhms ? t - 1 : t + 2;
         if (static_cast<int>(s.size()) - 3 > chiffresAttendus)
             ++t;
-        anneaux.ComboBoxMultipl = t - m_nbAnneaux + 3;
+        anneaux.ComboBoxMultipl = t - ChiffresSignificatifs() + 1;
     } else {
         anneaux.ComboBoxMultipl = 2;
     }

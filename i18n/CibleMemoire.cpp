@@ -127,6 +127,9 @@ std::map<std::string, std::string> CibleMemoire::etat() const
     noms("NomsChiffres", nomsCouleurs.NomsChiffres);
     noms("NomsMultipl", nomsCouleurs.NomsMultipl);
     noms("NomsTolerance", nomsCouleurs.NomsTolerance);
+    e["NomMultiplSansSelection"] = nomsCouleurs.NomMultiplSansSelection;
+    for (const CleAccessible& c : ClesAccessibles)
+        e[std::string(SectionAccessibles) + "." + c.cle] = textesAccessibles.*c.texte;
     return e;
 }
 

@@ -32,6 +32,7 @@ public:
     void ajouteLigneAide(const std::string& ligne) override;
     MessagesLangue& messages() override { return messagesLangue; }
     NomsCouleurs& noms() override { return nomsCouleurs; }
+    TextesAccessibles& accessibles() override { return textesAccessibles; }
     void afficheMessage(const std::string& texte) override { messagesAffiches.push_back(texte); }
 
     // Takes a control away, as from a window that lacks it: every later operation on it throws.
@@ -42,13 +43,15 @@ public:
 
     // Everything the translation can change, by name: each control's caption under its name, each label's left
     // edge under its name followed by ".Left", the help lines joined by "\n" under "MemoAide", the message texts
-    // under their names and the colour names as "NomsChiffres[i]", "NomsMultipl[i]", "NomsTolerance[i]".
+    // under their names, the colour names as "NomsChiffres[i]", "NomsMultipl[i]", "NomsTolerance[i]" and
+    // "NomMultiplSansSelection", and the texts for screen readers as "Accessibilite.<key>".
     // Comparing two of them shows every difference at once.
     std::map<std::string, std::string> etat() const;
 
     std::vector<std::string> aide;
     MessagesLangue messagesLangue;
     NomsCouleurs nomsCouleurs;
+    TextesAccessibles textesAccessibles;
     std::vector<std::string> messagesAffiches; // what afficheMessage was given, in order
 
 private:

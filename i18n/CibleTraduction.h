@@ -4,6 +4,7 @@
 #pragma once
 
 #include "NomsCouleurs.h"
+#include "TextesAccessibles.h"
 #include "UnitLangue.h"
 
 #include <string>
@@ -31,9 +32,10 @@ public:
     virtual void effaceAide() = 0;
     virtual void ajouteLigneAide(const std::string& ligne) = 0;
 
-    // The message texts and the colour names of the program.
+    // The message texts, the colour names and the texts for screen readers and tooltips of the program.
     virtual MessagesLangue& messages() = 0;
     virtual NomsCouleurs& noms() = 0;
+    virtual TextesAccessibles& accessibles() = 0;
 
     // Shows a text in a message box with one OK button and returns when the user has closed it.
     virtual void afficheMessage(const std::string& texte) = 0;

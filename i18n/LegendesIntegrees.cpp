@@ -22,6 +22,7 @@ const ControleIntegre ControlesIntegres[] = {
     { "LabelAChiffres",      "Chiffres significatifs", 8, 185 },
     { "LabelAMultipl",       "Multiplicateur", 192, 81 },
     { "LabelAToler",         "Tolérance", 272, 65 },
+    { "LabelACoefTemp",      "Coef. temp.", 274, 63 },
     { "GroupBoxResultat",    " Résultat " },
     { "LabelValeur1",        "Valeur (Ohms) :", 16 },
     { "LabelValeur",         "???", 115 },
@@ -35,6 +36,8 @@ const ControleIntegre ControlesIntegres[] = {
     { "LabelSerieE96",       "Série E96 :", 0, 80 },
     { "TabSheetAide",        "Aide" },
     { "TabSheetAPropos",     "A propos" },
+    { "LabelCopyright",      "© 2002-2026 L'équipe Ohmaton", 56 },
+    { "LabelSign",           "N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !", 56, 297 },
     { "TabSheetTraduction",  "Traduction" },
     { "LabelDist",           "Ohmaton est un logiciel libre (GNU GPL, version 3 ou ultérieure) : vous pouvez "
                              "l'utiliser, l'étudier, le modifier et le partager. Il est fourni sans aucune garantie.",

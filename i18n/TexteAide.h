@@ -8,7 +8,8 @@
 // The built-in help, one paragraph a line; the help page shows an empty line after each.
 inline constexpr std::array<const char*, 10> TexteAide {
     "OHMATON vous aide à choisir vos résistances : il traduit une valeur en anneaux de couleur et les anneaux "
-    "en valeur, pour les résistances à 4 et à 5 anneaux, et donne les valeurs normalisées les plus proches.",
+    "en valeur, pour les résistances à 3, 4, 5 et 6 anneaux, les dessine et donne les valeurs normalisées les "
+    "plus proches.",
     "Pour chercher une valeur, tapez-la dans le champ \"Valeur recherchée\" puis cliquez sur OK ou appuyez sur "
     "Entrée : les anneaux, le résultat et les valeurs les plus proches des séries E6 à E96 s'affichent.",
     "Le séparateur décimal peut être une virgule ou un point. Les lettres K (kilo) et M (méga), majuscules ou "
@@ -21,15 +22,17 @@ inline constexpr std::array<const char*, 10> TexteAide {
     "ce qui n'a pas été compris.",
     "Les valeurs acceptées vont de 0,1 Ohm à 99 M Ohms. Seuls les deux ou trois chiffres que les anneaux "
     "peuvent montrer sont retenus.",
-    "Vous pouvez aussi choisir directement la couleur de chaque anneau dans les listes : la valeur, la "
-    "tolérance et les couleurs sont mises à jour aussitôt.",
+    "Vous pouvez aussi choisir directement la couleur de chaque anneau dans les listes, ou sur le dessin : un "
+    "clic sur un anneau ouvre sa liste, la molette change sa couleur. La valeur, la tolérance et les couleurs "
+    "sont mises à jour aussitôt.",
     "Les valeurs normalisées sont les valeurs que l'on trouve dans le commerce. Un clic sur l'une d'elles "
     "l'affiche comme valeur courante, en changeant si besoin le nombre d'anneaux et la tolérance.",
     "Le bouton Réduire place OHMATON dans la zone de notification, près de l'horloge. Double-cliquez sur son "
     "icône pour faire revenir la fenêtre.",
-    "OHMATON tient en un seul fichier et ne demande aucune installation. Un fichier de traduction doit "
-    "s'appeler \"lang.omt\" et se trouver dans le dossier de l'application.",
-    "Pour désinstaller OHMATON, supprimez le programme et son fichier de langue : il n'écrit rien sur le disque "
-    "ni dans la configuration du système.",
+    "OHMATON s'obtient de deux façons : installé par son paquet, qui l'ajoute aussi au menu du bureau, ou sous "
+    "la forme d'un seul fichier programme, qui fonctionne depuis n'importe quel dossier sans installation. Un "
+    "fichier de traduction doit s'appeler \"lang.omt\" et se trouver dans le dossier de l'application.",
+    "Pour désinstaller OHMATON, retirez son paquet, ou supprimez le fichier programme et son fichier de langue : "
+    "il n'écrit rien sur le disque ni dans la configuration du système.",
     "OHMATON est fourni tel quel, sans aucune garantie : vérifiez toujours vos composants avant de les souder.",
 };

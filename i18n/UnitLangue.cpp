@@ -54,6 +54,9 @@ enum class Genre {
     NomsChiffres, // colour names, by colour code
     NomsMultipl,
     NomsTolerance,
+    NomMultiplSansSelection, // the pink of the multiplier list left without selection; not "C-3", which the
+                             // first files may hold and which never named anything
+    Accessibles, // the texts for screen readers and tooltips
     Realignement, // the value labels follow their (translated) captions
 };
 
@@ -76,6 +79,7 @@ const Etape Etapes[] = {
     { Genre::TelQuel, "Sheet1", "Chiffres", "LabelAChiffres" },
     { Genre::TelQuel, "Sheet1", "Multiple", "LabelAMultipl" },
     { Genre::TelQuel, "Sheet1", "Tolerance", "LabelAToler" },
+    { Genre::TelQuel, "Sheet1", "CoefTemp", "LabelACoefTemp" },
     { Genre::Encadre, "Sheet1", "Resultat", "GroupBoxResultat" },
     { Genre::TelQuel, "Sheet1", "Valeur1", "LabelValeur1" },
     { Genre::TelQuel, "Sheet1", "Tolerance1", "LabelTolerance1" },
@@ -92,6 +96,8 @@ const Etape Etapes[] = {
     { Genre::TelQuel, "Sheet2", "Titre", "TabSheetAide" },
     { Genre::Aide, "Sheet2", "NbPar" },
     { Genre::TelQuel, "Sheet3", "Titre", "TabSheetAPropos" },
+    { Genre::TelQuel, "Sheet3", "Copyright", "LabelCopyright" },
+    { Genre::TelQuel, "Sheet3", "Signaler", "LabelSign" },
     { Genre::TelQuel, "Sheet3", "Dist", "LabelDist" },
     { Genre::TelQuel, "Sheet4", "Titre", "TabSheetTraduction" },
     { Genre::TelQuel, "Sheet4", "T0", "LabelTrad0" },
@@ -110,6 +116,8 @@ const Etape Etapes[] = {
     { Genre::NomsChiffres, "Couleurs" },
     { Genre::NomsMultipl, "Couleurs" },
     { Genre::NomsTolerance, "Couleurs" },
+    { Genre::NomMultiplSansSelection, "Couleurs" },
+    { Genre::Accessibles, SectionAccessibles },
     { Genre::Realignement },
 };
 
@@ -180,6 +188,17 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
     case Genre::NomsTolerance:
         traduitNoms(fichier, etape.section, cible.noms().NomsTolerance, [](size_t i) { return CodesTolerance[i]; });
         break;
+    case Genre::NomMultiplSansSelection: {
+        std::string& nom = cible.noms().NomMultiplSansSelection;
+        nom = fichier.ReadString(etape.section, "Rose", nom);
+        break;
+    }
+    case Genre::Accessibles:
+        for (const CleAccessible& c : ClesAccessibles) {
+            std::string& texte = cible.accessibles().*c.texte;
+            texte = fichier.ReadString(etape.section, c.cle, texte);
+        }
+        break;
     case Genre::Realignement:
         for (const auto& [label, legende] : Realignements)
             cible.setGauche(label, cible.gauche(legende) + cible.largeur(legende) + EcartApresLegende);
@@ -202,6 +221,11 @@ const SelectionCles& clesLues()
                 || etape.genre == Genre::NomsTolerance)
                 for (int code = -2; code <= 9; ++code)
                     cles.ajoute(etape.section, cleCouleur(code));
+            if (etape.genre == Genre::NomMultiplSansSelection)
+                cles.ajoute(etape.section, "Rose");
+            if (etape.genre == Genre::Accessibles)
+                for (const CleAccessible& c : ClesAccessibles)
+                    cles.ajoute(etape.section, c.cle);
         }
         return cles;
     }();

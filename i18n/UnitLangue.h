@@ -41,9 +41,9 @@ inline constexpr const char* msgErreurTraduction = "Erreur lors de la traduction
 inline constexpr int NbParMaximum = 1000;
 
 // Applies the translation file at chemin to the target: captions, message texts, help text, menu items, colour
-// names, then places the four value labels after their captions. A missing or unreadable file reads as an empty
-// one. Any failure shows msgErreurTraduction through the target and skips the remaining steps; what was applied
-// stays.
+// names, texts for screen readers, then places the four value labels after their captions. A missing or unreadable file
+// reads as an empty one. Any failure shows msgErreurTraduction through the target and skips the remaining steps; what
+// was applied stays.
 void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cible);
 
 // The same from a file already read (FichierIni::depuisOctets), for the fuzzers, which hold its bytes in memory.

@@ -29,14 +29,15 @@ ligne() { printf '%-42s %s\n' "$1:" "$2"; }
 verifie() {
     local nom=$1 build=$2 table=$dossier/table-$(basename "$2").txt journal=$dossier/$(basename "$2").log
     shift 2
-    local lance=("$@") tests="tests passed" textes statut=0
+    local lance=("$@") tests="tests passed" textes statut=0 suffixe=
+    [ -e "$build/bin/ohmaton-table-textes.exe" ] && suffixe=.exe # a Windows build's programs
     for test in engine_tests i18n_tests; do
-        if ! (cd "$build" && env LOCPATH="$build/locale" "${lance[@]}" "bin/$test" --gtest_brief=1) >>"$journal" 2>&1; then
+        if ! (cd "$build" && env LOCPATH="$build/locale" "${lance[@]}" "bin/$test$suffixe" --gtest_brief=1) >>"$journal" 2>&1; then
             tests="FAILED: $test (see $journal)"
             statut=1
         fi
     done
-    if ! textes=$(cd "$build" && "${lance[@]}" bin/ohmaton-table-textes "$table" 2>>"$journal" | tr -d '\r') \
+    if ! textes=$(cd "$build" && "${lance[@]}" "bin/ohmaton-table-textes$suffixe" "$table" 2>>"$journal" | tr -d '\r') \
         || [ -z "$textes" ]; then
         ligne "$nom" "$tests; FAILED: the table could not be written (see $journal)"
         return 1
@@ -83,7 +84,7 @@ for configuration in i386:"i386, GCC -m32" libcxx:"Clang, libc++" double:"extend
     wine=$(sed -n 's/^OHMATON_WINE64:FILEPATH=//p' "$build/CMakeCache.txt")
     if [ -n "$wine" ]; then
         lance=(env WINEPREFIX="$build/wine" WINEDEBUG=-all "$wine")
-    elif "$build/bin/ohmaton-table-textes" >/dev/null 2>&1; [ $? -eq 126 ]; then
+    elif [ -e "$build/bin/ohmaton-table-textes" ] && { "$build/bin/ohmaton-table-textes" >/dev/null 2>&1; [ $? -eq 126 ]; }; then
         if [ "$preset" != portabilite-i386 ] || ! "$racine/scripts/install-deps.sh" qemu-user >>"$dossier/$preset.log" 2>&1; then
             ligne "$nom" "FAILED: its programs cannot run here"
             echec=1

@@ -17,31 +17,33 @@ using CouleurBgr = std::uint32_t;
 // Digit lists, entries "0" to "9".
 inline constexpr std::array<CouleurBgr, 10> FondChiffres{
     0x00000000, 0x00000080, 0x000000FF, 0x020080FF, 0x0000FFFF, // black, brown, red, orange, yellow
-    0x00008000, 0x00FFFF00, 0x00800080, 0x00808080, 0x00FFFFFF, // green, blue (cyan), violet, grey, white
+    0x00008000, 0x00FF0000, 0x00800080, 0x00808080, 0x00FFFFFF, // green, blue, violet, grey, white
 };
 inline constexpr std::array<CouleurBgr, 10> TexteChiffres{
     0x00FFFFFF, 0x00FFFFFF, 0x00000000, 0x00000000, 0x00000000,
-    0x00FFFFFF, 0x00000000, 0x00FFFFFF, 0x00FFFFFF, 0x00000000,
+    0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00000000,
 };
 
 // Multiplier list, "x 0,01" to "x 10 M".
 inline constexpr std::array<CouleurBgr, 10> FondMultipl{
     0x02DDDDDD, 0x0280C0DD, 0x00000000, 0x00000080, 0x000000FF, // silver, gold, black, brown, red
-    0x020080FF, 0x0000FFFF, 0x00008000, 0x00FFFF00, 0x00800080, // orange, yellow, green, blue (cyan), violet
+    0x020080FF, 0x0000FFFF, 0x00008000, 0x00FF0000, 0x00800080, // orange, yellow, green, blue, violet
 };
 inline constexpr std::array<CouleurBgr, 10> TexteMultipl{
     0x00000000, 0x00000000, 0x00FFFFFF, 0x00FFFFFF, 0x00000000,
-    0x00000000, 0x00000000, 0x00FFFFFF, 0x00000000, 0x00FFFFFF,
+    0x00000000, 0x00000000, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF,
 };
+// A multiplier list left without selection stands for 10^-3, a pink band; no entry of the list shows it.
+inline constexpr CouleurBgr FondMultiplSansSelection = 0x00CBC0FF;
 
 // Tolerance list, "10 %" to "0,1 %".
 inline constexpr std::array<CouleurBgr, 7> FondTolerance{
     0x02DDDDDD, 0x0280C0DD, 0x00000080, 0x000000FF, // silver, gold, brown, red
-    0x00008000, 0x00FFFF00, 0x00800080,             // green, blue (cyan), violet
+    0x00008000, 0x00FF0000, 0x00800080,             // green, blue, violet
 };
 inline constexpr std::array<CouleurBgr, 7> TexteTolerance{
     0x00000000, 0x00000000, 0x00FFFFFF, 0x00000000,
-    0x00FFFFFF, 0x00000000, 0x00FFFFFF,
+    0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF,
 };
 // clang-format on
 

@@ -3,8 +3,12 @@
 
 #include "Icone.h"
 
+#include "Contraste.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
+#include <QPalette>
 #include <QPixmapCache>
 #include <QStyle>
 
@@ -46,4 +50,44 @@ QIcon glypheFermer(const QStyle* style)
     QIcon glyphe = style->standardIcon(QStyle::SP_DialogCloseButton);
     QGuiApplication::setDesktopSettingsAware(selonBureau);
     return glyphe;
+}
+
+QColor couleurDuTrait(const QImage& image)
+{
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 128)
+                continue;
+            r += c.redF();
+            g += c.greenF();
+            b += c.blueF();
+            ++n;
+        }
+    if (n == 0)
+        return {};
+    return QColor::fromRgbF(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n));
+}
+
+QIcon glypheLisible(const QIcon& glyphe, const QPalette& palette)
+{
+    const QColor fond = palette.color(QPalette::Button);
+    if (!estSombre(fond))
+        return glyphe;
+    const QColor trait = couleurDuTrait(glyphe.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32));
+    if (!trait.isValid() || rapportContraste(trait, fond) >= ContrasteMinimal)
+        return glyphe;
+    const QColor couleur = couleurLisible(palette.color(QPalette::ButtonText), fond);
+    QIcon lisible;
+    for (const int cote : { 16, 32 }) {
+        QPixmap image = glyphe.pixmap(cote);
+        QPainter peintre(&image);
+        peintre.setCompositionMode(QPainter::CompositionMode_SourceIn); // the colour where the glyph is opaque
+        peintre.fillRect(image.rect(), couleur);
+        peintre.end();
+        lisible.addPixmap(image);
+    }
+    return lisible;
 }

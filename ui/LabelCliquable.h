@@ -3,15 +3,25 @@
 
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 
-// A label that reports clicks and the mouse passing over it: the standard-value labels and the link labels.
+// A label that acts like a link: the standard-value labels and the link labels. It reports clicks (one per
+// double-click) and the mouse passing over it, is reached with Tab and activated with Enter or Space, frames
+// itself while it has the focus, and offers screen readers a press action.
 class LabelCliquable : public QLabel
 {
     Q_OBJECT
 
 public:
     explicit LabelCliquable(QWidget* parent = nullptr);
+
+    // Does what a click does.
+    void active();
+
+    // Writes the text in this colour where it reads on the label's background, else in the nearest colour of
+    // the same hue that does (couleurLisible); a change of palette chooses again.
+    void setCouleurTexte(const QColor& couleur);
 
 signals:
     void clicked();
@@ -20,6 +30,16 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     void leaveEvent(QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+
+private:
+    void appliqueCouleur();
+
+    QColor m_couleur;
+    bool m_finDeDoubleClic = false; // the release that ends a double-click is no second click
 };

@@ -15,11 +15,9 @@ namespace {
 const QColor Marine(0, 0, 128);
 const QColor Rouge(255, 0, 0);
 
-void metAspect(QLabel* label, const QColor& couleur, bool souligne)
+void metAspect(LabelCliquable* label, const QColor& couleur, bool souligne)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, couleur);
-    label->setPalette(palette);
+    label->setCouleurTexte(couleur); // or, on a dark background, the nearest colour that reads
     // One style at a time: whatever else the font carried goes.
     QFont police = label->font();
     police.setBold(false);
@@ -52,12 +50,12 @@ void brancheLien(LabelCliquable* label, GenreLien genre)
         QObject::connect(label, &LabelCliquable::clicked, label, [label] { LabelWebClick(label); });
 }
 
-void LabelMailMouseMove(QLabel* Sender)
+void LabelMailMouseMove(LabelCliquable* Sender)
 {
     metAspect(Sender, Rouge, true);
 }
 
-void LabelMailMouseLeave(QLabel* Sender)
+void LabelMailMouseLeave(LabelCliquable* Sender)
 {
     metAspect(Sender, Marine, false);
 }

@@ -14,11 +14,12 @@ void brancheLien(LabelCliquable* label, GenreLien genre);
 
 // The handlers the four link labels share. Each acts on the label it is handed and on nothing else.
 
-// Hovered look: red, underlined and no other style.
-void LabelMailMouseMove(QLabel* Sender);
+// Hovered look: red, underlined and no other style. Both colours are those of a light background: on a dark
+// one the label takes the nearest colours that read (LabelCliquable::setCouleurTexte).
+void LabelMailMouseMove(LabelCliquable* Sender);
 
 // Resting look: navy, no style.
-void LabelMailMouseLeave(QLabel* Sender);
+void LabelMailMouseLeave(LabelCliquable* Sender);
 
 // Opens a new mail message addressed to the caption, through the address "mailto:" + caption.
 void LabelMailClick(QLabel* Sender);

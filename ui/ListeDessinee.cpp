@@ -3,6 +3,8 @@
 
 #include "ListeDessinee.h"
 
+#include "InterfacesAccessibles.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -94,6 +96,7 @@ ListeDessinee::ListeDessinee(QWidget* parent)
 {
     Q_ASSERT_X(dynamic_cast<StyleListeDeroulante*>(QApplication::style()), "ListeDessinee",
         "installeStyle() must run before the first list is made");
+    installeInterfacesAccessibles();
 }
 
 void ListeDessinee::installeStyle()

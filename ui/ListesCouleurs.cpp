@@ -11,6 +11,7 @@ static_assert(FondChiffres.size() == 10 && TexteChiffres.size() == 10);
 static_assert(FondMultipl.size() == ohmaton::ElementsMultipl.size() && TexteMultipl.size() == FondMultipl.size());
 static_assert(
     FondTolerance.size() == ohmaton::ElementsTolerance.size() && TexteTolerance.size() == FondTolerance.size());
+static_assert(ohmaton::ElementsCoefTemp.size() <= FondChiffres.size());
 
 namespace {
 
@@ -39,8 +40,10 @@ void dessineAnneau(ListeDessinee* liste, CouleursListe<N> couleurs, int indice, 
 
 void ComboBoxChiffreCouleurs(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat)
 {
+    // The narrow lists of the six-band layout have no room for the usual margin before the digit.
+    const int x = liste->width() < LargeurChiffreAvecMarge ? 6 : 14;
     dessineAnneau(
-        liste, CouleursListe<10> { FondChiffres, TexteChiffres }, indice, rect, etat, 14, QString::number(indice));
+        liste, CouleursListe<10> { FondChiffres, TexteChiffres }, indice, rect, etat, x, QString::number(indice));
 }
 
 void ComboBoxMultiplDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat)
@@ -53,4 +56,23 @@ void ComboBoxToleranceDrawItem(ListeDessinee* liste, int indice, const QRect& re
 {
     dessineAnneau(
         liste, CouleursListe<7> { FondTolerance, TexteTolerance }, indice, rect, etat, 3, liste->itemText(indice));
+}
+
+void ComboBoxCoefTempDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat)
+{
+    dessineAnneau(
+        liste, CouleursListe<10> { FondChiffres, TexteChiffres }, indice, rect, etat, 3, liste->itemText(indice));
+}
+
+QColor couleurAnneau(const ListeDessinee& liste)
+{
+    const int indice = liste.currentIndex();
+    const GestionnaireDessin dessin = liste.gestionnaireDessin();
+    if (dessin == ComboBoxMultiplDrawItem)
+        return couleurQt(indice < 0 ? FondMultiplSansSelection : FondMultipl[static_cast<std::size_t>(indice)]);
+    if (indice < 0)
+        return {};
+    if (dessin == ComboBoxToleranceDrawItem)
+        return couleurQt(FondTolerance[static_cast<std::size_t>(indice)]);
+    return couleurQt(FondChiffres[static_cast<std::size_t>(indice)]); // the digits' and the coefficient's
 }

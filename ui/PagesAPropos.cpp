@@ -28,15 +28,14 @@ constexpr Element PageAPropos[] = {
     { "Image1",         Genre::Image,      { 16, 17, 32, 32 },  "" },
     { "LabelOhmaton",   Genre::Titre,      { 56, 16, 0, 0 },    "OHMATON" },
     { "LabelVersion",   Genre::Texte,      { 56, 40, 0, 0 },    "Version ...." },
-    { "LabelCopyright", Genre::Texte,      { 56, 56, 0, 0 },    "© 2002-2026 L'équipe Ohmaton" },
+    { "LabelCopyright", Genre::Texte,      { 56, 56, 0, 0 },    nullptr },
     { "Bevel1",         Genre::Regle,      { 56, 80, 297, 2 },  "" },
     { "LabelMail1",     Genre::Texte,      { 56, 90, 0, 0 },    "e-mail :" },
     { "LabelMail",      Genre::LienMail,   { 105, 90, 0, 0 },   AdresseMailAuteur },
     { "LabelWeb1",      Genre::Texte,      { 56, 106, 0, 0 },   "web :" },
     { "LabelWeb",       Genre::LienWeb,    { 92, 106, 0, 0 },   AdresseWebProjet },
     { "Bevel2",         Genre::Regle,      { 56, 128, 297, 2 }, "" },
-    { "LabelSign",      Genre::Paragraphe, { 56, 136, 297, 33 },
-      "N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !" },
+    { "LabelSign",      Genre::Paragraphe, { 56, 136, 297, 33 },  nullptr },
     { "LabelDist",      Genre::Paragraphe, { 56, 168, 297, 65 },  nullptr },
 };
 
@@ -67,8 +66,7 @@ void remplit(QWidget* page, const Element (&elements)[N])
             regle->setGeometry(e.place);
             continue;
         }
-        // The credits page's texts are the translation file's, their placeholders the built-in captions; the
-        // licence sentence is built in and translated too.
+        // The texts a translation file replaces start as their built-in captions.
         const QString texte = e.texte ? QString::fromUtf8(e.texte) : legendeIntegree(e.nom);
         if (e.genre == Genre::LienMail || e.genre == Genre::LienWeb) {
             brancheLien(creeLabelCliquable(page, e.nom, e.place.topLeft(), texte),

@@ -36,12 +36,21 @@ QTabWidget* ongletsDe(QWidget* page)
     return nullptr;
 }
 
+// A page taken out of its tab row (the credits page without a translation) keeps its caption as its title.
+bool estPageRetiree(const QWidget* widget)
+{
+    const QWidget* pile = widget->parentWidget();
+    return pile && qobject_cast<const QTabWidget*>(pile->parentWidget()) && !widget->windowTitle().isEmpty();
+}
+
 } // namespace
 
-CibleFenetre::CibleFenetre(QWidget& fenetre, MessagesLangue& messages, NomsCouleurs& noms)
+CibleFenetre::CibleFenetre(
+    QWidget& fenetre, MessagesLangue& messages, NomsCouleurs& noms, TextesAccessibles* accessibles)
     : m_fenetre(fenetre)
     , m_messages(messages)
     , m_noms(noms)
+    , m_accessibles(accessibles ? *accessibles : m_accessiblesPropres)
 {
 }
 
@@ -100,9 +109,12 @@ QPlainTextEdit& CibleFenetre::memoAide() const
 std::string CibleFenetre::legende(const std::string& nom) const
 {
     QObject& objet = controle(nom);
-    if (auto* widget = qobject_cast<QWidget*>(&objet))
+    if (auto* widget = qobject_cast<QWidget*>(&objet)) {
         if (QTabWidget* onglets = ongletsDe(widget))
             return onglets->tabText(onglets->indexOf(widget)).toStdString();
+        if (estPageRetiree(widget))
+            return widget->windowTitle().toStdString();
+    }
     if (auto* l = qobject_cast<QLabel*>(&objet))
         return l->text().toStdString();
     if (auto* groupe = qobject_cast<QGroupBox*>(&objet))
@@ -188,8 +200,9 @@ void CibleFenetre::afficheMessage(const std::string& t)
     ShowMessage(texte(t));
 }
 
-void traduitFenetre(QWidget& fenetre, const QString& chemin, MessagesLangue& messages, NomsCouleurs& noms)
+void traduitFenetre(QWidget& fenetre, const QString& chemin, MessagesLangue& messages, NomsCouleurs& noms,
+    TextesAccessibles* accessibles)
 {
-    CibleFenetre cible(fenetre, messages, noms);
+    CibleFenetre cible(fenetre, messages, noms, accessibles);
     ChargerTraduction(cheminNatif(chemin), cible);
 }

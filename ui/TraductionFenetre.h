@@ -22,7 +22,9 @@ class QWidget;
 class CibleFenetre : public ohmaton::CibleTraduction
 {
 public:
-    CibleFenetre(QWidget& fenetre, ohmaton::MessagesLangue& messages, ohmaton::NomsCouleurs& noms);
+    // Without texts for screen readers to translate, the target holds its own, which nothing reads.
+    CibleFenetre(QWidget& fenetre, ohmaton::MessagesLangue& messages, ohmaton::NomsCouleurs& noms,
+        ohmaton::TextesAccessibles* accessibles = nullptr);
     ~CibleFenetre() override;
     CibleFenetre(const CibleFenetre&) = delete;
     CibleFenetre& operator=(const CibleFenetre&) = delete;
@@ -36,6 +38,7 @@ public:
     void ajouteLigneAide(const std::string& ligne) override;
     ohmaton::MessagesLangue& messages() override { return m_messages; }
     ohmaton::NomsCouleurs& noms() override { return m_noms; }
+    ohmaton::TextesAccessibles& accessibles() override { return m_accessibles; }
     void afficheMessage(const std::string& texte) override;
 
 private:
@@ -49,6 +52,8 @@ private:
     std::unordered_map<QString, QObject*> m_controles; // made at the first look-up
     ohmaton::MessagesLangue& m_messages;
     ohmaton::NomsCouleurs& m_noms;
+    ohmaton::TextesAccessibles m_accessiblesPropres;
+    ohmaton::TextesAccessibles& m_accessibles;
     // Where the help lines go. The lines are added in one edit block, closed when the target
     // goes away: laid out once at the end, a thousand long paragraphs take milliseconds instead of seconds.
     std::optional<QTextCursor> m_curseurAide;
@@ -56,6 +61,7 @@ private:
     QStringList m_lignesAide; // added since, not yet in the document
 };
 
-// Applies the translation file at chemin to the window, its message texts and its colour names (start-up).
-void traduitFenetre(
-    QWidget& fenetre, const QString& chemin, ohmaton::MessagesLangue& messages, ohmaton::NomsCouleurs& noms);
+// Applies the translation file at chemin to the window, its message texts, its colour names and its texts for
+// screen readers (start-up).
+void traduitFenetre(QWidget& fenetre, const QString& chemin, ohmaton::MessagesLangue& messages,
+    ohmaton::NomsCouleurs& noms, ohmaton::TextesAccessibles* accessibles = nullptr);

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "Controles.h"
+#include "DessinResistance.h"
 #include "Icone.h"
 #include "LabelCliquable.h"
 #include "ListesCouleurs.h"
@@ -29,26 +30,34 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace ohmaton;
 
 namespace {
 
-// Left edges (and widths, where they change) of the band controls for four and for five bands.
+// Left edges and widths of the band controls with 3, 4, 5 and 6 bands. Three bands take the places of four, the
+// tolerance hidden. Six lists fill the group box: the digit lists narrow to a swatch and a digit (see
+// ComboBoxChiffreCouleurs), the others keep room for their longest entry.
 struct PositionAnneau {
     const char* nom;
-    int gauche4, gauche5;
-    int largeur4 = 0, largeur5 = 0; // 0: the width does not change
+    std::array<int, 4> gauche, largeur;
 };
 constexpr PositionAnneau PositionsAnneaux[] = {
-    { "ComboBoxChiffre1", 24, 8 },
-    { "ComboBoxChiffre2", 98, 72 },
-    { "ComboBoxChiffre3", 136, 136 },
-    { "ComboBoxMultipl", 174, 200 },
-    { "ComboBoxTolerance", 256, 272 },
-    { "LabelAChiffres", 24, 8, 129, 185 },
-    { "LabelAMultipl", 168, 192 },
-    { "LabelAToler", 256, 272 },
+    { "ComboBoxChiffre1", { 24, 24, 8, 8 }, { 57, 57, 57, 36 } },
+    { "ComboBoxChiffre2", { 98, 98, 72, 46 }, { 57, 57, 57, 36 } },
+    { "ComboBoxChiffre3", { 136, 136, 136, 84 }, { 57, 57, 57, 36 } },
+    { "ComboBoxMultipl", { 174, 174, 200, 122 }, { 65, 65, 65, 64 } },
+    { "ComboBoxTolerance", { 256, 256, 272, 188 }, { 65, 65, 65, 63 } },
+    { "ComboBoxCoefTemp", { 253, 253, 253, 253 }, { 84, 84, 84, 84 } },
+    { "LabelAChiffres", { 24, 24, 8, 8 }, { 129, 129, 185, 112 } },
+    { "LabelAMultipl", { 168, 168, 192, 114 }, { 81, 81, 81, 80 } },
+    { "LabelAToler", { 256, 256, 272, 188 }, { 65, 65, 65, 63 } },
+    { "LabelACoefTemp", { 253, 253, 253, 253 }, { 84, 84, 84, 84 } },
 };
+
+// Height the drawing of the resistor adds to the band group box, and so to the page and the window.
+constexpr int HauteurDessin = 36;
 
 const char* const NomsLabelsSerie[NombreSeries]
     = { "LabelSerieE6", "LabelSerieE12", "LabelSerieE24", "LabelSerieE48", "LabelSerieE96" };
@@ -110,7 +119,7 @@ TForm1::TForm1(const QString& cheminTraduction, QWidget* parent)
     // A fixed dialog-like window: minimise and close, neither maximise nor resize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(403, 338);
+    setFixedSize(403, 338 + HauteurDessin);
     setWindowIcon(iconeProgramme());
 
     creeControles();
@@ -133,7 +142,7 @@ TForm1::~TForm1()
 
 void TForm1::creeControles()
 {
-    PageControl1 = cree<QTabWidget>(this, "PageControl1", QRect(8, 8, 385, 289));
+    PageControl1 = cree<QTabWidget>(this, "PageControl1", QRect(8, 8, 385, 289 + HauteurDessin));
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
     const auto ajoutePage = [this](const char* nom) {
         auto* page = new QWidget;
@@ -145,19 +154,27 @@ void TForm1::creeControles()
     TabSheetAide = ajoutePage("TabSheetAide");
     TabSheetAPropos = ajoutePage("TabSheetAPropos");
     TabSheetTraduction = ajoutePage("TabSheetTraduction");
+    // A click on the calculator's tab enters the page: the caret waits in the search field. Arrow keys on the
+    // tab bar leave the focus there, to go on through the tabs.
+    connect(PageControl1, &QTabWidget::tabBarClicked, this, [this](int indice) {
+        if (PageControl1->widget(indice) != TabSheetRes)
+            return;
+        PageControl1->setCurrentIndex(indice);
+        Edit1->setFocus(Qt::MouseFocusReason);
+    });
 
-    BoutonReduire = cree<QPushButton>(this, "BoutonReduire", QRect(176, 304, 105, 25));
+    BoutonReduire = cree<QPushButton>(this, "BoutonReduire", QRect(176, 304 + HauteurDessin, 105, 25));
     BoutonReduire->setText(legendeIntegree("BoutonReduire"));
     BoutonReduire->setCursor(Qt::PointingHandCursor);
-    BoutonQuitter = cree<QPushButton>(this, "BoutonQuitter", QRect(288, 304, 105, 25));
+    BoutonQuitter = cree<QPushButton>(this, "BoutonQuitter", QRect(288, 304 + HauteurDessin, 105, 25));
     BoutonQuitter->setText(legendeIntegree("BoutonQuitter"));
-    BoutonQuitter->setIcon(glypheFermer(style()));
+    metGlypheQuitter();
     BoutonQuitter->setCursor(Qt::PointingHandCursor);
     connect(BoutonQuitter, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(PageControl1, BoutonReduire);
     setTabOrder(BoutonReduire, BoutonQuitter);
 
-    ImageIcone = cree<QLabel>(this, "ImageIcone", QRect(80, 304, 32, 32));
+    ImageIcone = cree<QLabel>(this, "ImageIcone", QRect(80, 304 + HauteurDessin, 32, 32));
     ImageIcone->setPixmap(imageIcone(16));
     ImageIcone->hide();
     PopupMenuIcone = new QMenu(this);
@@ -195,21 +212,21 @@ void TForm1::creePageResistance()
 
     RadioGroupNbAnneaux = creeGroupe(page, "RadioGroupNbAnneaux", QRect(224, 8, 137, 49));
     boutonsNbAnneaux = new QButtonGroup(RadioGroupNbAnneaux);
-    for (int indice = 0; indice < 2; ++indice) {
-        // The two items sit in the first two of three columns.
-        auto* bouton = new QRadioButton(QString::number(4 + indice), RadioGroupNbAnneaux);
-        bouton->setObjectName(QStringLiteral("RadioGroupNbAnneaux%1").arg(4 + indice));
-        bouton->setGeometry(8 + indice * 43, 20, 43, 20);
-        boutonsNbAnneaux->addButton(bouton, indice);
+    for (int nombre = NbAnneauxMin; nombre <= NbAnneauxMax; ++nombre) {
+        // One column an item; each button's id is its band count.
+        auto* bouton = new QRadioButton(QString::number(nombre), RadioGroupNbAnneaux);
+        bouton->setObjectName(QStringLiteral("RadioGroupNbAnneaux%1").arg(nombre));
+        bouton->setGeometry(8 + (nombre - NbAnneauxMin) * 31, 20, 31, 20);
+        boutonsNbAnneaux->addButton(bouton, nombre);
     }
-    connect(boutonsNbAnneaux, &QButtonGroup::idToggled, this, [this](int indice, bool coche) {
+    connect(boutonsNbAnneaux, &QButtonGroup::idToggled, this, [this](int nombre, bool coche) {
         if (!coche)
             return;
-        m_code.setRadioGroupNbAnneaux(indice);
+        m_code.setNbAnneaux(nombre);
         afficheModele();
     });
 
-    GroupBoxCouleurs = creeGroupe(page, "GroupBoxCouleurs", QRect(16, 64, 345, 73));
+    GroupBoxCouleurs = creeGroupe(page, "GroupBoxCouleurs", QRect(16, 64, 345, 73 + HauteurDessin));
     QFont petite = font();
     petite.setPixelSize(9);
     const struct {
@@ -219,12 +236,15 @@ void TForm1::creePageResistance()
         { "LabelAChiffres", { 8, 24, 185, 13 } },
         { "LabelAMultipl", { 192, 24, 81, 13 } },
         { "LabelAToler", { 272, 24, 65, 13 } },
+        { "LabelACoefTemp", { 253, 24, 84, 13 } },
     };
     for (const auto& entete : entetes) {
         QLabel* label = creeLabel(GroupBoxCouleurs, entete.nom, entete.geometrie.topLeft(), entete.geometrie.size());
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(petite);
     }
+    LabelAMultipl = GroupBoxCouleurs->findChild<QLabel*>(QStringLiteral("LabelAMultipl"));
+    LabelAToler = GroupBoxCouleurs->findChild<QLabel*>(QStringLiteral("LabelAToler"));
     QStringList chiffres;
     for (int chiffre = 0; chiffre <= 9; ++chiffre)
         chiffres << QString::number(chiffre);
@@ -238,16 +258,23 @@ void TForm1::creePageResistance()
     for (QComboBox* liste :
         { ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl, ComboBoxTolerance })
         connect(liste, &QComboBox::currentIndexChanged, this, &TForm1::CalculValeur);
+    PaintBoxResistance = cree<DessinResistance>(GroupBoxCouleurs, "PaintBoxResistance", QRect(4, 66, 337, 32));
 
-    GroupBoxResultat = creeGroupe(page, "GroupBoxResultat", QRect(16, 144, 185, 105));
-    creeLabel(GroupBoxResultat, "LabelValeur1", { 16, 24 });
+    GroupBoxResultat = creeGroupe(page, "GroupBoxResultat", QRect(16, 144 + HauteurDessin, 185, 105));
+    LabelValeur1 = creeLabel(GroupBoxResultat, "LabelValeur1", { 16, 24 });
     LabelValeur = creeLabel(GroupBoxResultat, "LabelValeur", { 115, 21 });
-    creeLabel(GroupBoxResultat, "LabelTolerance1", { 16, 48 });
+    LabelTolerance1 = creeLabel(GroupBoxResultat, "LabelTolerance1", { 16, 48 });
     LabelTolerance = creeLabel(GroupBoxResultat, "LabelTolerance", { 88, 45 });
     for (QLabel* label : { LabelValeur, LabelTolerance }) {
         label->setFont(policeTitre());
         label->adjustSize();
     }
+    // The coefficient follows the tolerance on its line, in small print, on two lines where one is too short.
+    LabelCoefTemp = creeLabel(GroupBoxResultat, "LabelCoefTemp", { 0, 43 }, QString(), { 0, 24 });
+    LabelCoefTemp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont petiteResultat = font();
+    petiteResultat.setPixelSize(9);
+    LabelCoefTemp->setFont(petiteResultat);
     LabelCouleurs = creeLabel(GroupBoxResultat, "LabelCouleurs", { 16, 70 }, QStringLiteral("????"), { 153, 35 });
     LabelCouleurs->setWordWrap(true);
     LabelCouleurs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -255,15 +282,13 @@ void TForm1::creePageResistance()
     italique.setItalic(true);
     LabelCouleurs->setFont(italique);
 
-    GroupBoxNormalisees = creeGroupe(page, "GroupBoxNormalisees", QRect(208, 144, 153, 105));
-    QPalette marine = palette();
-    marine.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    GroupBoxNormalisees = creeGroupe(page, "GroupBoxNormalisees", QRect(208, 144 + HauteurDessin, 153, 105));
     for (int s = 0; s < NombreSeries; ++s) {
         const int haut = 19 + 16 * s;
-        QLabel* serie = creeLabel(GroupBoxNormalisees, NomsLabelsSerie[s], { 0, haut }, QSize(80, 13));
-        serie->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        LabelSerieE[s] = creeLabel(GroupBoxNormalisees, NomsLabelsSerie[s], { 0, haut }, QSize(80, 13));
+        LabelSerieE[s]->setAlignment(Qt::AlignRight | Qt::AlignTop);
         LabelValE[s] = creeLabelCliquable(GroupBoxNormalisees, NomsLabelsValE[s], { 87, haut }, QStringLiteral("???"));
-        LabelValE[s]->setPalette(marine);
+        LabelValE[s]->setCouleurTexte(QColor(0, 0, 128)); // navy, as the links
     }
     connecteValeursNormalisees();
 
@@ -294,6 +319,14 @@ void TForm1::creePagesAProposEtTraduction()
 {
     creePagesAPropos(TabSheetAPropos, TabSheetTraduction);
     LabelVersion = TabSheetAPropos->findChild<QLabel*>(QStringLiteral("LabelVersion"));
+    // The pages are made after the buttons below them: their links go back to the top of the focus chain,
+    // straight after the tab bar, in reading order. Those of a hidden page are passed over.
+    QWidget* precedent = PageControl1->tabBar();
+    for (const char* nom : { "LabelMail", "LabelWeb", "LabelTrademail", "LabelTradweb" }) {
+        QWidget* lien = PageControl1->findChild<QWidget*>(QLatin1String(nom));
+        setTabOrder(precedent, lien);
+        precedent = lien;
+    }
 }
 
 void TForm1::FormCreate(const QString& cheminTraduction)
@@ -302,22 +335,37 @@ void TForm1::FormCreate(const QString& cheminTraduction)
     ecritLegende(LabelVersion, QStringLiteral("Version 1.1   (11/2002)"));
     lisSeparateurLocale();
     if (QFileInfo(cheminTraduction).isFile()) {
-        traduitFenetre(*this, cheminTraduction, m_messages, m_code.noms);
+        traduitFenetre(*this, cheminTraduction, m_messages, m_code.noms, &m_accessibles);
     } else {
-        // Disabled as well as hidden: Qt's tab bar still walks onto a hidden tab with the arrow keys.
-        PageControl1->setTabVisible(PageControl1->indexOf(TabSheetTraduction), false);
-        PageControl1->setTabEnabled(PageControl1->indexOf(TabSheetTraduction), false);
+        // Taken out of the tab row rather than hidden: Qt's tab bar walks onto a hidden tab with the arrow keys,
+        // and still shows it to screen readers. The page itself stays, hidden, with its caption.
+        const int onglet = PageControl1->indexOf(TabSheetTraduction);
+        TabSheetTraduction->setWindowTitle(PageControl1->tabText(onglet));
+        PageControl1->removeTab(onglet);
     }
+    nommeControlesFixes();
     PageControl1->setCurrentWidget(TabSheetRes);
     m_code.Demarre();
     afficheModele();
     PrepareModeNotification();
 }
 
+// The coefficient's list is made when six bands are first shown: start-up pays nothing for it.
+void TForm1::creeListeCoefTemp()
+{
+    ComboBoxCoefTemp = creeListe(
+        GroupBoxCouleurs, "ComboBoxCoefTemp", 253, 84, elements(ElementsCoefTemp), ComboBoxCoefTempDrawItem);
+    ComboBoxCoefTemp->setCurrentIndex(m_code.anneaux.ComboBoxCoefTemp);
+    connect(ComboBoxCoefTemp, &QComboBox::currentIndexChanged, this, &TForm1::CalculValeur);
+    setTabOrder(ComboBoxTolerance, ComboBoxCoefTemp);
+    nommeControlesFixes();
+}
+
 void TForm1::CalculValeur()
 {
     m_code.anneaux = { ComboBoxChiffre1->currentIndex(), ComboBoxChiffre2->currentIndex(),
-        ComboBoxChiffre3->currentIndex(), ComboBoxMultipl->currentIndex(), ComboBoxTolerance->currentIndex() };
+        ComboBoxChiffre3->currentIndex(), ComboBoxMultipl->currentIndex(), ComboBoxTolerance->currentIndex(),
+        ComboBoxCoefTemp ? ComboBoxCoefTemp->currentIndex() : m_code.anneaux.ComboBoxCoefTemp };
     m_code.CalculValeur();
     afficheModele();
 }
@@ -327,35 +375,94 @@ void TForm1::CalculValeur()
 void TForm1::afficheModele()
 {
     const IndicesAnneaux& a = m_code.anneaux;
-    const std::pair<QComboBox*, int> listes[] = { { ComboBoxChiffre1, a.ComboBoxChiffre1 },
-        { ComboBoxChiffre2, a.ComboBoxChiffre2 }, { ComboBoxChiffre3, a.ComboBoxChiffre3 },
-        { ComboBoxMultipl, a.ComboBoxMultipl }, { ComboBoxTolerance, a.ComboBoxTolerance } };
+    const std::pair<QComboBox*, int> listes[]
+        = { { ComboBoxChiffre1, a.ComboBoxChiffre1 }, { ComboBoxChiffre2, a.ComboBoxChiffre2 },
+              { ComboBoxChiffre3, a.ComboBoxChiffre3 }, { ComboBoxMultipl, a.ComboBoxMultipl },
+              { ComboBoxTolerance, a.ComboBoxTolerance }, { ComboBoxCoefTemp, a.ComboBoxCoefTemp } };
     for (const auto& [liste, indice] : listes) {
+        if (!liste)
+            continue; // not made yet
         const QSignalBlocker bloque(liste);
         liste->setCurrentIndex(indice);
     }
     {
         const QSignalBlocker bloque(boutonsNbAnneaux);
-        boutonsNbAnneaux->button(m_code.radioGroupNbAnneaux())->setChecked(true);
+        boutonsNbAnneaux->button(m_code.NbAnneaux())->setChecked(true);
     }
-
-    const bool cinqAnneaux = m_code.NbAnneaux() == 5;
-    ComboBoxChiffre3->setVisible(cinqAnneaux);
-    for (const PositionAnneau& position : PositionsAnneaux) {
-        auto* controle = GroupBoxCouleurs->findChild<QWidget*>(QLatin1String(position.nom));
-        QRect geometrie = controle->geometry();
-        geometrie.moveLeft(cinqAnneaux ? position.gauche5 : position.gauche4);
-        if (position.largeur4)
-            geometrie.setWidth(cinqAnneaux ? position.largeur5 : position.largeur4);
-        controle->setGeometry(geometrie);
-    }
+    disposeAnneaux();
 
     const Legendes& legendes = m_code.legendes();
     ecritLegende(LabelValeur, texte(legendes.LabelValeur));
     ecritLegende(LabelTolerance, texte(legendes.LabelTolerance));
     ecritLegende(LabelCouleurs, texte(legendes.LabelCouleurs));
+    placeCoefTemp(texte(legendes.LabelCoefTemp));
+    PaintBoxResistance->setAccessibleName(LabelCouleurs->text());
     for (int s = 0; s < NombreSeries; ++s)
         ecritLegende(LabelValE[s], texte(legendes.LabelValE[static_cast<size_t>(s)]));
+    nommeControles();
+}
+
+// The stock glyph is drawn for light buttons: on a dark palette's it would all but vanish.
+void TForm1::metGlypheQuitter()
+{
+    const QColor fond = palette().color(QPalette::Button);
+    if (!BoutonQuitter || fond == m_fondGlypheQuitter)
+        return;
+    m_fondGlypheQuitter = fond;
+    BoutonQuitter->setIcon(glypheLisible(glypheFermer(style()), palette()));
+}
+
+// The coefficient goes after the tolerance, up to the group box's edge: on one line where it fits, else with the
+// number above its unit.
+void TForm1::placeCoefTemp(const QString& coefficient)
+{
+    const int gauche = LabelTolerance->geometry().right() + 4;
+    const int largeur = GroupBoxResultat->width() - 2 - gauche;
+    QString lignes = coefficient;
+    if (LabelCoefTemp->fontMetrics().horizontalAdvance(coefficient) > largeur)
+        lignes.replace(lignes.indexOf(QLatin1Char(' ')), 1, QLatin1Char('\n'));
+    LabelCoefTemp->setGeometry(gauche, LabelCoefTemp->y(), largeur, LabelCoefTemp->height());
+    ecritLegende(LabelCoefTemp, lignes);
+}
+
+// Shows the lists of the band count at their places for it, and the drawing with their bands.
+void TForm1::disposeAnneaux()
+{
+    const int nombre = m_code.NbAnneaux();
+    if (nombre == 6 && !ComboBoxCoefTemp)
+        creeListeCoefTemp();
+    const auto colonne = static_cast<size_t>(nombre - NbAnneauxMin);
+    for (const PositionAnneau& position : PositionsAnneaux) {
+        auto* controle = GroupBoxCouleurs->findChild<QWidget*>(QLatin1String(position.nom));
+        if (!controle)
+            continue;
+        QRect geometrie = controle->geometry();
+        geometrie.moveLeft(position.gauche[colonne]);
+        geometrie.setWidth(position.largeur[colonne]);
+        controle->setGeometry(geometrie);
+    }
+    const bool troisChiffres = m_code.ChiffresSignificatifs() == 3;
+    ComboBoxChiffre3->setVisible(troisChiffres);
+    for (QWidget* tolerance :
+        { static_cast<QWidget*>(ComboBoxTolerance), GroupBoxCouleurs->findChild<QWidget*>("LabelAToler") })
+        tolerance->setVisible(nombre > 3);
+    GroupBoxCouleurs->findChild<QWidget*>("LabelACoefTemp")->setVisible(nombre == 6);
+    if (ComboBoxCoefTemp)
+        ComboBoxCoefTemp->setVisible(nombre == 6);
+
+    std::vector<QComboBox*> listes { ComboBoxChiffre1, ComboBoxChiffre2 };
+    if (troisChiffres)
+        listes.push_back(ComboBoxChiffre3);
+    listes.push_back(ComboBoxMultipl);
+    const int tolerance = nombre > 3 ? static_cast<int>(listes.size()) : -1;
+    if (nombre > 3)
+        listes.push_back(ComboBoxTolerance);
+    if (nombre == 6)
+        listes.push_back(ComboBoxCoefTemp);
+    std::vector<DessinResistance::Anneau> anneaux;
+    for (QComboBox* liste : listes)
+        anneaux.push_back({ liste, couleurAnneau(*static_cast<ListeDessinee*>(liste)) });
+    PaintBoxResistance->setAnneaux(std::move(anneaux), tolerance);
 }
 
 // The decimal separator of typed and shown values: the application's locale, which follows the system's.
@@ -364,19 +471,31 @@ void TForm1::lisSeparateurLocale()
     m_code.setSeparateur(separateurDecimal(QLocale()));
 }
 
+// The list entries and the texts follow a new separator at once (once the window is whole).
 void TForm1::changeEvent(QEvent* evenement)
 {
-    if (evenement->type() == QEvent::LocaleChange)
+    if (evenement->type() == QEvent::LocaleChange && LabelVersion) {
         lisSeparateurLocale();
+        nommeControlesFixes();
+        m_code.CalculValeur();
+        afficheModele();
+    } else if (evenement->type() == QEvent::PaletteChange) {
+        metGlypheQuitter();
+    }
     QWidget::changeEvent(evenement);
 }
 
-// Focus entering the page control from outside it (the buttons below, or the window being activated) goes
-// on to the search field when the calculator page is shown.
+// The focus goes on to the search field, when the calculator page is shown, as the window gets it for the first
+// time and as it moves into the page control from the window's own buttons below. A window getting back the
+// focus it had (activated again, or a message box closing over it) keeps it where the user left it.
 void TForm1::PageControl1Enter(QWidget* ancien, QWidget* nouveau)
 {
-    if (estDans(nouveau, PageControl1) && !estDans(ancien, PageControl1) && PageControl1->currentWidget() == TabSheetRes
-        && nouveau != Edit1)
+    if (!estDans(nouveau, this))
+        return;
+    const bool premiereActivation = !std::exchange(m_dejaActivee, true);
+    const bool depuisLaFenetre = ancien && ancien->window() == this && !estDans(ancien, PageControl1);
+    if ((premiereActivation || depuisLaFenetre) && estDans(nouveau, PageControl1)
+        && PageControl1->currentWidget() == TabSheetRes && nouveau != Edit1)
         Edit1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "TextesAccessibles.h"
 #include "UnitLangue.h"
 #include "ZoneNotification.h"
 
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+class DessinResistance;
 class LabelCliquable;
 class QButtonGroup;
 class QCloseEvent;
@@ -49,7 +51,18 @@ private:
 
     void CalculValeur();
     void afficheModele();
+    void disposeAnneaux();
+    void creeListeCoefTemp();
+    void placeCoefTemp(const QString& coefficient);
     void lisSeparateurLocale();
+
+    // What screen readers announce and tooltips show (NomsAccessibles.cpp): the names that follow the captions
+    // and the list entries, then those that follow the model.
+    void nommeControlesFixes();
+    void nommeControles();
+
+    // The quit button's glyph, redrawn where the palette would hide it.
+    void metGlypheQuitter();
 
     void PageControl1Enter(QWidget* ancien, QWidget* nouveau);
     void FormShortCut(QKeyEvent* touche);
@@ -82,6 +95,9 @@ private:
 
     ohmaton::CodeCouleurs m_code;
     ohmaton::MessagesLangue m_messages;
+    ohmaton::TextesAccessibles m_accessibles;
+    bool m_dejaActivee = false; // the window's first activation has put the focus into the search field
+    QColor m_fondGlypheQuitter; // the button colour the quit glyph was last chosen for
     std::unique_ptr<ZoneNotification> IconeData; // null until start-up has prepared it
 
     QTabWidget* PageControl1 = nullptr;
@@ -101,16 +117,24 @@ private:
     QGroupBox* RadioGroupNbAnneaux = nullptr;
     QButtonGroup* boutonsNbAnneaux = nullptr;
     QGroupBox* GroupBoxCouleurs = nullptr;
+    QLabel* LabelAMultipl = nullptr;
+    QLabel* LabelAToler = nullptr;
     QComboBox* ComboBoxChiffre1 = nullptr;
     QComboBox* ComboBoxChiffre2 = nullptr;
     QComboBox* ComboBoxChiffre3 = nullptr;
     QComboBox* ComboBoxMultipl = nullptr;
     QComboBox* ComboBoxTolerance = nullptr;
+    QComboBox* ComboBoxCoefTemp = nullptr; // made when six bands are first shown
+    DessinResistance* PaintBoxResistance = nullptr;
     QGroupBox* GroupBoxResultat = nullptr;
+    QLabel* LabelValeur1 = nullptr;
     QLabel* LabelValeur = nullptr;
+    QLabel* LabelTolerance1 = nullptr;
     QLabel* LabelTolerance = nullptr;
+    QLabel* LabelCoefTemp = nullptr;
     QLabel* LabelCouleurs = nullptr;
     QGroupBox* GroupBoxNormalisees = nullptr;
+    QLabel* LabelSerieE[ohmaton::NombreSeries] = {};
     LabelCliquable* LabelValE[ohmaton::NombreSeries] = {};
     QPlainTextEdit* MemoAide = nullptr;
     QLabel* LabelVersion = nullptr;

@@ -13,12 +13,13 @@
 
 namespace {
 
-const QByteArray Usage
-    = "Usage: ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] VALUE...\n"
-      "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] -\n"
-      "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --digits D1 D2 [D3] --multiplier M\n"
-      "       ohmaton-cli [--bands 4|5] [--tolerance T] [--sep C] [--json] --csv FILE [--column NAME|N] [--all]\n"
-      "Try 'ohmaton-cli --help' for more information.\n";
+const QByteArray Usage = "Usage: ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] VALUE...\n"
+                         "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] -\n"
+                         "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --digits "
+                         "D1 D2 [D3] --multiplier M\n"
+                         "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --csv FILE "
+                         "[--column NAME|N] [--all]\n"
+                         "Try 'ohmaton-cli --help' for more information.\n";
 
 // A refused value's second line, as the built-in French writes it.
 QByteArray nonCompris(const QByteArray& incompris)
@@ -42,9 +43,13 @@ const QByteArray Depart = bloc({ "0", "5 %", "noir, noir, marron, or", "0", "0",
 const QByteArray Bloc4K7
     = bloc({ "4,7 K", "5 %", "jaune, violet, rouge, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K" });
 const QByteArray Json4K7
-    = R"({"value": "4,7 K", "tolerance": "5 %", "colours": "jaune, violet, rouge, or", "bands": {"count": 4, )"
-      R"("digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, "standard": {"E6": "4,7 K", "E12": "4,7 K", )"
-      R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K"}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
+    = R"({"value": "4,7 K", "tolerance": "5 %", )"
+      R"("range": {"min": 4465, "max": 4935}, "colours": "jaune, violet, rouge, or", "bands": {"count": 4, )"
+      R"("digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, "standard": {"E3": "4,7 K", "E6": "4,7 K", )"
+      R"("E12": "4,7 K", )"
+      R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K", "E192": "4,7 K"}, )"
+      R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, )"
+      R"("E96": 0.0106382978723404, "E192": 0}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
       "\n";
 
 } // namespace
@@ -84,22 +89,59 @@ private slots:
                                                  << QByteArray() << 0;
         QTest::newRow("--bands 5 below one ohm: multiplier without selection")
             << QStringList { "--bands", "5", "--json", "0,47" } << Francais << QByteArray()
-            << QByteArray(R"({"value": "0,47", "tolerance": "5 %", "colours": "jaune, violet, noir, rose, or", )"
+            << QByteArray(R"({"value": "0,47", "tolerance": "5 %", )"
+                          R"("range": {"min": 0.4465, "max": 0.4935}, "colours": "jaune, violet, noir, rose, or", )"
                           R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": -1, "tolerance": 1}, )"
-                          R"("standard": {"E6": "0,47", "E12": "0,47", "E24": "0,47", "E48": "0,464", )"
-                          R"("E96": "0,475"}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
+                          R"("standard": {"E3": "0,47", "E6": "0,47", "E12": "0,47", "E24": "0,47", "E48": "0,464", )"
+                          R"("E96": "0,475", "E192": "0,47"}, )"
+                          R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, )"
+                          R"("E96": 0.0106382978723404, "E192": 0}, "series": ["E3", "E6", "E12", "E24", )"
+                          R"("E192"], "message": null})"
                           "\n")
             << QByteArray() << 0;
         QTest::newRow("--bands 4 is the start state")
             << QStringList { "--bands", "4", "4K7" } << Francais << QByteArray() << Bloc4K7 << QByteArray() << 0;
+        // 3 bands: no tolerance band, 20 %; 6 bands: the coefficient after the tolerance.
+        QTest::newRow("--bands 3 in JSON")
+            << QStringList { "--bands", "3", "--json", "4K7" } << Francais << QByteArray()
+            << QByteArray(R"({"value": "4,7 K", "tolerance": "20 %", "range": {"min": 3760, "max": 5640}, )"
+                          R"("colours": "jaune, violet, rouge", )"
+                          R"("bands": {"count": 3, "digits": [4, 7, 0], "multiplier": 4, "tolerance": null}, )"
+                          R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
+                          R"("E48": "4,64 K", "E96": "4,75 K", "E192": "4,7 K"}, "deviation": {"E3": 0, "E6": 0, )"
+                          R"("E12": 0, "E24": 0, "E48": -0.0127659574468085, "E96": 0.0106382978723404, "E192": 0}, )"
+                          R"("series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("--bands 6 --tcr 2 in JSON")
+            << QStringList { "--bands", "6", "--tcr", "2", "--json", "4K75" } << Francais << QByteArray()
+            << QByteArray(R"({"value": "4,75 K", "tolerance": "5 %", "tcr": "50 ppm/K", )"
+                          R"("range": {"min": 4512.5, "max": 4987.5}, )"
+                          R"("colours": "jaune, violet, vert, marron, or, rouge", )"
+                          R"("bands": {"count": 6, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 1, "tcr": 2}, )"
+                          R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
+                          R"("E48": "4,64 K", "E96": "4,75 K", "E192": "4,75 K"}, "deviation": {)"
+                          R"("E3": -0.0105263157894737, "E6": -0.0105263157894737, "E12": -0.0105263157894737, )"
+                          R"("E24": -0.0105263157894737, "E48": -0.0231578947368421, "E96": 0, "E192": 0}, )"
+                          R"("series": ["E96", "E192"], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
+        QTest::newRow("--bands 6, the coefficient beside the tolerance")
+            << QStringList { "--bands", "6", "--digits", "1", "0", "0", "--multiplier", "4", "--tcr", "0" } << Francais
+            << QByteArray()
+            << bloc({ "10 K", "5 %, 250 ppm/K", "marron, noir, noir, rouge, or, noir", "10 K", "10 K", "10 K", "10 K",
+                   "10 K" })
+            << QByteArray() << 0;
         QTest::newRow("--tolerance 2 (1 %)")
             << QStringList { "--tolerance", "2", "--json", "10K" } << Francais << QByteArray()
-            << QByteArray(
-                   R"({"value": "10 K", "tolerance": "1 %", "colours": "marron, noir, orange, marron", )"
-                   R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
-                   R"("standard": {"E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
-                   R"("E96": "10 K"}, "series": ["E3", "E6", "E12", "E24", "E48", "E96", "E192"], "message": null})"
-                   "\n")
+            << QByteArray(R"({"value": "10 K", "tolerance": "1 %", )"
+                          R"("range": {"min": 9900, "max": 10100}, "colours": "marron, noir, orange, marron", )"
+                          R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
+                          R"("standard": {"E3": "10 K", "E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
+                          R"("E96": "10 K", "E192": "10 K"}, )"
+                          R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": 0, "E96": 0, "E192": 0}, )"
+                          R"("series": ["E3", "E6", "E12", "E24", "E48", "E96", "E192"], "message": null})"
+                          "\n")
             << QByteArray() << 0;
 
         // Digits and multiplier instead of a value.
@@ -140,10 +182,15 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("a unit and a tolerance: 1 % takes five bands")
             << QStringList { "--json", "4,7 k\u03A9 \u00B1 1 %" } << Francais << QByteArray()
-            << QByteArray(R"({"value": "4,7 K", "tolerance": "1 %", "colours": "jaune, violet, noir, marron, marron", )"
+            << QByteArray(R"({"value": "4,7 K", "tolerance": "1 %", )"
+                          R"("range": {"min": 4653, "max": 4747}, "colours": "jaune, violet, noir, marron, marron", )"
                           R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": 3, "tolerance": 2}, )"
-                          R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", )"
-                          R"("E96": "4,75 K"}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
+                          R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
+                          R"("E48": "4,64 K", )"
+                          R"("E96": "4,75 K", "E192": "4,7 K"}, )"
+                          R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, )"
+                          R"("E96": 0.0106382978723404, "E192": 0}, "series": ["E3", "E6", "E12", "E24", )"
+                          R"("E192"], "message": null})"
                           "\n")
             << QByteArray() << 0;
         QTest::newRow("refused: a control character is named, not written")
@@ -158,9 +205,13 @@ private slots:
             << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("1E400")) << 1;
         QTest::newRow("refused in JSON, 5 bands kept")
             << QStringList { "--json", "--bands", "5", "100M" } << Francais << QByteArray()
-            << QByteArray(R"({"value": "0", "tolerance": "5 %", "colours": "noir, noir, noir, noir, or", )"
+            << QByteArray(R"({"value": "0", "tolerance": "5 %", )"
+                          R"("range": {"min": 0, "max": 0}, "colours": "noir, noir, noir, noir, or", )"
                           R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 1}, )"
-                          R"("standard": {"E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0"}, )"
+                          R"("standard": {"E3": "0", "E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0", )"
+                          R"("E192": "0"}, )"
+                          R"("deviation": {"E3": null, "E6": null, "E12": null, "E24": null, "E48": null, )"
+                          R"("E96": null, "E192": null}, )"
                           R"("series": [], "message": "99 M Ohms maximum"})"
                           "\n")
             << QByteArray("99 M Ohms maximum\n") << 1;
@@ -174,7 +225,14 @@ private slots:
             { "no value", {}, "a VALUE, -, --digits or --csv is needed." },
             { "unknown option", { "--colour", "4K7" }, "Unknown option 'colour'." },
             { "missing option value", { "4K7", "--bands" }, "Missing value after '--bands'." },
-            { "--bands 6", { "--bands", "6", "4K7" }, "--bands takes 4 or 5, not '6'." },
+            { "--bands 7", { "--bands", "7", "4K7" }, "--bands takes 3, 4, 5 or 6, not '7'." },
+            { "--bands 2", { "--bands", "2", "4K7" }, "--bands takes 3, 4, 5 or 6, not '2'." },
+            { "--tcr without 6 bands", { "--bands", "5", "--tcr", "2", "4K7" }, "--tcr needs --bands 6." },
+            { "--tcr 9", { "--bands", "6", "--tcr", "9", "4K7" }, "--tcr takes an item index from 0 to 8, not '9'." },
+            { "--tolerance with 3 bands", { "--bands", "3", "--tolerance", "2", "4K7" },
+                "--tolerance needs 4 bands or more: a 3-band resistor has no tolerance band." },
+            { "third digit with 3 bands", { "--bands", "3", "--digits", "4", "7", "5", "--multiplier", "4" },
+                "a third digit needs --bands 5." },
             { "--bands twice", { "--bands", "5", "--bands", "4", "4K7" }, "--bands is given more than once." },
             { "--tolerance 7", { "--tolerance", "7", "4K7" }, "--tolerance takes an item index from 0 to 6, not '7'." },
             { "--tolerance -1", { "--tolerance=-1", "4K7" }, "--tolerance takes an item index from 0 to 6, not '-1'." },
@@ -211,6 +269,11 @@ private slots:
                                  << 2;
 
         // Standard input: one result per line, each from the start state with the options.
+        QTest::newRow("stdin: 6 bands, the coefficient in a column of its own")
+            << QStringList { "--bands", "6", "--tcr", "6", "-" } << Francais << QByteArray("4K7\n")
+            << QByteArray("4,7 K\t5 %\t10 ppm/K\tjaune, violet, noir, marron, or, bleu\t4,7 K\t4,7 K\t4,7 K\t"
+                          "4,64 K\t4,75 K\n")
+            << QByteArray() << 0;
         QTest::newRow("stdin: LF, CR LF, blank, refused line, no final line end")
             << QStringList { "-" } << Francais << QByteArray("4K7\r\n\n 47 \n1M2K\n2M2")
             << QByteArray("4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\n"
@@ -228,10 +291,16 @@ private slots:
         QTest::newRow("stdin: JSON, --bands 5 and --tolerance on every line")
             << QStringList { "--json", "--bands", "5", "--tolerance", "0", "-" } << Francais
             << QByteArray("4K75\n0,05\n")
-            << QByteArray(R"({"value": "4,75 K", "tolerance": "10 %", "colours": "jaune, violet, vert, marron, )"
+            << QByteArray(R"({"value": "4,75 K", "tolerance": "10 %", )"
+                          R"("range": {"min": 4275, "max": 5225}, "colours": "jaune, violet, vert, marron, )"
                           R"(argent", "bands": {"count": 5, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 0}, )"
-                          R"("standard": {"E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", "E48": "4,64 K", )"
-                          R"("E96": "4,75 K"}, "series": ["E96", "E192"], "message": null})"
+                          R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
+                          R"("E48": "4,64 K", )"
+                          R"("E96": "4,75 K", "E192": "4,75 K"}, )"
+                          R"("deviation": {"E3": -0.0105263157894737, "E6": -0.0105263157894737, )"
+                          R"("E12": -0.0105263157894737, "E24": -0.0105263157894737, )"
+                          R"("E48": -0.0231578947368421, "E96": 0, "E192": 0}, "series": ["E96", "E192"], )"
+                          R"("message": null})"
                           "\n"
                           R"({"line": 2, "text": "0,05", "message": "0,1 Ohm minimum"})"
                           "\n")

@@ -129,7 +129,8 @@ inline std::string incoherence(const ohmaton::CodeCouleurs& code, Options option
     const auto relue = relit(l.LabelValeur, sep);
     if (!relue || !proche(*relue, code.Valeur(), 1e-14L))
         return "value text '" + l.LabelValeur + "' does not read back as the value" + etat();
-    if (options.legendeTolerance && l.LabelTolerance != ElementsTolerance[static_cast<size_t>(a.ComboBoxTolerance)])
+    if (options.legendeTolerance
+        && l.LabelTolerance != avecSeparateur(ElementsTolerance[static_cast<size_t>(a.ComboBoxTolerance)], sep))
         return "tolerance text '" + l.LabelTolerance + "'" + etat();
 
     // The colour sentence: one name a band, in order.
@@ -137,7 +138,7 @@ inline std::string incoherence(const ohmaton::CodeCouleurs& code, Options option
         code.noms.NomsChiffres[static_cast<size_t>(a.ComboBoxChiffre2)] };
     if (code.NbAnneaux() == 5)
         noms.push_back(code.noms.NomsChiffres[static_cast<size_t>(a.ComboBoxChiffre3)]);
-    noms.push_back(a.ComboBoxMultipl == SansSelection ? NomMultiplSansSelection
+    noms.push_back(a.ComboBoxMultipl == SansSelection ? code.noms.NomMultiplSansSelection
                                                       : code.noms.NomsMultipl[static_cast<size_t>(a.ComboBoxMultipl)]);
     noms.push_back(code.noms.NomsTolerance[static_cast<size_t>(a.ComboBoxTolerance)]);
     std::string phrase;

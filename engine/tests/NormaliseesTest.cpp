@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <vector>
 
@@ -87,7 +88,13 @@ CodeCouleurs demarre()
 
 struct Bandes {
     int d1, d2, d3, multipl, tolerance;
+    bool operator==(const Bandes&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& flux, const Bandes& b)
+{
+    return flux << b.d1 << "," << b.d2 << "," << b.d3 << " x" << b.multipl << " t" << b.tolerance;
+}
 
 // Puts the engine in a band count and band state as a user would: the radio group first, then the lists.
 void regle(CodeCouleurs& code, int nbAnneaux, Bandes b)
@@ -383,5 +390,133 @@ TEST(AppliqueNormalisee, BeforeAnyNonZeroValueAClickGivesZeroTimesOne)
         EXPECT_EQ(code.legendes().LabelValeur, "0");
         for (const auto& texte : code.legendes().LabelValE)
             EXPECT_EQ(texte, "0");
+    }
+}
+
+TEST(VoisinageNormalise, NearestEntryItsNeighboursAndTheDeviation)
+{
+    struct Cas {
+        const char* nom;
+        int nbAnneaux;
+        Bandes bandes;
+        SerieIec serie;
+        double valeur, dessous, dessus, ecart;
+    };
+    // clang-format off
+    const Cas cas[] = {
+        { "on an entry",             4, { 4, 7, 0, 4, 1 }, SerieIec::E24, 4700, 4300, 5100, 0 },
+        { "between two entries",     5, { 4, 7, 6, 3, 1 }, SerieIec::E24, 4700, 4300, 5100, (470 - 476) / 476.0 },
+        { "first of the decade",     4, { 1, 0, 0, 4, 1 }, SerieIec::E24, 1000, 910, 1100, 0 },
+        { "into the next decade",    4, { 9, 7, 0, 4, 1 }, SerieIec::E12, 10000, 8200, 12000, (1000 - 970) / 970.0 },
+        { "below one ohm",           4, { 0, 5, 0, 0, 1 }, SerieIec::E6, 0.047, 0.033, 0.068, (470 - 500) / 500.0 },
+        { "five bands, E96",         5, { 1, 0, 1, 6, 2 }, SerieIec::E96, 1.02e6, 1e6, 1.05e6, (102 - 101) / 101.0 },
+        { "E3, into the next decade", 4, { 7, 5, 0, 2, 1 }, SerieIec::E3, 100, 47, 220, (1000 - 750) / 750.0 },
+        { "E192",                    5, { 9, 1, 9, 2, 2 }, SerieIec::E192, 920, 909, 931, (920 - 919) / 919.0 },
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.bandes);
+        const std::optional<Voisinage> v = code.VoisinageNormalise(c.serie);
+        ASSERT_TRUE(v);
+        EXPECT_DOUBLE_EQ(v->valeur, c.valeur);
+        EXPECT_DOUBLE_EQ(v->dessous, c.dessous);
+        EXPECT_DOUBLE_EQ(v->dessus, c.dessus);
+        EXPECT_EQ(v->ecart, c.ecart);
+    }
+}
+
+TEST(VoisinageNormalise, AgreesWithTheStandardValuesAndHasNothingForZero)
+{
+    CodeCouleurs code = demarre();
+    for (const Bandes& b : { Bandes { 4, 7, 6, 3, 1 }, Bandes { 9, 9, 9, 9, 1 }, Bandes { 0, 0, 1, 0, 1 } }) {
+        regle(code, 5, b);
+        for (const SerieIec serie : ToutesSeriesIec) {
+            const auto v = code.VoisinageNormalise(serie);
+            ASSERT_TRUE(v);
+            EXPECT_EQ(v->valeur, code.ValeurNormalisee(serie));
+            EXPECT_LT(v->dessous, v->valeur);
+            EXPECT_GT(v->dessus, v->valeur);
+        }
+        for (const Serie serie : ToutesSeries)
+            EXPECT_EQ(code.VoisinageNormalise(VersSerieIec(serie))->valeur, code.ValE(serie));
+    }
+    regle(code, 4, { 0, 0, 0, 4, 1 });
+    EXPECT_FALSE(code.VoisinageNormalise(SerieIec::E24));
+}
+
+TEST(Plage, TheSelectedToleranceAroundTheValue)
+{
+    struct Cas {
+        int nbAnneaux;
+        Bandes bandes;
+        long double min, max;
+    };
+    const Cas cas[] = {
+        { 4, { 4, 7, 0, 4, 1 }, 4465, 4935 }, // 4,7 K 5 %
+        { 4, { 1, 0, 0, 2, 0 }, 9, 11 }, // 10 ohms 10 %
+        { 5, { 1, 0, 0, 2, 6 }, 99.9L, 100.1L }, // 100 ohms 0,1 %
+        { 4, { 0, 0, 0, 4, 1 }, 0, 0 },
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(static_cast<double>(c.max));
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.bandes);
+        EXPECT_NEAR(static_cast<double>(code.Plage().min), static_cast<double>(c.min), 1e-9);
+        EXPECT_NEAR(static_cast<double>(code.Plage().max), static_cast<double>(c.max), 1e-9);
+    }
+}
+
+TEST(Separateur, ListEntriesAndToleranceTextFollowIt)
+{
+    EXPECT_EQ(avecSeparateur("x 0,01", '.'), "x 0.01");
+    EXPECT_EQ(avecSeparateur("x 1 k", '.'), "x 1 k");
+    CodeCouleurs code = demarre();
+    code.setSeparateur('.');
+    regle(code, 5, { 4, 7, 5, 3, 4 });
+    EXPECT_EQ(code.legendes().LabelTolerance, "0.5 %");
+    EXPECT_EQ(code.legendes().LabelValeur, "4.75 K");
+}
+// A click gives a resistor that exists: E6 keeps three bands (20 % is its own tolerance), the other two-digit
+// series take four, E48 and E96 take five, or keep six with their coefficient.
+TEST(AppliqueNormalisee, InThreeAndSixBands)
+{
+    const struct {
+        const char* nom;
+        int nbAnneaux;
+        Bandes avant;
+        Serie serie;
+        int nbAnneauxApres;
+        Bandes apres;
+        const char* valeur;
+        const char* tolerance;
+    } cas[] = {
+        { "E6 keeps 3 bands", 3, { 5, 6, 0, 4, 2 }, Serie::E6, 3, { 4, 7, 0, 4, 2 }, "4,7 K", "20 %" },
+        { "E12 from 3 bands takes 4 and 5 %", 3, { 5, 6, 0, 4, 2 }, Serie::E12, 4, { 5, 6, 0, 4, 1 }, "5,6 K", "5 %" },
+        { "E48 from 3 bands takes 5 and 2 %", 3, { 4, 7, 0, 4, 1 }, Serie::E48, 5, { 4, 6, 4, 3, 3 }, "4,64 K", "2 %" },
+        { "E96 keeps 6 bands", 6, { 4, 7, 0, 3, 1 }, Serie::E96, 6, { 4, 7, 5, 3, 2 }, "4,75 K", "1 %" },
+        { "E48 keeps 6 bands", 6, { 4, 7, 0, 3, 1 }, Serie::E48, 6, { 4, 6, 4, 3, 3 }, "4,64 K", "2 %" },
+        { "E24 from 6 bands takes 4", 6, { 4, 7, 5, 3, 2 }, Serie::E24, 4, { 4, 7, 0, 4, 1 }, "4,7 K", "5 %" },
+        { "E6 from 6 bands takes 4", 6, { 4, 7, 5, 3, 2 }, Serie::E6, 4, { 4, 7, 0, 4, 1 }, "4,7 K", "5 %" },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CodeCouleurs code = demarre();
+        regle(code, c.nbAnneaux, c.avant);
+        code.anneaux.ComboBoxCoefTemp = 6;
+        code.CalculValeur();
+        ASSERT_EQ(code.NbAnneaux(), c.nbAnneaux);
+
+        EXPECT_EQ(code.AppliqueNormalisee(c.serie), Message::Aucun);
+        EXPECT_EQ(code.NbAnneaux(), c.nbAnneauxApres);
+        const IndicesAnneaux& a = code.anneaux;
+        const Bandes apres { a.ComboBoxChiffre1, a.ComboBoxChiffre2, a.ComboBoxChiffre3, a.ComboBoxMultipl,
+            a.ComboBoxTolerance };
+        EXPECT_EQ(apres, c.apres);
+        EXPECT_EQ(a.ComboBoxCoefTemp, 6);
+        EXPECT_EQ(code.legendes().LabelValeur, c.valeur);
+        EXPECT_EQ(code.legendes().LabelTolerance, c.tolerance);
+        EXPECT_EQ(code.legendes().LabelCoefTemp, c.nbAnneauxApres == 6 ? "10 ppm/K" : "");
     }
 }

@@ -234,3 +234,35 @@ TEST(ChargerTraduction, TraductionAnglaise)
     EXPECT_EQ(cible.aide[0].rfind("OHMATON", 0), 0u);
     EXPECT_EQ(cible.aide[19], "");
 }
+
+// The keys added since the first translation files: the about page's sentences, the pink of the multiplier
+// left without selection and the texts for screen readers. The English file has each, and each is applied; a
+// file without them keeps the French.
+TEST(ChargerTraduction, ClesAjouteesAnglaisEtFrancais)
+{
+    const std::filesystem::path anglais = std::filesystem::path(OHMATON_TRADUCTIONS) / "en" / "lang.omt";
+    // clang-format off
+    const std::map<std::string, std::pair<std::string, std::string>> attendus { // name: French, English
+        { "LabelCopyright",          { "© 2002-2026 L'équipe Ohmaton", "© 2002-2026 The Ohmaton team" } },
+        { "LabelSign",               { "N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !",
+                                       "Please report any bugs you find and suggest improvements!" } },
+        { "NomMultiplSansSelection", { "rose", "pink" } },
+        { "Accessibilite.Chiffre1",  { "Premier chiffre", "First digit" } },
+        { "Accessibilite.Chiffre2",  { "Deuxième chiffre", "Second digit" } },
+        { "Accessibilite.Chiffre3",  { "Troisième chiffre", "Third digit" } },
+        { "Accessibilite.Nom",       { "%1 : %2", "%1: %2" } },
+        { "Accessibilite.Ecart",     { "Écart : %1", "Deviation: %1" } },
+        { "Accessibilite.Voisines",  { "Voisines dans la série : %1 et %2", "Neighbours in the series: %1 and %2" } },
+        { "Accessibilite.Plage",     { "Plage de tolérance : %1 à %2", "Tolerance range: %1 to %2" } },
+    };
+    // clang-format on
+    const Etat francais = charge("vide.omt");
+    CibleMemoire cible;
+    const Etat traduit = charge(anglais, cible);
+    EXPECT_TRUE(cible.messagesAffiches.empty());
+    for (const auto& [nom, textes] : attendus) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(francais.at(nom), textes.first);
+        EXPECT_EQ(traduit.at(nom), textes.second);
+    }
+}

@@ -16,8 +16,8 @@ racine=$1 id=$2
 
 source "$(dirname "$0")/../../tests/x11/commun.sh"
 
-# "&Quitter" sits at 288, 304 in the window and measures 105 x 25.
-readonly QUITTER_X=$((288 + 52)) QUITTER_Y=$((304 + 12))
+# "&Quitter" sits at 288, 340 in the window (304 above the drawing of the resistor) and measures 105 x 25.
+readonly QUITTER_X=$((288 + 52)) QUITTER_Y=$((340 + 12))
 
 exige Xvfb xdotool xprop
 entree=$racine/usr/share/applications/$id.desktop

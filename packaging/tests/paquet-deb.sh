@@ -60,9 +60,13 @@ done
 etape "unpacked into $racine; neither program carries a library search path"
 
 cli=$racine/usr/bin/ohmaton-cli
-attendu='{"value": "4.7 K", "tolerance": "5 %", "colours": "jaune, violet, rouge, or", '
+attendu='{"value": "4.7 K", "tolerance": "5 %", "range": {"min": 4465, "max": 4935}, '
+attendu+='"colours": "jaune, violet, rouge, or", '
 attendu+='"bands": {"count": 4, "digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, '
-attendu+='"standard": {"E6": "4.7 K", "E12": "4.7 K", "E24": "4.7 K", "E48": "4.64 K", "E96": "4.75 K"}, '
+attendu+='"standard": {"E3": "4.7 K", "E6": "4.7 K", "E12": "4.7 K", "E24": "4.7 K", "E48": "4.64 K", '
+attendu+='"E96": "4.75 K", "E192": "4.7 K"}, '
+attendu+='"deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, '
+attendu+='"E96": 0.0106382978723404, "E192": 0}, '
 attendu+='"series": ["E3", "E6", "E12", "E24", "E192"], "message": null}'
 # The system's libraries only: whatever the calling shell points LD_LIBRARY_PATH at is not looked at.
 lance() { env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 "$cli" --json 4K7 2>&1; }

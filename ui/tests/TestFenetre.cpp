@@ -123,7 +123,7 @@ private slots:
     void laFenetreNeSeRedimensionnePas()
     {
         FixtureFenetre f;
-        QCOMPARE(f.fenetre->size(), QSize(403, 338));
+        QCOMPARE(f.fenetre->size(), QSize(403, 374)); // 338, and the drawing of the resistor
         QCOMPARE(f.fenetre->minimumSize(), f.fenetre->maximumSize());
         QVERIFY(!(f.fenetre->windowFlags() & Qt::WindowMaximizeButtonHint));
     }

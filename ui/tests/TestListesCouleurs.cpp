@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
+#include "Contraste.h"
 #include "CouleursAnneaux.h"
 #include "FixtureFenetre.h"
 #include "LanceTest.h"
@@ -14,7 +15,7 @@
 namespace {
 
 const QColor Noir(0, 0, 0), Blanc(255, 255, 255), RougeFonce(128, 0, 0), Rouge(255, 0, 0), Orange(255, 128, 0),
-    Jaune(255, 255, 0), Vert(0, 128, 0), Cyan(0, 255, 255), Violet(128, 0, 128), GrisClair(221, 221, 221),
+    Jaune(255, 255, 0), Vert(0, 128, 0), Bleu(0, 0, 255), Violet(128, 0, 128), GrisClair(221, 221, 221),
     Or(221, 192, 128);
 
 int distance(QColor a, QColor b)
@@ -132,7 +133,7 @@ private slots:
         QTest::addColumn<CouleurBgr>("valeur");
         QTest::addColumn<QColor>("attendue");
         QTest::newRow("orange, relative à la palette") << FondChiffres[3] << Orange;
-        QTest::newRow("bleu peint cyan") << FondChiffres[6] << Cyan;
+        QTest::newRow("bleu peint bleu") << FondChiffres[6] << Bleu;
         QTest::newRow("argent gris clair, relative") << FondMultipl[0] << GrisClair;
         QTest::newRow("or, relative") << FondTolerance[1] << Or;
         QTest::newRow("marron rouge foncé") << FondChiffres[1] << RougeFonce;
@@ -145,6 +146,18 @@ private slots:
         QFETCH(CouleurBgr, valeur);
         QFETCH(QColor, attendue);
         QCOMPARE(couleurQt(valeur), attendue);
+    }
+
+    // Blue bands are painted a blue anyone names so, under a text that reads on it, in all three tables.
+    void leBleuEstUnBleuLisible()
+    {
+        const std::pair<CouleurBgr, CouleurBgr> bleus[] = { { FondChiffres[6], TexteChiffres[6] },
+            { FondMultipl[8], TexteMultipl[8] }, { FondTolerance[5], TexteTolerance[5] } };
+        for (const auto& [fond, texte] : bleus) {
+            const QColor bleu = couleurQt(fond);
+            QVERIFY2(bleu.hue() >= 210 && bleu.hue() <= 250 && bleu.saturation() > 200, qPrintable(bleu.name()));
+            QVERIFY(rapportContraste(bleu, couleurQt(texte)) >= ContrasteMinimal);
+        }
     }
 
     // Each entry, in the open list and as the closed field, on its band colour with its text in the table's
@@ -166,19 +179,19 @@ private slots:
             { "chiffre 1 marron", "ComboBoxChiffre1", 1, RougeFonce, Blanc },
             { "chiffre 3 orange", "ComboBoxChiffre1", 3, Orange, Noir },
             { "chiffre 4 jaune", "ComboBoxChiffre2", 4, Jaune, Noir },
-            { "chiffre 6 bleu", "ComboBoxChiffre2", 6, Cyan, Noir },
+            { "chiffre 6 bleu", "ComboBoxChiffre2", 6, Bleu, Blanc },
             { "chiffre 7 violet", "ComboBoxChiffre2", 7, Violet, Blanc },
             { "chiffre 9 blanc", "ComboBoxChiffre1", 9, Blanc, Noir },
             { "x 0,01 argent", "ComboBoxMultipl", 0, GrisClair, Noir },
             { "x 0,1 or", "ComboBoxMultipl", 1, Or, Noir },
             { "x 1 noir", "ComboBoxMultipl", 2, Noir, Blanc },
             { "x 100 k vert", "ComboBoxMultipl", 7, Vert, Blanc },
-            { "x 1 M bleu", "ComboBoxMultipl", 8, Cyan, Noir },
+            { "x 1 M bleu", "ComboBoxMultipl", 8, Bleu, Blanc },
             { "10 % argent", "ComboBoxTolerance", 0, GrisClair, Noir },
             { "5 % or", "ComboBoxTolerance", 1, Or, Noir },
             { "1 % marron", "ComboBoxTolerance", 2, RougeFonce, Blanc },
             { "2 % rouge", "ComboBoxTolerance", 3, Rouge, Noir },
-            { "0,25 % bleu", "ComboBoxTolerance", 5, Cyan, Noir },
+            { "0,25 % bleu", "ComboBoxTolerance", 5, Bleu, Blanc },
             { "0,1 % violet", "ComboBoxTolerance", 6, Violet, Blanc },
         };
         for (const auto& c : cas)
@@ -303,7 +316,7 @@ private slots:
         QTest::mouseClick(f.controle<QRadioButton>("RadioGroupNbAnneaux5"), Qt::LeftButton);
         const char* noms[] = { "ComboBoxChiffre1", "ComboBoxChiffre2", "ComboBoxChiffre3" };
         const int indices[] = { 3, 6, 1 };
-        const QColor fonds[] = { Orange, Cyan, RougeFonce };
+        const QColor fonds[] = { Orange, Bleu, RougeFonce };
         for (int i = 0; i < 3; ++i) {
             auto* liste = f.controle<ListeDessinee>(noms[i]);
             QVERIFY(liste->gestionnaireDessin() == &ComboBoxChiffreCouleurs);

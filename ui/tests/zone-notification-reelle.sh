@@ -28,8 +28,8 @@ esac || {
 
 source "$(dirname "$0")/../../tests/x11/commun.sh"
 
-# "&Réduire" sits at 176, 304 in the window and measures 105 x 25.
-readonly REDUIRE_X=$((176 + 52)) REDUIRE_Y=$((304 + 12))
+# "&Réduire" sits at 176, 340 in the window (304 above the drawing of the resistor) and measures 105 x 25.
+readonly REDUIRE_X=$((176 + 52)) REDUIRE_Y=$((340 + 12))
 
 fenetre_cachee() { ! xdotool search --onlyvisible --name "$TITRE" >/dev/null 2>&1; }
 # The program's windows that are shown: the main window, the tray icon's and the menu's share the class name.
