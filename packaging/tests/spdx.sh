@@ -16,26 +16,28 @@ fichiers=$(git ls-files 2>/dev/null) || {
     exit 77
 }
 
-# Sources by their name; scripts by their first line, whatever their name.
+# Sources by their name; other files when their first line is a #! (one awk for all: the fuzzers' corpora hold
+# about two thousand files, and a process for each would take most of a minute).
 concernes=$(
-    while IFS= read -r f; do
-        case "$f" in
-        *.cpp | *.h | *.h.in | *.sh | *.cmake | *.py | CMakeLists.txt | */CMakeLists.txt | Makefile) echo "$f" ;;
-        *) head -n 1 "$f" | grep -q '^#!' && echo "$f" ;;
-        esac
-    done <<<"$fichiers"
+    {
+        git ls-files -- '*.cpp' '*.h' '*.h.in' '*.sh' '*.cmake' '*.py' 'CMakeLists.txt' '*/CMakeLists.txt' Makefile
+        git ls-files -z | xargs -0 awk 'FNR == 1 { if (/^#!/) print FILENAME; nextfile }'
+    } | sort -u
 )
 [ "$(wc -l <<<"$concernes")" -gt 100 ] || {
     echo "FAILED: only $(wc -l <<<"$concernes") files found to check; is $1 the source tree?"
     exit 1
 }
-sans=$(
-    while IFS= read -r f; do
-        head -n 5 "$f" | grep -q '^\(//\|#\) SPDX-License-Identifier: GPL-3.0-or-later$' &&
-            head -n 5 "$f" | grep -q '^\(//\|#\) SPDX-FileCopyrightText: 2002-2026 The Ohmaton team$' ||
-            echo "$f"
-    done <<<"$concernes"
+# The files whose first five lines hold both lines; the others are listed.
+avec=$(
+    tr '\n' '\0' <<<"$concernes" | xargs -0 awk '
+        FNR == 1 { licence = copyright = 0 }
+        FNR > 5 { nextfile }
+        /^(\/\/|#) SPDX-License-Identifier: GPL-3\.0-or-later$/ { licence = 1 }
+        /^(\/\/|#) SPDX-FileCopyrightText: 2002-2026 The Ohmaton team$/ { copyright = 1 }
+        licence && copyright { print FILENAME; nextfile }' | sort -u
 )
+sans=$(comm -23 <(echo "$concernes") <(echo "$avec"))
 if [ -n "$sans" ]; then
     echo "FAILED: these files lack the two SPDX lines at their top:"
     sed 's/^/  /' <<<"$sans"
