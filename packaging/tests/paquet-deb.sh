@@ -6,7 +6,7 @@
 # manual pages that render, a machine-readable copyright file and a changelog naming the version. Then unpacks it
 # into a scratch root as dpkg would install it, and runs ohmaton-cli from there with the system's libraries only:
 # the translation follows the user's language, the user's own file and a file beside the program come first.
-# The unpacked root is left in WORK_DIR/racine for the window's test.
+# The unpacked root is left in WORK_DIR/racine for the window's tests (fenetre-installee.sh, langue-fenetre.sh).
 #     paquet-deb.sh SOURCE_DIR WORK_DIR ID
 set -uo pipefail
 
@@ -28,20 +28,28 @@ done
 
 rm -rf "$travail"
 mkdir -p "$travail"
+# Each build starts from nothing, in a folder of its own; the second one really compiles again where ccache is at
+# work (CCACHE_RECACHE), so that the comparison also covers the compiler's output.
 construit() {
-    "$sources/scripts/paquet.sh" "$travail/construction" 2>"$travail/paquet-$1.log" >"$travail/deb-$1" || {
-        cat "$travail/paquet-$1.log"
+    local nom=$1
+    shift
+    env "$@" "$sources/scripts/paquet.sh" "$travail/construction-$nom" 2>"$travail/paquet-$nom.log" \
+        >"$travail/deb-$nom" || {
+        cat "$travail/paquet-$nom.log"
         echoue "scripts/paquet.sh failed"
     }
-    [ "$(wc -l <"$travail/deb-$1")" -eq 1 ] || echoue "scripts/paquet.sh made no .deb, or more than one"
-    cp "$(cat "$travail/deb-$1")" "$travail/$1.deb"
+    [ "$(wc -l <"$travail/deb-$nom")" -eq 1 ] || echoue "scripts/paquet.sh made no .deb, or more than one"
+    cp "$(cat "$travail/deb-$nom")" "$travail/$nom.deb"
 }
 construit premier
-construit second
+construit second CCACHE_RECACHE=1
 deb=$travail/premier.deb
 etape "built $(basename "$(cat "$travail/deb-premier")")"
-cmp "$travail/premier.deb" "$travail/second.deb" || echoue "two builds of the package differ"
-etape "a second build gives the same bytes"
+cmp "$travail/premier.deb" "$travail/second.deb" || {
+    command -v diffoscope >/dev/null && diffoscope "$travail/premier.deb" "$travail/second.deb" | head -n 60
+    echoue "two builds of the package differ"
+}
+etape "a second build, in another folder, gives the same bytes"
 # The build keeps the example.org defaults, so it must say so, in one line.
 avertissements=$(grep -c 'example\.org' "$travail/paquet-premier.log")
 [ "$avertissements" -eq 1 ] || echoue "the build warned $avertissements times about the example.org addresses"
@@ -61,10 +69,12 @@ ar t "$deb" | grep -qx 'data.tar.xz' || echoue "the package's data is not compre
 etape "compressed with xz"
 
 # Every tag lintian can give, down to the pedantic ones, either absent or overridden in the package with a reason.
-lintian --pedantic -I --show-overrides --fail-on error,warning,info,pedantic "$deb" >"$travail/lintian.log" 2>&1
+lintian --pedantic -I --show-overrides --fail-on error,warning,info,pedantic "$deb" >"$travail/lintian.log" \
+    2>"$travail/lintian-erreurs.log"
 statut=$?
 sed 's/^/  /' "$travail/lintian.log"
-[ $statut -eq 0 ] || echoue "lintian reports the tags above"
+[ $statut -eq 0 ] || echoue "lintian reports the tags above
+$(cat "$travail/lintian-erreurs.log")"
 etape "lintian --pedantic -I: no tag but the overridden ones (O:)"
 
 hors_usr=$(dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -v -e '^\./$' -e '^\./usr/' || true)
@@ -81,8 +91,16 @@ for programme in ohmaton ohmaton-cli; do
 done
 etape "unpacked into $racine; neither program carries a library search path"
 
+# Control-flow protection (IBT and SHSTK) is marked in a program only when every object linked into it carries
+# it; Debian 12's C library start files (crti.o) do not, so there the mark cannot be had, whatever the flags.
+sans_cf=()
+if ! readelf --notes "$(g++ -print-file-name=crti.o)" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
+    sans_cf=(--nocfprotection)
+    echo "note: this system's crti.o has no control-flow protection mark: no program linked here can have it"
+fi
 hardening-check "$racine"/usr/bin/* | sed 's/^/  /'
-hardening-check --quiet "$racine"/usr/bin/* >/dev/null || echoue "hardening-check finds a protection missing"
+hardening-check --quiet "${sans_cf[@]}" "$racine"/usr/bin/* >/dev/null ||
+    echoue "hardening-check finds a protection missing"
 etape "hardening-check finds every protection in both programs"
 
 doc=$racine/usr/share/doc/ohmaton
@@ -158,26 +176,3 @@ printf '[Couleurs]\nC4=amarillo\n' >"$racine/usr/bin/lang.omt"
 attend "translation beside the program" "amarillo, violet, rouge, or" LANG=en_US.UTF-8
 rm "$racine/usr/bin/lang.omt" "$configuration/ohmaton/lang.omt"
 etape "the user's lang.omt comes before the installed one, and a lang.omt beside the program before both"
-
-# The window's program looks in the same places: started with an English locale, it opens the English file.
-if command -v strace >/dev/null && strace -f -o /dev/null true 2>/dev/null; then
-    journal=$travail/strace.log
-    env -u LD_LIBRARY_PATH -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u LANG LANG=en_US.UTF-8 \
-        XDG_CONFIG_HOME="$configuration" QT_QPA_PLATFORM=offscreen \
-        strace -f -e trace=openat -o "$journal" "$racine/usr/bin/ohmaton" >/dev/null 2>&1 &
-    pid_strace=$!
-    anglais="usr/share/ohmaton/translations/en/lang.omt\", O_RDONLY"
-    for _ in $(seq 300); do
-        grep -q "$anglais" "$journal" 2>/dev/null && break
-        kill -0 "$pid_strace" 2>/dev/null || break
-        sleep 0.1
-    done
-    # The window runs until it is closed: end it, then strace.
-    for pid in $(pgrep -P "$pid_strace") "$pid_strace"; do kill "$pid" 2>/dev/null; done
-    wait "$pid_strace" 2>/dev/null
-    grep -q "$anglais" "$journal" ||
-        echoue "the window started with LANG=en_US.UTF-8 did not open the installed English translation"
-    etape "the window started with LANG=en_US.UTF-8 opens usr/share/ohmaton/translations/en/lang.omt"
-else
-    echo "note: strace cannot run here; which translation the window opens was not watched"
-fi
