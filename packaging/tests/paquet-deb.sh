@@ -69,12 +69,11 @@ ar t "$deb" | grep -qx 'data.tar.xz' || echoue "the package's data is not compre
 etape "compressed with xz"
 
 # Every tag lintian can give, down to the pedantic ones, either absent or overridden in the package with a reason.
-lintian --pedantic -I --show-overrides --fail-on error,warning,info,pedantic "$deb" >"$travail/lintian.log" \
-    2>"$travail/lintian-erreurs.log"
-statut=$?
+# Its --fail-on would count the overridden tags too once they are shown: the lines are read instead.
+lintian --pedantic -I --show-overrides --fail-on none "$deb" >"$travail/lintian.log" 2>"$travail/lintian-erreurs.log" ||
+    echoue "lintian failed: $(cat "$travail/lintian-erreurs.log")"
 sed 's/^/  /' "$travail/lintian.log"
-[ $statut -eq 0 ] || echoue "lintian reports the tags above
-$(cat "$travail/lintian-erreurs.log")"
+! grep -q '^[EWIPX]: ' "$travail/lintian.log" || echoue "lintian reports the tags above (E, W, I, P) without an override"
 etape "lintian --pedantic -I: no tag but the overridden ones (O:)"
 
 hors_usr=$(dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -v -e '^\./$' -e '^\./usr/' || true)
@@ -101,7 +100,7 @@ fi
 hardening-check "$racine"/usr/bin/* | sed 's/^/  /'
 hardening-check --quiet "${sans_cf[@]}" "$racine"/usr/bin/* >/dev/null ||
     echoue "hardening-check finds a protection missing"
-etape "hardening-check finds every protection in both programs"
+etape "hardening-check finds no protection missing in either program${sans_cf:+ (control-flow integrity aside)}"
 
 doc=$racine/usr/share/doc/ohmaton
 for page in ohmaton ohmaton-cli; do
