@@ -264,21 +264,19 @@ void colleMultiplicateur(std::string& texte, char separateur)
         texte.erase(finNombre, fin - 1 - finNombre);
 }
 
-// The number of a text of the K and M rules once its letter is dealt with, times the letter's factor.
-std::optional<double> enOhms(std::string_view nombreEcrit, Etendu facteur, char separateur)
+// The number of a text of the K and M rules once its letter is dealt with, times the power of ten the letter
+// stands for.
+std::optional<double> enOhms(std::string_view nombreEcrit, int puissanceDix, char separateur)
 {
-    const auto nombre = LitNombre(nombreEcrit, separateur);
-    if (!nombre)
+    const auto ohms = LitNombre(nombreEcrit, separateur, puissanceDix);
+    if (!ohms)
         return std::nullopt;
-    const Etendu ohms = *nombre * facteur;
-    if (!tientDansUnDouble(ohms))
-        return std::nullopt;
-    const double valeur = static_cast<double>(ohms);
+    const double valeur = static_cast<double>(*ohms);
     // '1E-400' is no more zero than '1E-5' is: a value that vanishes in a double stays the smallest one of its
     // sign, which the minimum check refuses instead of showing it as 0 ohm.
-    if (valeur == 0 && ohms != 0)
-        return std::signbit(ohms) ? -std::numeric_limits<double>::denorm_min()
-                                  : std::numeric_limits<double>::denorm_min();
+    if (valeur == 0 && *ohms != 0)
+        return std::signbit(*ohms) ? -std::numeric_limits<double>::denorm_min()
+                                   : std::numeric_limits<double>::denorm_min();
     return valeur;
 }
 
@@ -411,7 +409,7 @@ SaisieLue LitSaisie(std::string_view saisie, char separateur)
     return refus(extrait(texte));
 }
 
-std::optional<Etendu> LitNombre(std::string_view texte, char separateur)
+std::optional<Etendu> LitNombre(std::string_view texte, char separateur, int puissanceDix)
 {
     texte = texte.substr(0, texte.find('\0'));
     size_t pos = 0;
@@ -426,13 +424,21 @@ std::optional<Etendu> LitNombre(std::string_view texte, char separateur)
     // The grammar is checked here; the digits it accepted are then converted by LitDecimal, which rounds
     // correctly and, unlike strtod, never looks at the C library's locale.
     std::string normalise(chiffres(texte, pos));
+    std::string_view decimales;
     if (pos < texte.size() && texte[pos] == separateur) {
         ++pos;
-        normalise += '.';
-        normalise += chiffres(texte, pos);
+        decimales = chiffres(texte, pos);
     }
-    if (normalise.empty() || normalise == ".")
+    // The power of ten moves the point, digits first, then zeros: "1,005" times 10^3 is read "1005.". A product
+    // after the reading would round a second time, which a double, unlike long double, shows in the last digit.
+    const size_t deplaces = std::min(static_cast<size_t>(puissanceDix), decimales.size());
+    normalise += decimales.substr(0, deplaces);
+    normalise.append(static_cast<size_t>(puissanceDix) - deplaces, '0');
+    decimales.remove_prefix(deplaces);
+    if (normalise.empty())
         normalise = "0";
+    if (!decimales.empty())
+        normalise += '.' + std::string(decimales);
     if (pos < texte.size() && (texte[pos] == 'E' || texte[pos] == 'e')) {
         ++pos;
         std::string exposant;
@@ -472,15 +478,15 @@ std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
 
     const size_t lettre = k != std::string_view::npos ? k : m;
     if (lettre == std::string_view::npos)
-        return enOhms(texte, 1, separateur);
-    const Etendu facteur = k != std::string_view::npos ? 1e3L : 1e6L;
+        return enOhms(texte, 0, separateur);
+    const int puissanceDix = k != std::string_view::npos ? 3 : 6;
     // The letter stands for the separator ("4K7"); when the text has a separator already, anywhere, the letter ends
     // the number instead ("4,7K" reads 4,7; "K,5" reads nothing).
     if (aSeparateur)
-        return enOhms(texte.substr(0, lettre), facteur, separateur);
+        return enOhms(texte.substr(0, lettre), puissanceDix, separateur);
     std::string lettreRemplacee(texte);
     lettreRemplacee[lettre] = separateur;
-    return enOhms(lettreRemplacee, facteur, separateur);
+    return enOhms(lettreRemplacee, puissanceDix, separateur);
 }
 
 Message CodeCouleurs::AppliqueSaisie(std::string_view texte)

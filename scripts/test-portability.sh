@@ -9,7 +9,42 @@
 # Usage: scripts/test-portability.sh [REFERENCE-BUILD-DIR [CONFIGURATION...]]
 #   REFERENCE-BUILD-DIR: an x86-64 GCC build, configured (default build/default);
 #   CONFIGURATION: i386, libcxx, double or mingw (default all four).
+#        scripts/test-portability.sh --compare NAME REFERENCE-TABLE TABLE
+#   compares one table with the reference's alone and prints its line (the step the matrix's own test feeds).
 set -uo pipefail
+
+ligne() { printf '%-42s %s\n' "$1:" "$2"; }
+
+# Holds a configuration's table to the reference's and prints its line, then the first differing texts of both,
+# each with its line number; $1 the configuration, $2 and $3 the two tables, $4 what the line says first (its
+# tests). Fails when one text differs, or one is missing or added.
+compare() {
+    local nom=$1 reference=$2 table=$3 avant=${4:-} textes rapport
+    textes=$(wc -l <"$reference")
+    if cmp -s "$reference" "$table"; then
+        ligne "$nom" "${avant:+$avant, }$textes texts identical to the reference"
+        return 0
+    fi
+    # One pass over diff's output, which holds only the differences: how many on each side, then the first three.
+    rapport=$(diff --unchanged-line-format= --old-line-format="<%dn%c'\011'%L" --new-line-format=">%dn%c'\011'%L" \
+        "$reference" "$table" | awk -F '\t' -v nom="$nom" '
+            { n = ++compte[substr($1, 1, 1)] }
+            n <= 3 { premieres[++montrees] = sprintf("    line %s, %s: %s", substr($1, 2),
+                substr($1, 1, 1) == "<" ? "reference" : nom, substr($0, length($1) + 2)) }
+            END {
+                print (compte["<"] > compte[">"] ? compte["<"] : compte[">"]) + 0
+                for (i = 1; i <= montrees; ++i) print premieres[i]
+            }')
+    ligne "$nom" "${avant:+$avant; }FAILED: ${rapport%%$'\n'*} of $textes texts differ from the reference"
+    [ "$rapport" = "${rapport#*$'\n'}" ] || printf '%s\n' "${rapport#*$'\n'}"
+    return 1
+}
+
+if [ "${1:-}" = --compare ]; then
+    [ $# -eq 4 ] || { echo "usage: $0 --compare NAME REFERENCE-TABLE TABLE" >&2; exit 2; }
+    compare "$2" "$3" "$4"
+    exit
+fi
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
 reference=$(cd "${1:-$racine/build/default}" && pwd) || exit 1
@@ -22,7 +57,6 @@ mkdir -p "$dossier"
 "$racine/scripts/install-deps.sh" --portabilite || exit 1
 
 echec=0
-ligne() { printf '%-42s %s\n' "$1:" "$2"; }
 
 # Runs one configuration's tests and table and prints its line; $1 its label, $2 its build dir, the rest the
 # emulator if any. The table is compared even when a test failed: the line tells both.
@@ -44,14 +78,8 @@ verifie() {
     fi
     if [ "$table" = "$dossier/table-reference.txt" ]; then
         ligne "$nom" "$tests, $textes texts written as the reference"
-    elif cmp -s "$table" "$dossier/table-reference.txt"; then
-        ligne "$nom" "$tests, $textes texts identical to the reference"
     else
-        local differents
-        differents=$(diff "$dossier/table-reference.txt" "$table" | grep -c '^>')
-        ligne "$nom" "$tests; FAILED: $differents of $textes texts differ from the reference"
-        diff "$dossier/table-reference.txt" "$table" | head -n 6 | sed 's/^/    /'
-        statut=1
+        compare "$nom" "$dossier/table-reference.txt" "$table" "$tests" || statut=1
     fi
     return $statut
 }
