@@ -59,20 +59,30 @@ mkdir -p "$dossier"
 echec=0
 
 # Runs one configuration's tests and table and prints its line; $1 its label, $2 its build dir, the rest the
-# emulator if any. The table is compared even when a test failed: the line tells both.
+# emulator if any. The two test programs run beside the writing of the table, each with its own log: under an
+# emulator each takes minutes. The table is compared even when a test failed: the line tells both.
 verifie() {
-    local nom=$1 build=$2 table=$dossier/table-$(basename "$2").txt journal=$dossier/$(basename "$2").log
+    local nom=$1 build=$2 base statut=0 suffixe= test textes ecrite tests="tests passed" echoues=()
+    base=$(basename "$2")
     shift 2
-    local lance=("$@") tests="tests passed" textes statut=0 suffixe=
+    local lance=("$@") table=$dossier/table-$base.txt journal=$dossier/$base.log
+    local -A processus=()
     [ -e "$build/bin/ohmaton-table-textes.exe" ] && suffixe=.exe # a Windows build's programs
     for test in engine_tests i18n_tests; do
-        if ! (cd "$build" && env LOCPATH="$build/locale" "${lance[@]}" "bin/$test$suffixe" --gtest_brief=1) >>"$journal" 2>&1; then
-            tests="FAILED: $test (see $journal)"
-            statut=1
-        fi
+        (cd "$build" && exec env LOCPATH="$build/locale" "${lance[@]}" "bin/$test$suffixe" --gtest_brief=1) \
+            >"$dossier/$base-$test.log" 2>&1 &
+        processus[$test]=$!
     done
-    if ! textes=$(cd "$build" && "${lance[@]}" "bin/ohmaton-table-textes$suffixe" "$table" 2>>"$journal" | tr -d '\r') \
-        || [ -z "$textes" ]; then
+    textes=$(cd "$build" && "${lance[@]}" "bin/ohmaton-table-textes$suffixe" "$table" 2>>"$journal" | tr -d '\r')
+    ecrite=$?
+    for test in engine_tests i18n_tests; do
+        wait "${processus[$test]}" || echoues+=("$test")
+    done
+    if [ ${#echoues[@]} -gt 0 ]; then
+        tests="FAILED: ${echoues[*]} (see $dossier/$base-*.log)"
+        statut=1
+    fi
+    if [ $ecrite -ne 0 ] || [ -z "$textes" ]; then
         ligne "$nom" "$tests; FAILED: the table could not be written (see $journal)"
         return 1
     fi
@@ -112,6 +122,8 @@ for configuration in i386:"i386, GCC -m32" libcxx:"Clang, libc++" double:"extend
     wine=$(sed -n 's/^OHMATON_WINE64:FILEPATH=//p' "$build/CMakeCache.txt")
     if [ -n "$wine" ]; then
         lance=(env WINEPREFIX="$build/wine" WINEDEBUG=-all "$wine")
+        # The prefix made before the three programs start together, which would each begin making it.
+        "${lance[@]}" wineboot --init >>"$dossier/$preset.log" 2>&1
     elif [ -e "$build/bin/ohmaton-table-textes" ] && { "$build/bin/ohmaton-table-textes" >/dev/null 2>&1; [ $? -eq 126 ]; }; then
         if [ "$preset" != portabilite-i386 ] || ! "$racine/scripts/install-deps.sh" qemu-user >>"$dossier/$preset.log" 2>&1; then
             ligne "$nom" "FAILED: its programs cannot run here"

@@ -274,11 +274,19 @@ TEST(LitValeurSaisie, RoundsATextWithItsLetterOnceAsTheNumberItWrites)
         std::string texte;
         std::optional<double> attendu;
     } cas[] = {
-        { "0,0000001M", 0.1 }, { "0M0000001", 0.1 }, { "0K0001045", 0.1045 }, { "0,0001135K", 0.1135 },
-        { "1K005", 1005 }, { "0,1005K", 100.5 }, { ",5M", 500000 }, { "000K0", 0 },
-        { "4,7E-3K", 4.7 }, { "1,5E-9M", 0.0015 }, // the exponent and the letter add up
+        { "0,0000001M", 0.1 },
+        { "0M0000001", 0.1 },
+        { "0K0001045", 0.1045 },
+        { "0,0001135K", 0.1135 },
+        { "1K005", 1005 },
+        { "0,1005K", 100.5 },
+        { ",5M", 500000 },
+        { "000K0", 0 },
+        { "4,7E-3K", 4.7 },
+        { "1,5E-9M", 0.0015 },
+        { "1E-400M", std::nullopt },
         { "1,7976931348623158E305K", std::numeric_limits<double>::max() },
-        { "1,7976931348623159E302M", std::nullopt }, { "1E-400M", std::nullopt },
+        { "1,7976931348623159E302M", std::nullopt },
         { "1,5E-99999K", PlusPetit },
     };
     for (const auto& c : cas) {
