@@ -46,6 +46,14 @@ const QString Description = QStringLiteral(
     "in JSON). A row the CSV format refuses (a quote out of place) is a refused row; reading goes on at the next\n"
     "line. A byte-order mark at the start of an input is dropped.\n"
     "\n"
+    "  ohmaton-cli [--sep C] [--json] --smd CODE|-\n"
+    "                                       the readings of an SMD resistor's marking: 472, 4701, 4R7, 01C\n"
+    "\n"
+    "With --json a value's object gives its markings after \"standard\": \"smd\": {\"3\": \"472\", \"4\": \"4701\",\n"
+    "\"EIA-96\": null}, null where a scheme has no exact marking. A marking's object is {\"code\": ...,\n"
+    "\"readings\": [{\"scheme\": ..., \"value\": ..., \"ohms\": ..., \"tolerance\": ...}], \"message\": ...}, its\n"
+    "schemes \"3-digit\", \"4-digit\", \"3-character R\", \"4-character R\", \"EIA-96\" and \"jumper\".\n"
+    "\n"
     "Exit status: 0 done, 1 a value was refused or outside the --require series, or the input could not be read\n"
     "(its message goes to standard error), 2 usage error.");
 
@@ -130,7 +138,11 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         QStringLiteral("NAME|N"));
     const QCommandLineOption all(QStringLiteral("all"),
         QStringLiteral("With --csv, check every row, not only those whose reference starts with R."));
-    parser.addOptions({ bands, tolerance, tcr, sep, json, digits, multiplier, require, csv, column, all });
+    const QCommandLineOption smd(QStringLiteral("smd"),
+        QStringLiteral("Instead of a VALUE, a marking printed on an SMD resistor (472, 4701, 4R7, 01C), with every "
+                       "value it reads as; - reads one marking per line of standard input."),
+        QStringLiteral("CODE"));
+    parser.addOptions({ bands, tolerance, tcr, sep, json, digits, multiplier, require, csv, column, all, smd });
     parser.addPositionalArgument(QStringLiteral("VALUE"),
         QStringLiteral("A value as the search field reads it (4K7, 4,7K, 4R7, 12300, 2M2, \"4,7 kΩ\", "
                        "\"4K7 1 %\"), or - to read one value per line of standard input. A value that starts "
@@ -153,7 +165,7 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     }
 
     for (const QCommandLineOption* option :
-        { &bands, &tolerance, &tcr, &sep, &digits, &multiplier, &require, &csv, &column })
+        { &bands, &tolerance, &tcr, &sep, &digits, &multiplier, &require, &csv, &column, &smd })
         if (parser.values(*option).size() > 1)
             return erreur(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
 
@@ -202,6 +214,21 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     }
 
     const QStringList positionnels = parser.positionalArguments();
+    if (parser.isSet(smd)) {
+        // A marking has its own readings: the options of the bands and of lists mean nothing to it.
+        for (const QCommandLineOption* option : { &bands, &tolerance, &digits, &multiplier, &require, &csv })
+            if (parser.isSet(*option))
+                return erreur(QStringLiteral("--smd goes without --%1.").arg(option->names().constFirst()));
+        if (!positionnels.isEmpty())
+            return erreur(QStringLiteral("--smd takes one CODE and no VALUE; quote a code that holds blanks."));
+        options.marquage = true;
+        const QString code = parser.value(smd);
+        if (code == QLatin1String("-"))
+            options.source = OptionsCli::Source::EntreeStandard;
+        else
+            options.valeurs.push_back(code.toStdString());
+        return analyse;
+    }
     if (parser.isSet(csv)) {
         if (parser.isSet(digits) || parser.isSet(multiplier) || !positionnels.isEmpty())
             return erreur(QStringLiteral("--csv takes no VALUE, - or --digits."));

@@ -32,6 +32,7 @@ struct OptionsCli {
     std::string fichierCsv; // --csv FILE, "-" for standard input
     std::string colonne; // --column NAME|N, empty for the column named "Value"
     bool toutes = false; // --all: every row of the CSV file, not only those of resistors
+    bool marquage = false; // --smd: the VALUE is a marking to read; "-" (EntreeStandard) reads one a line
 };
 
 // The outcome of reading the command line: run with the options, or print a text (help, version, usage error).

@@ -4,6 +4,7 @@
 #include "SortieCli.h"
 
 #include "FormatValeur.h"
+#include "MarquageCms.h"
 #include "SeriesNormalisees.h"
 
 #include <QByteArray>
@@ -30,6 +31,8 @@ void ajouteLigneLegendee(std::string& sortie, const std::string& legende, const 
     sortie += '\n';
 }
 
+} // namespace
+
 // A JSON string. Text that JSON writes as it stands (printable ASCII without quotes or backslashes: every value
 // text, tolerance and standard value, and the built-in colour sentences) is only put between quotes; this keeps
 // the list mode fast, where writing each string through QJsonDocument cost more than the engine itself. Anything
@@ -50,13 +53,14 @@ void ajouteChaineJson(std::string& sortie, std::string_view texte)
     sortie.append(json.constData() + 1, static_cast<size_t>(json.size() - 2));
 }
 
-// A key and its separator from the value: `"clé": `.
 void ajouteCle(std::string& sortie, std::string_view cle)
 {
     sortie += '"';
     sortie += cle;
     sortie += "\": ";
 }
+
+namespace {
 
 // A JSON number: 15 significant digits, the general format's, which JSON reads as it stands ("4465", "0.09",
 // "1E-5").
@@ -114,6 +118,22 @@ void ajouteDebutCsvJson(std::string& sortie, const ComplementsResultat& compleme
 // The fields of a result's tab-separated row after the --csv ones: value, tolerance, colours and the standard values,
 // as ajouteLigneTabulee writes them, and the coefficient with 6 bands. A refused row has as many.
 constexpr int ChampsResultat = 3 + NombreSeries;
+
+// The markings of a value under the names of their families, null where a family has none.
+void ajouteMarquagesJson(std::string& sortie, const MarquagesValeur& marquages)
+{
+    const std::pair<const char*, const std::string*> familles[]
+        = { { "3", &marquages.troisCaracteres }, { "4", &marquages.quatreCaracteres }, { "EIA-96", &marquages.eia96 } };
+    for (const auto& [cle, code] : familles) {
+        sortie += cle == familles[0].first ? "{" : ", ";
+        ajouteCle(sortie, cle);
+        if (code->empty())
+            sortie += "null";
+        else
+            ajouteChaineJson(sortie, *code);
+    }
+    sortie += '}';
+}
 
 } // namespace
 
@@ -235,6 +255,10 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
         else
             sortie += "null";
     });
+
+    ajouteCle(sortie, "smd");
+    ajouteMarquagesJson(sortie, MarquagesDe(code.Valeur()));
+    sortie += ", ";
 
     ajouteCle(sortie, "series");
     sortie += '[';

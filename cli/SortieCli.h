@@ -43,4 +43,9 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
 void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,
     std::string_view message, bool coefTemp);
 
+// The pieces of a JSON object laid out by hand: a string, escaped where it needs to be, and a key with its
+// separator from the value, `"clé": `.
+void ajouteChaineJson(std::string& sortie, std::string_view texte);
+void ajouteCle(std::string& sortie, std::string_view cle);
+
 } // namespace ohmaton

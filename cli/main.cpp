@@ -5,6 +5,7 @@
 #include "Descripteurs.h"
 #include "LectureLignes.h"
 #include "LigneCommande.h"
+#include "ModeCms.h"
 #include "Nomenclature.h"
 #include "SeparateurLocale.h"
 #include "SortieCli.h"
@@ -168,21 +169,24 @@ int main(int argc, char** argv)
         = chargeTextes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lang.omt")));
     const CodeCouleurs depart = etatDepart(options, textes);
     int statut = 0;
-    switch (options.source) {
-    case OptionsCli::Source::EntreeStandard:
-        statut = traiteEntreeStandard(options, textes, depart);
-        break;
-    case OptionsCli::Source::Csv:
-        statut = traiteCsv(options, textes, depart);
-        break;
-    case OptionsCli::Source::Valeur:
-        statut = options.valeurs.size() > 1 ? traiteValeurs(options, textes, depart)
-                                            : traiteArguments(options, textes, depart);
-        break;
-    case OptionsCli::Source::Chiffres:
-        statut = traiteArguments(options, textes, depart);
-        break;
-    }
+    if (options.marquage)
+        statut = traiteMarquages(options, textes, depart.separateur());
+    else
+        switch (options.source) {
+        case OptionsCli::Source::EntreeStandard:
+            statut = traiteEntreeStandard(options, textes, depart);
+            break;
+        case OptionsCli::Source::Csv:
+            statut = traiteCsv(options, textes, depart);
+            break;
+        case OptionsCli::Source::Valeur:
+            statut = options.valeurs.size() > 1 ? traiteValeurs(options, textes, depart)
+                                                : traiteArguments(options, textes, depart);
+            break;
+        case OptionsCli::Source::Chiffres:
+            statut = traiteArguments(options, textes, depart);
+            break;
+        }
 
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         ecrit(stderr, "ohmaton-cli: cannot write the output\n");

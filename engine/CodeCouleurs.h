@@ -62,6 +62,11 @@ inline constexpr std::array<const char*, 9> ElementsCoefTemp { "250 ppm/K", "100
     "25 ppm/K", "20 ppm/K", "10 ppm/K", "5 ppm/K", "1 ppm/K" };
 inline constexpr int SansSelection = -1;
 
+// The range of the values the calculator shows, in ohms (0,1 as the extended type: where that is double, 0,1 is
+// that same double).
+inline constexpr Etendu ValeurMinimum = static_cast<Etendu>(0.1L);
+inline constexpr Etendu ValeurMaximum = 99000000;
+
 // A 3-band part has no tolerance band: it is a 20 % part.
 inline constexpr const char* ToleranceTroisAnneaux = "20 %";
 

@@ -16,16 +16,10 @@ namespace ohmaton {
 
 namespace {
 
-constexpr int ChiffresSignificatifs = 15;
 constexpr std::uint64_t DixPuissance14 = 100'000'000'000'000u;
 constexpr std::uint64_t DixPuissance15 = 1'000'000'000'000'000u;
 
-// The decimal digits of |x| rounded to 15 significant digits, and the power of ten of the first one.
-struct Decimal {
-    char chiffres[ChiffresSignificatifs]; // the first n are the digits, without trailing zeros
-    int n = 0; // at least 1
-    int exposant = 0; // x = 0.d1d2d3... x 10^(exposant + 1)
-};
+} // namespace
 
 Decimal decompose(Etendu x)
 {
@@ -40,7 +34,7 @@ Decimal decompose(Etendu x)
         ++d.exposant;
     }
     // Trailing zeros away, up to 14 of them (the first digit is never 0) in at most four divisions.
-    d.n = ChiffresSignificatifs;
+    d.n = Decimal::ChiffresSignificatifs;
     for (const auto& [puissance, zeros] :
         { std::pair<std::uint64_t, int> { 100'000'000, 8 }, { 10'000, 4 }, { 100, 2 }, { 10, 1 } }) {
         if (chiffres % puissance == 0) {
@@ -54,6 +48,8 @@ Decimal decompose(Etendu x)
     }
     return d;
 }
+
+namespace {
 
 // The digits through the C library, for the values the integer path below cannot hold or where it is not built.
 DixHuitChiffres dixHuitChiffresParPrintf(Etendu x)
@@ -165,7 +161,7 @@ void ecritGeneral(std::string& texte, Etendu x, char separateur)
     if (std::signbit(x))
         texte += '-';
 
-    if (d.exposant < -4 || d.exposant >= ChiffresSignificatifs) {
+    if (d.exposant < -4 || d.exposant >= Decimal::ChiffresSignificatifs) {
         texte += d.chiffres[0];
         if (n > 1) {
             texte += separateur;

@@ -19,6 +19,16 @@ std::string FormatValeur(Etendu ohms, char separateur);
 // It never depends on the C library's locale.
 std::string FormatGeneral(Etendu x, char separateur);
 
+// The decimal digits of |x| (finite, not zero) rounded to 15 significant digits, as FormatGeneral writes them, and
+// the power of ten of the first one.
+struct Decimal {
+    static constexpr int ChiffresSignificatifs = 15;
+    char chiffres[ChiffresSignificatifs]; // the first n are the digits, without trailing zeros
+    int n = 0; // at least 1
+    int exposant = 0; // x = 0.d1d2d3... x 10^(exposant + 1)
+};
+Decimal decompose(long double x);
+
 // The first 18 significant digits of |x| (finite, not zero), correctly rounded to nearest with ties to even, and
 // the power of ten of the first one: what printf's "%.17Le" writes, which FormatGeneral rounds from.
 struct DixHuitChiffres {

@@ -30,11 +30,10 @@ long milliemesArrondis(double x)
 Message CodeCouleurs::horsPlage(double x)
 {
     // The limits are held in extended precision so that a typed "0,1", a double slightly above one tenth,
-    // passes the strict test (where that is double, 0,1 is that same double). A negative value is below the
-    // minimum too.
-    if (!(x >= 0) || (x > 0 && x < static_cast<Etendu>(0.1L)))
+    // passes the strict test. A negative value is below the minimum too.
+    if (!(x >= 0) || (x > 0 && x < ValeurMinimum))
         return Message::Minimum;
-    if (x > 99000000)
+    if (x > ValeurMaximum)
         return Message::Maximum;
     return Message::Aucun;
 }

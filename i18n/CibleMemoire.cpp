@@ -119,6 +119,16 @@ std::map<std::string, std::string> CibleMemoire::etat() const
     e["msgErreurVal"] = messagesLangue.msgErreurVal;
     e["msgMinimum"] = messagesLangue.msgMinimum;
     e["msgMaximum"] = messagesLangue.msgMaximum;
+    const MessagesLangue& m = messagesLangue;
+    for (const auto& [nom, texte] : { std::pair { "codageTroisChiffres", &m.codageTroisChiffres },
+             { "codageQuatreChiffres", &m.codageQuatreChiffres },
+             { "codageRTroisCaracteres", &m.codageRTroisCaracteres },
+             { "codageRQuatreCaracteres", &m.codageRQuatreCaracteres }, { "codageEia96", &m.codageEia96 },
+             { "codageStrap", &m.codageStrap }, { "msgMarquageVide", &m.msgMarquageVide },
+             { "msgMarquageLongueur", &m.msgMarquageLongueur }, { "msgMarquageForme", &m.msgMarquageForme },
+             { "msgMarquageIndice", &m.msgMarquageIndice }, { "sansMarquage", &m.sansMarquage },
+             { "marquageAussi", &m.marquageAussi } })
+        e[nom] = *texte;
     e["msgIncompris"] = messagesLangue.msgIncompris;
     const auto noms = [&](const char* tableau, const auto& entrees) {
         for (size_t i = 0; i < entrees.size(); ++i)

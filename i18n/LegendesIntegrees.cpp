@@ -52,6 +52,19 @@ const ControleIntegre ControlesIntegres[] = {
     { "Annuler1",            "Annuler" },
     { "Afficher1",           "Afficher" },
     { "Quitter1",            "Quitter" },
+    { "TabSheetCms",             "CMS" },
+    { "GroupBoxMarquage",        " Marquage lu sur la résistance " },
+    { "BoutonLireMarquage",      "Lire" },
+    { "GroupBoxLectures",        " Lecture " },
+    { "LabelEnteteValeur",       "Valeur (Ohms)" },
+    { "LabelEnteteCodage",       "Codage" },
+    { "LabelEnteteTolerance",    "Tolérance usuelle" },
+    { "BoutonAnneaux1",          "Voir les anneaux" },
+    { "BoutonAnneaux2",          "Voir les anneaux" },
+    { "GroupBoxMarquagesValeur", " Marquages de la valeur calculée " },
+    { "LabelMarquage3",          "3 caractères :" },
+    { "LabelMarquage4",          "4 caractères :" },
+    { "LabelMarquageEia96",      "EIA-96 :" },
 };
 // clang-format on
 

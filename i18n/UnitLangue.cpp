@@ -27,6 +27,43 @@ const std::string& MessagesLangue::texte(Message message) const
     return aucun;
 }
 
+const std::string& MessagesLangue::texte(CodageMarquage codage) const
+{
+    switch (codage) {
+    case CodageMarquage::TroisChiffres:
+        return codageTroisChiffres;
+    case CodageMarquage::QuatreChiffres:
+        return codageQuatreChiffres;
+    case CodageMarquage::RTroisCaracteres:
+        return codageRTroisCaracteres;
+    case CodageMarquage::RQuatreCaracteres:
+        return codageRQuatreCaracteres;
+    case CodageMarquage::Eia96:
+        return codageEia96;
+    case CodageMarquage::Strap:
+        break;
+    }
+    return codageStrap;
+}
+
+const std::string& MessagesLangue::texte(RefusMarquage refus) const
+{
+    static const std::string aucun;
+    switch (refus) {
+    case RefusMarquage::Vide:
+        return msgMarquageVide;
+    case RefusMarquage::Longueur:
+        return msgMarquageLongueur;
+    case RefusMarquage::Forme:
+        return msgMarquageForme;
+    case RefusMarquage::IndiceEia96:
+        return msgMarquageIndice;
+    case RefusMarquage::Aucun:
+        break;
+    }
+    return aucun;
+}
+
 std::string MessagesLangue::texte(Message message, std::string_view incompris) const
 {
     std::string resultat = texte(message);
@@ -48,6 +85,7 @@ namespace {
 enum class Genre {
     TelQuel, // the caption takes the text as read
     Encadre, // one blank, the text, one blank: the group boxes' titles sit inside their frame line
+    Cadre, // the same for a key that is there; without it the title stays as it is
     Message, // a message text
     Aide, // the help text, paragraph by paragraph
     CopieQuitter, // the menu's quit item says what the quit button says
@@ -118,6 +156,32 @@ const Etape Etapes[] = {
     { Genre::NomMultiplSansSelection, "Couleurs" },
     { Genre::Accessibles, SectionAccessibles },
     { Genre::Realignement },
+    // The SMD markings page came later: a file without its section keeps the page French.
+    { Genre::TelQuel, "CMS", "Titre", "TabSheetCms" },
+    { Genre::Cadre, "CMS", "Marquage", "GroupBoxMarquage" },
+    { Genre::TelQuel, "CMS", "Lire", "BoutonLireMarquage" },
+    { Genre::Cadre, "CMS", "Lectures", "GroupBoxLectures" },
+    { Genre::TelQuel, "CMS", "Valeur", "LabelEnteteValeur" },
+    { Genre::TelQuel, "CMS", "Codage", "LabelEnteteCodage" },
+    { Genre::TelQuel, "CMS", "Tolerance", "LabelEnteteTolerance" },
+    { Genre::TelQuel, "CMS", "Anneaux", "BoutonAnneaux1" },
+    { Genre::TelQuel, "CMS", "Anneaux", "BoutonAnneaux2" },
+    { Genre::Cadre, "CMS", "MarquagesValeur", "GroupBoxMarquagesValeur" },
+    { Genre::TelQuel, "CMS", "M3", "LabelMarquage3" },
+    { Genre::TelQuel, "CMS", "M4", "LabelMarquage4" },
+    { Genre::TelQuel, "CMS", "MEia96", "LabelMarquageEia96" },
+    { Genre::Message, "CMS", "Codage3", nullptr, &MessagesLangue::codageTroisChiffres },
+    { Genre::Message, "CMS", "Codage4", nullptr, &MessagesLangue::codageQuatreChiffres },
+    { Genre::Message, "CMS", "CodageR3", nullptr, &MessagesLangue::codageRTroisCaracteres },
+    { Genre::Message, "CMS", "CodageR4", nullptr, &MessagesLangue::codageRQuatreCaracteres },
+    { Genre::Message, "CMS", "CodageEia96", nullptr, &MessagesLangue::codageEia96 },
+    { Genre::Message, "CMS", "CodageStrap", nullptr, &MessagesLangue::codageStrap },
+    { Genre::Message, "CMS", "SansMarquage", nullptr, &MessagesLangue::sansMarquage },
+    { Genre::Message, "CMS", "Aussi", nullptr, &MessagesLangue::marquageAussi },
+    { Genre::Message, "CMS", "msgVide", nullptr, &MessagesLangue::msgMarquageVide },
+    { Genre::Message, "CMS", "msgLongueur", nullptr, &MessagesLangue::msgMarquageLongueur },
+    { Genre::Message, "CMS", "msgForme", nullptr, &MessagesLangue::msgMarquageForme },
+    { Genre::Message, "CMS", "msgIndice", nullptr, &MessagesLangue::msgMarquageIndice },
 };
 
 // The colour code of each tolerance item: silver 10 %, gold 5 %, brown 1 %, red 2 %, green, blue, violet.
@@ -167,6 +231,13 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
         cible.setLegende(
             etape.controle, " " + fichier.ReadString(etape.section, etape.cle, cible.legende(etape.controle)) + " ");
         break;
+    case Genre::Cadre: {
+        // Read first, so that a target without the control fails here as with every other step.
+        const std::string actuelle = cible.legende(etape.controle);
+        const std::string titre = fichier.ReadString(etape.section, etape.cle, "");
+        cible.setLegende(etape.controle, titre.empty() ? actuelle : " " + titre + " ");
+        break;
+    }
     case Genre::Message: {
         std::string& message = cible.messages().*etape.message;
         message = fichier.ReadString(etape.section, etape.cle, message);

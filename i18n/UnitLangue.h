@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "MarquageCms.h"
 
 #include <filesystem>
 #include <string>
@@ -22,8 +23,26 @@ struct MessagesLangue {
     // What the reader did not understand in a value, or the key the search field refused; %1 stands for it.
     std::string msgIncompris = "Non compris : \u00AB\u00A0%1\u00A0\u00BB";
 
+    // The SMD markings page and ohmaton-cli --smd: the schemes' names, the refusals of a marking, and the texts
+    // around the markings of a value.
+    std::string codageTroisChiffres = "3 chiffres";
+    std::string codageQuatreChiffres = "4 chiffres";
+    std::string codageRTroisCaracteres = "R, 3 caractères";
+    std::string codageRQuatreCaracteres = "R, 4 caractères";
+    std::string codageEia96 = "EIA-96";
+    std::string codageStrap = "Strap 0 Ohm";
+    std::string msgMarquageVide = "Tapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 ou 01C.";
+    std::string msgMarquageLongueur = "Un marquage a 3 ou 4 caractères (472, 4701, 4R7, 49R9, 01C), ou c'est 0.";
+    std::string msgMarquageForme = "Marquage inconnu : attendu 3 ou 4 chiffres, des chiffres avec R pour virgule, "
+                                   "ou 2 chiffres et une lettre EIA-96 (Z, Y, R, X, S, A, B, H, C, D, E ou F).";
+    std::string msgMarquageIndice = "Un code EIA-96 commence par un numéro de 01 à 96.";
+    std::string sansMarquage = "aucun marquage exact";
+    std::string marquageAussi = "aussi :";
+
     // The text for a message the engine asked for; empty for Message::Aucun.
     const std::string& texte(Message message) const;
+    const std::string& texte(CodageMarquage codage) const;
+    const std::string& texte(RefusMarquage refus) const; // empty for RefusMarquage::Aucun
 
     // The same, with a refused value's second line naming what was not understood (when there is something to name).
     std::string texte(Message message, std::string_view incompris) const;

@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 # Builds the fuzz targets with clang (CMake preset "fuzz") and runs each one for a bounded time on its corpus.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET [TARGET...]]   (default: 20 seconds, every target)
-# Targets: saisie, fichier_ini, traduction, csv. New inputs go to build/fuzz/corpus/TARGET, never into the committed
-# corpus; an input that breaks an invariant or crashes is kept in build/fuzz/artefacts and fails the run.
+# Targets: saisie, fichier_ini, traduction, csv, marquage. New inputs go to build/fuzz/corpus/TARGET, never into the
+# committed corpus; an input that breaks an invariant or crashes is kept in build/fuzz/artefacts and fails the run.
 # Without clang or its libFuzzer runtime the fuzzers are skipped with a message (exit status 0).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 secondes=${1:-20}
 shift || true
 cibles=("$@")
-[ ${#cibles[@]} -gt 0 ] || cibles=(saisie fichier_ini traduction csv)
+[ ${#cibles[@]} -gt 0 ] || cibles=(saisie fichier_ini traduction csv marquage)
 
 if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang++ not found, fuzzers skipped (scripts/install-deps.sh installs clang and libclang-rt-14-dev)"

@@ -43,3 +43,5 @@ prend() {
 prend calculatrice.png "${valeur[@]}"
 prend liste-couleurs.png "${valeur[@]}" ComboBoxMultipl
 prend aide.png TabSheetAide
+# The SMD page: a marking that reads two ways, and the markings of the calculator's 4,7 K.
+prend cms.png "${valeur[@]}" TabSheetCms EditMarquage=10R BoutonLireMarquage

@@ -3,16 +3,17 @@
 
 // Renders the main window to a PNG, without a display, after a few user actions named on the command line:
 //
-//     ohmaton-capture OUT.png [ACTION ...]
+//     ohmaton-capture OUT.png [--lang=FILE] [ACTION ...]
 //
 // Each ACTION names a control by its objectName and is applied in order:
 //     TabSheetAide          a page of PageControl1: shows it
 //     RadioGroupNbAnneaux5  a button: clicks it
 //     ComboBoxChiffre1=4    a band list: picks its entry 4, as a user would
 //     ComboBoxMultipl       a band list: opens it (the open list is drawn over the window)
+//     EditMarquage=01C      a text field: types the text into it
 //
-// The window is in its built-in French, without a translation file. The offscreen platform is used unless
-// QT_QPA_PLATFORM asks for another.
+// The window is in its built-in French, or translated by the lang.omt named with --lang. The offscreen platform is used
+// unless QT_QPA_PLATFORM asks for another.
 
 #include "Application.h"
 #include "Unit1.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTabWidget>
 #include <cstdio>
@@ -55,6 +57,11 @@ bool applique(TForm1& fenetre, const QString& action)
         liste->setCurrentIndex(indice);
         return true;
     }
+    if (auto* champ = qobject_cast<QLineEdit*>(controle)) {
+        champ->setFocus();
+        champ->setText(action.section(QLatin1Char('='), 1));
+        return true;
+    }
     if (auto* bouton = qobject_cast<QAbstractButton*>(controle)) {
         bouton->click();
         return true;
@@ -87,14 +94,19 @@ int main(int argc, char** argv)
     Application application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty() || !arguments.first().endsWith(QLatin1String(".png"))) {
-        std::fputs("usage: ohmaton-capture OUT.png [ACTION ...]\n", stderr);
+        std::fputs("usage: ohmaton-capture OUT.png [--lang=FILE] [ACTION ...]\n", stderr);
         return 2;
     }
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    TForm1 fenetre(QStringLiteral("/nonexistent/lang.omt"));
+    // A translation file, if named first, as the program would find it beside itself.
+    QStringList actions = arguments.mid(1);
+    QString traduction = QStringLiteral("/nonexistent/lang.omt");
+    if (!actions.isEmpty() && actions.first().startsWith(QLatin1String("--lang=")))
+        traduction = actions.takeFirst().section(QLatin1Char('='), 1);
+    TForm1 fenetre(traduction);
     fenetre.show();
     laisseAfficher(100);
-    for (const QString& action : arguments.mid(1)) {
+    for (const QString& action : actions) {
         if (!applique(fenetre, action)) {
             std::fprintf(stderr, "ohmaton-capture: no control to apply '%s' to\n", qPrintable(action));
             return 2;

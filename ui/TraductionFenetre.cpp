@@ -5,6 +5,7 @@
 
 #include "BoiteMessage.h"
 #include "Controles.h"
+#include "PageDifferee.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -74,20 +75,39 @@ CibleFenetre::~CibleFenetre()
 void CibleFenetre::indexe(const QObject& parent)
 {
     const QObjectList& enfants = parent.children();
-    for (QObject* enfant : enfants)
+    for (QObject* enfant : enfants) {
         m_controles.try_emplace(enfant->objectName(), enfant);
+        if (auto* page = qobject_cast<PageDifferee*>(enfant))
+            m_pagesDifferees.push_back(page);
+    }
     for (QObject* enfant : enfants)
         indexe(*enfant);
 }
 
-QObject& CibleFenetre::controle(const std::string& nom) const
+QObject* CibleFenetre::trouve(const std::string& nom) const
 {
     if (m_controles.empty())
         const_cast<CibleFenetre*>(this)->indexe(m_fenetre);
     const auto trouve = m_controles.find(texte(nom));
-    if (trouve == m_controles.end())
+    return trouve == m_controles.end() ? nullptr : trouve->second;
+}
+
+QObject& CibleFenetre::controle(const std::string& nom) const
+{
+    QObject* objet = trouve(nom);
+    if (!objet)
         throw std::out_of_range("no control " + nom);
-    return *trouve->second;
+    return *objet;
+}
+
+PageDifferee* CibleFenetre::pageEnAttente(const std::string& nom) const
+{
+    if (trouve(nom))
+        return nullptr;
+    for (PageDifferee* page : m_pagesDifferees)
+        if (page->attend(nom))
+            return page;
+    return nullptr;
 }
 
 QLabel& CibleFenetre::label(const std::string& nom) const
@@ -106,48 +126,67 @@ QPlainTextEdit& CibleFenetre::memoAide() const
     return *memo;
 }
 
-std::string CibleFenetre::legende(const std::string& nom) const
+std::optional<QString> legendeControle(QObject& objet)
 {
-    QObject& objet = controle(nom);
     if (auto* widget = qobject_cast<QWidget*>(&objet)) {
         if (QTabWidget* onglets = ongletsDe(widget))
-            return onglets->tabText(onglets->indexOf(widget)).toStdString();
+            return onglets->tabText(onglets->indexOf(widget));
         if (estPageRetiree(widget))
-            return widget->windowTitle().toStdString();
+            return widget->windowTitle();
     }
     if (auto* l = qobject_cast<QLabel*>(&objet))
-        return l->text().toStdString();
+        return l->text();
     if (auto* groupe = qobject_cast<QGroupBox*>(&objet))
-        return groupe->title().toStdString();
+        return groupe->title();
     if (auto* bouton = qobject_cast<QAbstractButton*>(&objet))
-        return bouton->text().toStdString();
+        return bouton->text();
     if (auto* action = qobject_cast<QAction*>(&objet))
-        return action->text().toStdString();
-    throw std::invalid_argument(nom + " has no caption");
+        return action->text();
+    return std::nullopt;
 }
 
-void CibleFenetre::setLegende(const std::string& nom, const std::string& t)
+bool ecritLegendeControle(QObject& objet, const QString& t)
 {
-    QObject& objet = controle(nom);
     if (auto* widget = qobject_cast<QWidget*>(&objet)) {
         if (QTabWidget* onglets = ongletsDe(widget)) {
-            onglets->setTabText(onglets->indexOf(widget), texte(t));
-            return;
+            onglets->setTabText(onglets->indexOf(widget), t);
+            return true;
         }
     }
     if (auto* l = qobject_cast<QLabel*>(&objet)) {
         // A caption is shown as written: a translated text that looks like markup must not turn into rich text.
         l->setTextFormat(Qt::PlainText);
-        ecritLegende(l, texte(t));
+        ecritLegende(l, t);
     } else if (auto* groupe = qobject_cast<QGroupBox*>(&objet)) {
-        groupe->setTitle(texte(t));
+        groupe->setTitle(t);
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(&objet)) {
-        bouton->setText(texte(t));
+        bouton->setText(t);
     } else if (auto* action = qobject_cast<QAction*>(&objet)) {
-        action->setText(texte(t));
+        action->setText(t);
     } else {
-        throw std::invalid_argument(nom + " has no caption");
+        return false;
     }
+    return true;
+}
+
+std::string CibleFenetre::legende(const std::string& nom) const
+{
+    if (const PageDifferee* page = pageEnAttente(nom))
+        return page->legende(nom);
+    const std::optional<QString> legende = legendeControle(controle(nom));
+    if (!legende)
+        throw std::invalid_argument(nom + " has no caption");
+    return legende->toStdString();
+}
+
+void CibleFenetre::setLegende(const std::string& nom, const std::string& t)
+{
+    if (PageDifferee* page = pageEnAttente(nom)) {
+        page->setLegende(nom, t);
+        return;
+    }
+    if (!ecritLegendeControle(controle(nom), texte(t)))
+        throw std::invalid_argument(nom + " has no caption");
 }
 
 int CibleFenetre::gauche(const std::string& nom) const

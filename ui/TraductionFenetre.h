@@ -11,14 +11,17 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
+class PageDifferee;
 class QLabel;
 class QObject;
 class QPlainTextEdit;
 class QWidget;
 
 // The main window as the target of the translation: each control is found by its objectName. A page's caption is
-// its tab's text; a label's caption goes through ecritLegende so that its width follows it.
+// its tab's text; a label's caption goes through ecritLegende so that its width follows it. The caption of a
+// control on a page not built yet waits in that page (PageDifferee).
 class CibleFenetre : public ohmaton::CibleTraduction
 {
 public:
@@ -43,13 +46,16 @@ public:
 
 private:
     void indexe(const QObject& parent);
+    QObject* trouve(const std::string& nom) const;
     QObject& controle(const std::string& nom) const;
+    PageDifferee* pageEnAttente(const std::string& nom) const;
     QLabel& label(const std::string& nom) const;
     QPlainTextEdit& memoAide() const;
     QTextCursor& curseurAide();
 
     QWidget& m_fenetre;
     std::unordered_map<QString, QObject*> m_controles; // made at the first look-up
+    std::vector<PageDifferee*> m_pagesDifferees; // found by the same walk
     ohmaton::MessagesLangue& m_messages;
     ohmaton::NomsCouleurs& m_noms;
     ohmaton::TextesAccessibles m_accessiblesPropres;
@@ -60,6 +66,11 @@ private:
     bool m_aideCommencee = false; // whether the help has a first line to add the next ones after
     QStringList m_lignesAide; // added since, not yet in the document
 };
+
+// The caption of a page's tab, group box, label, button or menu item, and its writing (a label's through
+// ecritLegende, so that its width follows); nothing for an object without one.
+std::optional<QString> legendeControle(QObject& controle);
+bool ecritLegendeControle(QObject& controle, const QString& texte);
 
 // Applies the translation file at chemin to the window, its message texts, its colour names and its texts for
 // screen readers (start-up).

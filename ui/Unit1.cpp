@@ -151,6 +151,7 @@ void TForm1::creeControles()
         return page;
     };
     TabSheetRes = ajoutePage("TabSheetRes");
+    TabSheetCms = creeOngletCms();
     TabSheetAide = ajoutePage("TabSheetAide");
     TabSheetAPropos = ajoutePage("TabSheetAPropos");
     TabSheetTraduction = ajoutePage("TabSheetTraduction");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "MarquageCms.h"
 #include "TextesAccessibles.h"
 #include "UnitLangue.h"
 #include "ZoneNotification.h"
@@ -85,6 +86,10 @@ private:
     void Edit1Exit();
     void BoutonOKClick();
 
+    // The SMD markings page (OngletCms.cpp).
+    QWidget* creeOngletCms();
+    void afficheLectureDansCalculatrice(const ohmaton::LectureMarquage& lecture);
+
     // The notification-area mode (ModeNotification.cpp).
     void PrepareModeNotification();
     void BoutonReduireClick();
@@ -102,6 +107,7 @@ private:
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheetRes = nullptr;
+    QWidget* TabSheetCms = nullptr;
     QWidget* TabSheetAide = nullptr;
     QWidget* TabSheetAPropos = nullptr;
     QWidget* TabSheetTraduction = nullptr;

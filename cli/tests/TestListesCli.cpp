@@ -116,14 +116,15 @@ private slots:
             << QByteArray("line 2: " + ErreurVal + "\nline 4: " + ErreurVal + "\n") << 1;
         QTest::newRow("stdin: 0 ohm with 5 bands, JSON")
             << QStringList { "--json", "--bands", "5", "-" } << QByteArray("0\n")
-            << QByteArray(R"({"value": "0", "tolerance": "5 %", )"
-                          R"("range": {"min": 0, "max": 0}, "colours": "noir", "bands": {"count": 1, )"
-                          R"("digits": [0], "multiplier": null, "tolerance": 1}, "standard": {"E3": "0", )"
-                          R"("E6": "0", "E12": "0", )"
-                          R"("E24": "0", "E48": "0", "E96": "0", "E192": "0"}, )"
-                          R"("deviation": {"E3": null, "E6": null, "E12": null, "E24": null, "E48": null, )"
-                          R"("E96": null, "E192": null}, "series": [], "message": null})"
-                          "\n")
+            << QByteArray(
+                   R"({"value": "0", "tolerance": "5 %", )"
+                   R"("range": {"min": 0, "max": 0}, "colours": "noir", "bands": {"count": 1, )"
+                   R"("digits": [0], "multiplier": null, "tolerance": 1}, "standard": {"E3": "0", )"
+                   R"("E6": "0", "E12": "0", )"
+                   R"("E24": "0", "E48": "0", "E96": "0", "E192": "0"}, )"
+                   R"("deviation": {"E3": null, "E6": null, "E12": null, "E24": null, "E48": null, )"
+                   R"("E96": null, "E192": null}, "smd": {"3": "000", "4": "0000", "EIA-96": null}, "series": [], "message": null})"
+                   "\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: refused lines in JSON, text escaped")
             << QStringList { "--json", "-" } << QByteArray("4\"7\n\n")
@@ -172,17 +173,18 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("--require with one VALUE")
             << QStringList { "--require", "E12", "--json", "4K3" } << QByteArray()
-            << QByteArray(R"({"value": "4,3 K", "tolerance": "5 %", )"
-                          R"("range": {"min": 4085, "max": 4515}, "colours": "jaune, orange, rouge, or", )"
-                          R"("bands": {"count": 4, "digits": [4, 3, 0], "multiplier": 4, "tolerance": 1}, )"
-                          R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,3 K", )"
-                          R"("E48": "4,22 K", )"
-                          R"("E96": "4,32 K", "E192": "4,32 K"}, )"
-                          R"("deviation": {"E3": 0.0930232558139535, "E6": 0.0930232558139535, )"
-                          R"("E12": 0.0930232558139535, "E24": 0, "E48": -0.0186046511627907, )"
-                          R"("E96": 0.00465116279069767, "E192": 0.00465116279069767}, "series": ["E24"], )"
-                          R"("message": null})"
-                          "\n")
+            << QByteArray(
+                   R"({"value": "4,3 K", "tolerance": "5 %", )"
+                   R"("range": {"min": 4085, "max": 4515}, "colours": "jaune, orange, rouge, or", )"
+                   R"("bands": {"count": 4, "digits": [4, 3, 0], "multiplier": 4, "tolerance": 1}, )"
+                   R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,3 K", )"
+                   R"("E48": "4,22 K", )"
+                   R"("E96": "4,32 K", "E192": "4,32 K"}, )"
+                   R"("deviation": {"E3": 0.0930232558139535, "E6": 0.0930232558139535, )"
+                   R"("E12": 0.0930232558139535, "E24": 0, "E48": -0.0186046511627907, )"
+                   R"("E96": 0.00465116279069767, "E192": 0.00465116279069767}, "smd": {"3": "432", "4": "4301", "EIA-96": null}, "series": ["E24"], )"
+                   R"("message": null})"
+                   "\n")
             << QByteArray("4,3 K is not an E12 value; the nearest is 4,7 K\n") << 1;
 
         // CSV: KiCad's grouped export. Rows of other parts are passed over, a group is one result.
@@ -210,7 +212,7 @@ private slots:
                    R"("multiplier": 4, "tolerance": 1}, "standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", )"
                    R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K", "E192": "4,7 K"}, )"
                    R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, )"
-                   R"("E96": 0.0106382978723404, "E192": 0}, "series": ["E3", "E6", "E12", "E24", "E192"], )"
+                   R"("E96": 0.0106382978723404, "E192": 0}, "smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], )"
                    R"("message": null})"
                    "\n"
                    "{\"references\": \"R2\", \"line\": 3, \"text\": \"1M2K\", \"message\": \"Erreur dans la valeur "
@@ -239,7 +241,7 @@ private slots:
                           R"("E192": "0"}, )"
                           R"("deviation": {"E3": null, "E6": null, "E12": null, "E24": null, "E48": null, )"
                           R"("E96": null, "E192": null}, )"
-                          R"("series": [], "message": null})"
+                          R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "series": [], "message": null})"
                           "\n")
             << QByteArray() << 0;
         QTest::newRow("csv: --column by name and a short row")

@@ -233,6 +233,32 @@ TEST(ChargerTraduction, TraductionAnglaise)
     EXPECT_EQ(cible.aide[19], "");
 }
 
+// The SMD page's section: every key in the English file, and its group box titles framed by one blank each side.
+TEST(ChargerTraduction, SectionCmsAnglaise)
+{
+    const std::filesystem::path anglais = std::filesystem::path(OHMATON_TRADUCTIONS) / "en" / "lang.omt";
+    const FichierIni fichier(anglais);
+    for (const char* cle : { "Titre", "Marquage", "Lire", "Lectures", "Valeur", "Codage", "Tolerance", "Anneaux",
+             "MarquagesValeur", "M3", "M4", "MEia96", "Codage3", "Codage4", "CodageR3", "CodageR4", "CodageEia96",
+             "CodageStrap", "SansMarquage", "Aussi", "msgVide", "msgLongueur", "msgForme", "msgIndice" }) {
+        SCOPED_TRACE(cle);
+        EXPECT_NE(fichier.ReadString("CMS", cle, "\x01"), "\x01");
+    }
+
+    CibleMemoire cible;
+    const Etat etat = charge(anglais, cible);
+    EXPECT_TRUE(cible.messagesAffiches.empty());
+    EXPECT_EQ(etat.at("TabSheetCms"), "SMD");
+    EXPECT_EQ(etat.at("GroupBoxMarquage"), " Marking read on the resistor ");
+    EXPECT_EQ(etat.at("BoutonAnneaux1"), "Show bands");
+    EXPECT_EQ(etat.at("BoutonAnneaux2"), "Show bands");
+    EXPECT_EQ(etat.at("codageRQuatreCaracteres"), "R, 4 characters");
+    EXPECT_EQ(etat.at("msgMarquageIndice"), "An EIA-96 code starts with a number from 01 to 96.");
+    EXPECT_EQ(cible.messagesLangue.texte(CodageMarquage::Strap), "0 ohm jumper");
+    EXPECT_EQ(cible.messagesLangue.texte(RefusMarquage::Vide),
+        "Type the marking read on the resistor, for example 472, 4701, 4R7 or 01C.");
+}
+
 // The keys added since the first translation files: the about page's sentences, the pink of the multiplier
 // left without selection and the texts for screen readers. The English file has each, and each is applied; a
 // file without them keeps the French.

@@ -66,7 +66,7 @@ attendu+='"standard": {"E3": "4.7 K", "E6": "4.7 K", "E12": "4.7 K", "E24": "4.7
 attendu+='"E96": "4.75 K", "E192": "4.7 K"}, '
 attendu+='"deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, '
 attendu+='"E96": 0.0106382978723404, "E192": 0}, '
-attendu+='"series": ["E3", "E6", "E12", "E24", "E192"], "message": null}'
+attendu+='"smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null}'
 # The system's libraries only: whatever the calling shell points LD_LIBRARY_PATH at is not looked at.
 lance() { env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 "$cli" --json 4K7 2>&1; }
 sortie=$(lance) || echoue "ohmaton-cli --json 4K7 failed: $sortie"

@@ -277,8 +277,8 @@ private slots:
     {
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QStringList>("onglets");
-        QTest::addRow("sans traduction") << SansTraduction << QStringList { "Résistance", "Aide", "A propos" };
-        QTest::addRow("anglais") << Anglais << QStringList { "Resistor", "Help", "About", "Translation" };
+        QTest::addRow("sans traduction") << SansTraduction << QStringList { "Résistance", "CMS", "Aide", "A propos" };
+        QTest::addRow("anglais") << Anglais << QStringList { "Resistor", "SMD", "Help", "About", "Translation" };
     }
 
     void lOngletCacheEstAbsentDeLArbre()

@@ -29,7 +29,7 @@ private slots:
         for (int i = 0; i < pages->count(); ++i)
             if (pages->isTabVisible(i))
                 onglets << pages->tabText(i);
-        QCOMPARE(onglets, QStringList({ "Résistance", "Aide", "A propos" }));
+        QCOMPARE(onglets, QStringList({ "Résistance", "CMS", "Aide", "A propos" }));
         QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheetRes"));
         QCOMPARE(f.fenetre->windowTitle(), QString("Ohmaton 1.1"));
         QCOMPARE(f.legende("LabelVersion"), QString("Version 1.1   (11/2002)"));
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(f.controle("MemoAide")->hasFocus());
 
         // From a button outside the pages, F1 changes the page but leaves the focus where it is.
-        f.controle<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        f.controle<QTabWidget>("PageControl1")->setCurrentIndex(3);
         auto* reduire = f.controle("BoutonReduire");
         reduire->setFocus();
         QTest::keyClick(reduire, Qt::Key_F1);

@@ -134,7 +134,7 @@ class TestPagesAPropos : public QObject
     Q_OBJECT
 
 private slots:
-    void sansTraductionTroisOngletsEtPasDePageTraduction()
+    void sansTraductionPasDePageTraduction()
     {
         FixtureFenetre f;
         QVERIFY(f.montre());
@@ -144,7 +144,7 @@ private slots:
         for (int i = 0; i < pages->count(); ++i)
             if (pages->isTabVisible(i))
                 visibles << pages->tabText(i);
-        QCOMPARE(visibles, QStringList({ "Résistance", "Aide", "A propos" }));
+        QCOMPARE(visibles, QStringList({ "Résistance", "CMS", "Aide", "A propos" }));
 
         // Going through the tabs with the keyboard, both ways, never reaches the credits page.
         onglets->setFocus();
@@ -161,13 +161,14 @@ private slots:
         QVERIFY(!f.controle("LabelTradweb")->isVisible());
     }
 
-    void avecTraductionLaPageDesCreditsEstLaQuatrieme()
+    void avecTraductionLaPageDesCreditsEstLaDerniere()
     {
         FenetreTraduite t;
         auto* pages = t.f->controle<QTabWidget>("PageControl1");
-        QVERIFY(pages->isTabVisible(3));
-        QCOMPARE(pages->widget(3)->objectName(), QString("TabSheetTraduction"));
-        QCOMPARE(pages->tabText(3), QString("Traduction"));
+        const int derniere = pages->count() - 1;
+        QVERIFY(pages->isTabVisible(derniere));
+        QCOMPARE(pages->widget(derniere)->objectName(), QString("TabSheetTraduction"));
+        QCOMPARE(pages->tabText(derniere), QString("Traduction"));
     }
 
     void laPageAProposMontreSesTextes()

@@ -105,7 +105,7 @@ private slots:
         QVERIFY(ecrit(chemin, {}));
         FixtureFenetre f(chemin);
 
-        QCOMPARE(ongletsVisibles(f), QStringList({ "Résistance", "Aide", "A propos", "Traduction" }));
+        QCOMPARE(ongletsVisibles(f), QStringList({ "Résistance", "CMS", "Aide", "A propos", "Traduction" }));
         QCOMPARE(titre(f, "GroupBoxValRech"), QString("  Valeur recherchée "));
         QCOMPARE(titre(f, "RadioGroupNbAnneaux"), QString("  Nombre d'anneaux "));
         QCOMPARE(titre(f, "GroupBoxNormalisees"), QString("  Valeurs normalisées "));
@@ -126,7 +126,7 @@ private slots:
         FixtureFenetre f(Anglais);
         QVERIFY(f.montre());
 
-        QCOMPARE(ongletsVisibles(f), QStringList({ "Resistor", "Help", "About", "Translation" }));
+        QCOMPARE(ongletsVisibles(f), QStringList({ "Resistor", "SMD", "Help", "About", "Translation" }));
         QCOMPARE(titre(f, "GroupBoxValRech"), QString(" Value wanted "));
         QCOMPARE(titre(f, "RadioGroupNbAnneaux"), QString(" Number of bands "));
         QCOMPARE(f.legende("LabelValeur1"), QString("Value (ohms):"));
@@ -190,7 +190,7 @@ private slots:
 
         FixtureFenetre f(chemin);
         QVERIFY(f.montre());
-        QCOMPARE(ongletsVisibles(f).size(), dossier ? 3 : 4);
+        QCOMPARE(ongletsVisibles(f).size(), dossier ? 4 : 5);
         QCOMPARE(f.legende("LabelValeur"), QString("0"));
         QCOMPARE(f.legende("LabelTolerance"), QString("5 %"));
         QCOMPARE(f.legende("LabelCouleurs"), QString("noir, noir, marron, or"));

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
+// The SMD markings page in the window: its tab, whose page is built the first time it is shown, and the way a
+// reading goes to the calculator page.
+#include "Unit1.h"
+
+#include "BoiteMessage.h"
+#include "Controles.h"
+#include "FormatValeur.h"
+#include "PageCms.h"
+#include "PageDifferee.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+using namespace ohmaton;
+
+QWidget* TForm1::creeOngletCms()
+{
+    auto* page = new PageDifferee("TabSheetCms", PageCms::nomsControles(), [this](QWidget& page) {
+        return new PageCms(&page, m_code, m_messages,
+            [this](const LectureMarquage& lecture) { afficheLectureDansCalculatrice(lecture); });
+    });
+    PageControl1->addTab(page, legendeIntegree("TabSheetCms"));
+    return page;
+}
+
+// A reading goes as a user would take it: the band count its digits need (three take five bands), then its value
+// typed in the search field and read by the OK button. The value is written without the blank before K or M,
+// which the field does not take.
+void TForm1::afficheLectureDansCalculatrice(const LectureMarquage& lecture)
+{
+    if (const Message refus = RefusCalculatrice(lecture); refus != Message::Aucun) {
+        ShowMessage(QString::fromStdString(m_messages.texte(refus)));
+        return;
+    }
+    boutonsNbAnneaux->button(lecture.chiffresSignificatifs == 3 ? 5 : 4)->click();
+    std::string saisie = FormatValeur(lecture.ohms, m_code.separateur());
+    std::erase(saisie, ' ');
+    Edit1->setText(QString::fromStdString(saisie));
+    PageControl1->setCurrentWidget(TabSheetRes);
+    Edit1->setFocus(Qt::OtherFocusReason);
+    BoutonOK->click();
+}

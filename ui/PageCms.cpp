@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+#include "PageCms.h"
+
+#include "BoiteMessage.h"
+#include "Controles.h"
+#include "DessinPuce.h"
+#include "FormatValeur.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace ohmaton;
+
+namespace {
+
+// The page's captions a translation can change, each control by its name.
+constexpr const char* ControlesTraduits[] = { "GroupBoxMarquage", "BoutonLireMarquage", "GroupBoxLectures",
+    "LabelEnteteValeur", "LabelEnteteCodage", "LabelEnteteTolerance", "BoutonAnneaux1", "BoutonAnneaux2",
+    "GroupBoxMarquagesValeur", "LabelMarquage3", "LabelMarquage4", "LabelMarquageEia96" };
+
+// A jumper has no tolerance to speak of.
+const QString SansTolerance = QStringLiteral("-");
+
+QString texte(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie)
+{
+    auto* groupe = new QGroupBox(legendeIntegree(nom), parent);
+    groupe->setObjectName(QLatin1String(nom));
+    groupe->setGeometry(geometrie);
+    return groupe;
+}
+
+QGridLayout* grille(QGroupBox* groupe)
+{
+    auto* disposition = new QGridLayout(groupe);
+    disposition->setContentsMargins(16, 4, 8, 6);
+    disposition->setHorizontalSpacing(8);
+    disposition->setVerticalSpacing(0);
+    return disposition;
+}
+
+QPushButton* creeBouton(QWidget* parent, const char* nom)
+{
+    auto* bouton = new QPushButton(legendeIntegree(nom), parent);
+    bouton->setObjectName(QLatin1String(nom));
+    bouton->setCursor(Qt::PointingHandCursor);
+    return bouton;
+}
+
+// A label whose text the page writes.
+QLabel* creeTexte(QWidget* parent, const QString& nom, bool enGras = false)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(nom);
+    label->setTextFormat(Qt::PlainText);
+    QFont police = label->font();
+    police.setBold(enGras);
+    label->setFont(police);
+    return label;
+}
+
+// A code in bold; where there is none, the remark that says so, in italics.
+void ecritCode(QLabel* label, const std::string& code, const QString& remarque)
+{
+    QFont police = label->font();
+    police.setBold(!code.empty());
+    police.setItalic(code.empty());
+    label->setFont(police);
+    label->setText(code.empty() ? remarque : texte(code));
+}
+
+} // namespace
+
+PageCms::PageCms(
+    QWidget* parent, const CodeCouleurs& code, const MessagesLangue& messages, VersCalculatrice versCalculatrice)
+    : QWidget(parent)
+    , m_code(code)
+    , m_messages(messages)
+    , m_versCalculatrice(std::move(versCalculatrice))
+{
+    setObjectName(QStringLiteral("PageCms"));
+    creeGroupeMarquage();
+    creeGroupeLectures();
+    creeGroupeMarquagesValeur();
+    afficheLectures();
+}
+
+std::vector<std::string> PageCms::nomsControles()
+{
+    return { std::begin(ControlesTraduits), std::end(ControlesTraduits) };
+}
+
+void PageCms::creeGroupeMarquage()
+{
+    GroupBoxMarquage = creeGroupe(this, "GroupBoxMarquage", QRect(16, 8, 345, 57));
+    EditMarquage = new QLineEdit(GroupBoxMarquage);
+    EditMarquage->setObjectName(QStringLiteral("EditMarquage"));
+    EditMarquage->setGeometry(16, 22, 81, 21);
+    BoutonLireMarquage = creeBouton(GroupBoxMarquage, "BoutonLireMarquage");
+    BoutonLireMarquage->setGeometry(104, 20, 60, 25);
+    DessinPuce1 = new DessinPuce(GroupBoxMarquage);
+    DessinPuce1->setObjectName(QStringLiteral("DessinPuce1"));
+    DessinPuce1->setGeometry(232, 14, 97, 38);
+    // A plain window has no default button: Enter in the field reads it as the button does.
+    connect(EditMarquage, &QLineEdit::returnPressed, BoutonLireMarquage, &QPushButton::click);
+    connect(BoutonLireMarquage, &QPushButton::clicked, this, &PageCms::BoutonLireMarquageClick);
+}
+
+void PageCms::creeGroupeLectures()
+{
+    GroupBoxLectures = creeGroupe(this, "GroupBoxLectures", QRect(16, 72, 345, 89));
+    QGridLayout* disposition = grille(GroupBoxLectures);
+    QFont petite = font();
+    petite.setPixelSize(9);
+    // The buttons' column has no heading: the tolerance's may run over it.
+    const char* const entetes[] = { "LabelEnteteValeur", "LabelEnteteCodage", "LabelEnteteTolerance" };
+    for (int colonne = 0; colonne < 3; ++colonne) {
+        QLabel* entete = creeLabel(GroupBoxLectures, entetes[colonne], {});
+        entete->setFont(petite);
+        disposition->addWidget(entete, 0, colonne, 1, colonne == 2 ? 2 : 1);
+    }
+    for (int i = 0; i < LignesLecture; ++i) {
+        const QString numero = QString::number(i + 1);
+        LigneLecture& ligne = LignesLectures[static_cast<size_t>(i)];
+        ligne.valeur = creeTexte(GroupBoxLectures, QStringLiteral("LabelLectureValeur") + numero, true);
+        ligne.codage = creeTexte(GroupBoxLectures, QStringLiteral("LabelLectureCodage") + numero);
+        ligne.tolerance = creeTexte(GroupBoxLectures, QStringLiteral("LabelLectureTolerance") + numero);
+        ligne.anneaux = creeBouton(GroupBoxLectures, i == 0 ? "BoutonAnneaux1" : "BoutonAnneaux2");
+        const int rang = i + 1;
+        disposition->addWidget(ligne.valeur, rang, 0);
+        disposition->addWidget(ligne.codage, rang, 1);
+        disposition->addWidget(ligne.tolerance, rang, 2);
+        disposition->addWidget(ligne.anneaux, rang, 3);
+        connect(ligne.anneaux, &QPushButton::clicked, this, [this, i] {
+            if (static_cast<size_t>(i) < m_lectures.size())
+                m_versCalculatrice(m_lectures[static_cast<size_t>(i)]);
+        });
+    }
+    disposition->setColumnStretch(1, 1);
+    disposition->setRowStretch(LignesLecture + 1, 1);
+}
+
+void PageCms::creeGroupeMarquagesValeur()
+{
+    GroupBoxMarquagesValeur = creeGroupe(this, "GroupBoxMarquagesValeur", QRect(16, 168, 345, 81));
+    QGridLayout* disposition = grille(GroupBoxMarquagesValeur);
+    const struct {
+        const char* legende;
+        const char* code;
+        QLabel* PageCms::*label;
+    } lignes[] = {
+        { "LabelMarquage3", "LabelCode3", &PageCms::LabelCode3 },
+        { "LabelMarquage4", "LabelCode4", &PageCms::LabelCode4 },
+        { "LabelMarquageEia96", "LabelCodeEia96", &PageCms::LabelCodeEia96 },
+    };
+    int rang = 0;
+    for (const auto& ligne : lignes) {
+        disposition->addWidget(creeLabel(GroupBoxMarquagesValeur, ligne.legende, {}), rang, 0);
+        this->*ligne.label = creeTexte(GroupBoxMarquagesValeur, QLatin1String(ligne.code));
+        disposition->addWidget(this->*ligne.label, rang, 1);
+        ++rang;
+    }
+    LabelValeurCalculee = creeTexte(GroupBoxMarquagesValeur, QStringLiteral("LabelValeurCalculee"));
+    LabelValeurCalculee->setFont(policeTitre());
+    LabelValeurCalculee->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    disposition->addWidget(LabelValeurCalculee, 0, 2, rang, 1);
+    disposition->setColumnStretch(1, 1);
+}
+
+// The calculator's value may have changed while the page was hidden.
+void PageCms::showEvent(QShowEvent* evenement)
+{
+    afficheMarquagesValeur();
+    QWidget::showEvent(evenement);
+}
+
+QString PageCms::texteValeur(long double ohms) const
+{
+    return texte(FormatValeur(ohms, m_code.separateur()));
+}
+
+// A refused marking leaves the page as it was, its text in the field for the user to correct.
+void PageCms::BoutonLireMarquageClick()
+{
+    DecodageMarquage decodage = DecodeMarquage(EditMarquage->text().toStdString());
+    if (decodage.refus != RefusMarquage::Aucun) {
+        ShowMessage(texte(m_messages.texte(decodage.refus)));
+        return;
+    }
+    m_lectures = std::move(decodage.lectures);
+    DessinPuce1->setMarquage(texte(decodage.code));
+    afficheLectures();
+}
+
+void PageCms::afficheLectures()
+{
+    for (size_t i = 0; i < LignesLectures.size(); ++i) {
+        const LigneLecture& ligne = LignesLectures[i];
+        const bool lue = i < m_lectures.size();
+        for (QWidget* controle :
+            std::initializer_list<QWidget*> { ligne.valeur, ligne.codage, ligne.tolerance, ligne.anneaux })
+            controle->setVisible(lue);
+        if (!lue)
+            continue;
+        const LectureMarquage& lecture = m_lectures[i];
+        ligne.valeur->setText(texteValeur(lecture.ohms));
+        ligne.codage->setText(texte(m_messages.texte(lecture.codage)));
+        ligne.tolerance->setText(lecture.tolerance == SansSelection
+                ? SansTolerance
+                : QString::fromUtf8(ElementsTolerance[static_cast<size_t>(lecture.tolerance)]));
+    }
+}
+
+void PageCms::afficheMarquagesValeur()
+{
+    const MarquagesValeur marquages = MarquagesDe(m_code.Valeur());
+    LabelValeurCalculee->setText(texteValeur(m_code.Valeur()));
+    const QString sansMarquage = texte(m_messages.sansMarquage);
+    ecritCode(LabelCode3, marquages.troisCaracteres, sansMarquage);
+    ecritCode(LabelCode4, marquages.quatreCaracteres, sansMarquage);
+    ecritCode(LabelCodeEia96, marquages.eia96, sansMarquage);
+    if (!marquages.eia96Aussi.empty())
+        LabelCodeEia96->setText(LabelCodeEia96->text()
+            + QStringLiteral("   (%1 %2)").arg(texte(m_messages.marquageAussi), texte(marquages.eia96Aussi)));
+}

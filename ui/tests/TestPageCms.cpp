@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
+// The SMD markings page as a user meets it: a marking typed and read, its readings, one taken to the calculator
+// page, the markings of the calculator's value, and the tab row that must still show every tab.
+#include "DessinPuce.h"
+#include "FixtureFenetre.h"
+#include "LanceTest.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+const QString Anglais = QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt");
+
+QTabWidget* pages(const FixtureFenetre& f)
+{
+    return f.controle<QTabWidget>("PageControl1");
+}
+
+void ouvrePageCms(const FixtureFenetre& f)
+{
+    pages(f)->setCurrentWidget(f.controle("TabSheetCms"));
+}
+
+// Types a marking into the page's field and presses Enter.
+void litMarquage(const FixtureFenetre& f, const QString& marquage)
+{
+    auto* champ = f.controle<QLineEdit>("EditMarquage");
+    champ->clear();
+    QTest::keyClicks(champ, marquage);
+    QTest::keyClick(champ, Qt::Key_Return);
+}
+
+// The readings shown, one "value | scheme | tolerance" a line.
+QStringList lectures(const FixtureFenetre& f)
+{
+    QStringList lignes;
+    for (const char* numero : { "1", "2" }) {
+        auto* valeur = f.controle<QLabel>(qPrintable(QStringLiteral("LabelLectureValeur") + numero));
+        if (!valeur->isVisible())
+            continue;
+        lignes << valeur->text() + " | " + f.legende(qPrintable(QStringLiteral("LabelLectureCodage") + numero)) + " | "
+                + f.legende(qPrintable(QStringLiteral("LabelLectureTolerance") + numero));
+    }
+    return lignes;
+}
+
+// The calculator's bands: count, the digits shown, multiplier and tolerance items.
+QString anneaux(const FixtureFenetre& f)
+{
+    const bool cinq = f.controle<QRadioButton>("RadioGroupNbAnneaux5")->isChecked();
+    QString texte = QStringLiteral("%1 bands: %2 %3")
+                        .arg(cinq ? 5 : 4)
+                        .arg(f.indice("ComboBoxChiffre1"))
+                        .arg(f.indice("ComboBoxChiffre2"));
+    if (cinq)
+        texte += QStringLiteral(" %1").arg(f.indice("ComboBoxChiffre3"));
+    return texte + QStringLiteral(" x%1 t%2").arg(f.indice("ComboBoxMultipl")).arg(f.indice("ComboBoxTolerance"));
+}
+
+// Gives the calculator a value as a user types it.
+void tapeValeur(const FixtureFenetre& f, const QString& valeur)
+{
+    pages(f)->setCurrentWidget(f.controle("TabSheetRes"));
+    auto* edit = f.controle<QLineEdit>("Edit1");
+    edit->clear();
+    QTest::keyClicks(edit, valeur);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+bool ecrit(const QString& chemin, const QByteArray& octets)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
+}
+
+} // namespace
+
+class TestPageCms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Start-up makes the tab alone; the page's controls come when it is first shown, with their captions.
+    void laPageEstConstruiteALaPremiereVisite()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        QCOMPARE(pages(f)->tabText(1), QString("CMS"));
+        QVERIFY(!f.controle("EditMarquage"));
+        ouvrePageCms(f);
+        QVERIFY(f.controle("EditMarquage"));
+        QCOMPARE(f.controle<QGroupBox>("GroupBoxMarquage")->title(), QString(" Marquage lu sur la résistance "));
+        QCOMPARE(f.controle<QPushButton>("BoutonAnneaux1")->text(), QString("Voir les anneaux"));
+        QVERIFY(lectures(f).isEmpty());
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void unMarquageLuVaALaCalculatrice_data()
+    {
+        QTest::addColumn<QString>("marquage");
+        QTest::addColumn<QStringList>("lues");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("bandes");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("e96");
+
+        QTest::newRow("3 digits: 4 bands") << "472" << QStringList { "4,7 K | 3 chiffres | 5 %" } << "BoutonAnneaux1"
+                                           << "4,7K"
+                                           << "4 bands: 4 7 x4 t1"
+                                           << "4,7 K"
+                                           << "4,75 K";
+        QTest::newRow("EIA-96: 5 bands") << "01C" << QStringList { "10 K | EIA-96 | 1 %" } << "BoutonAnneaux1"
+                                         << "10K"
+                                         << "5 bands: 1 0 0 x4 t1"
+                                         << "10 K"
+                                         << "10 K";
+        QTest::newRow("lower case and blanks, 4 characters with R")
+            << " 49r9 " << QStringList { "49,9 | R, 4 caractères | 1 %" } << "BoutonAnneaux1"
+            << "49,9"
+            << "5 bands: 4 9 9 x1 t1"
+            << "49,9"
+            << "49,9";
+        QTest::newRow("two readings, the second taken")
+            << "10R" << QStringList { "10 | R, 3 caractères | 5 %", "1,24 | EIA-96 | 1 %" } << "BoutonAnneaux2"
+            << "1,24"
+            << "5 bands: 1 2 4 x0 t1"
+            << "1,24"
+            << "1,24";
+        QTest::newRow("two readings, the first taken")
+            << "10R" << QStringList { "10 | R, 3 caractères | 5 %", "1,24 | EIA-96 | 1 %" } << "BoutonAnneaux1"
+            << "10"
+            << "4 bands: 1 0 x2 t1"
+            << "10"
+            << "10";
+    }
+
+    // Read, then taken to the calculator page through its search field: bands, value and standard values follow.
+    void unMarquageLuVaALaCalculatrice()
+    {
+        QFETCH(QString, marquage);
+        QFETCH(QStringList, lues);
+        QFETCH(QString, bouton);
+        QFETCH(QString, saisie);
+        QFETCH(QString, bandes);
+        QFETCH(QString, valeur);
+        QFETCH(QString, e96);
+
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        ouvrePageCms(f);
+        litMarquage(f, marquage);
+        QCOMPARE(lectures(f), lues);
+        QCOMPARE(f.controle<DessinPuce>("DessinPuce1")->marquage(), marquage.trimmed().toUpper());
+        QCOMPARE(f.controle("DessinPuce1")->accessibleName(), marquage.trimmed().toUpper());
+
+        QTest::mouseClick(f.controle(qPrintable(bouton)), Qt::LeftButton);
+        QCOMPARE(pages(f)->currentWidget()->objectName(), QString("TabSheetRes"));
+        QCOMPARE(f.controle<QLineEdit>("Edit1")->text(), saisie);
+        QCOMPARE(anneaux(f), bandes);
+        QCOMPARE(f.legende("LabelValeur"), valeur);
+        QCOMPARE(f.legende("LabelValE96"), e96);
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // 0 ohm is shown but stays out of the calculator, which says why; nothing there changes.
+    void leStrapNeVaPasALaCalculatrice()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        tapeValeur(f, "4K7");
+        ouvrePageCms(f);
+        litMarquage(f, "000");
+        QCOMPARE(lectures(f), QStringList { "0 | Strap 0 Ohm | -" });
+        QTest::mouseClick(f.controle("BoutonAnneaux1"), Qt::LeftButton);
+        QCOMPARE(f.messages, QStringList { "0,1 Ohm minimum" });
+        QCOMPARE(pages(f)->currentWidget()->objectName(), QString("TabSheetCms"));
+        QCOMPARE(anneaux(f), QString("4 bands: 4 7 x4 t1"));
+        QCOMPARE(f.controle<QLineEdit>("Edit1")->text(), QString("4K7"));
+    }
+
+    void unMarquageRefuseNeChangeRien_data()
+    {
+        QTest::addColumn<QString>("marquage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "  "
+                               << "Tapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 ou 01C.";
+        QTest::newRow("length") << "47"
+                                << "Un marquage a 3 ou 4 caractères (472, 4701, 4R7, 49R9, 01C), ou c'est 0.";
+        QTest::newRow("K is not a marking's")
+            << "4K7"
+            << "Marquage inconnu : attendu 3 ou 4 chiffres, des chiffres avec R pour virgule, ou 2 chiffres et une "
+               "lettre EIA-96 (Z, Y, R, X, S, A, B, H, C, D, E ou F).";
+        QTest::newRow("EIA-96 index") << "00C"
+                                      << "Un code EIA-96 commence par un numéro de 01 à 96.";
+    }
+
+    void unMarquageRefuseNeChangeRien()
+    {
+        QFETCH(QString, marquage);
+        QFETCH(QString, message);
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        ouvrePageCms(f);
+        litMarquage(f, "472");
+        litMarquage(f, marquage);
+        QCOMPARE(f.messages, QStringList { message });
+        QCOMPARE(lectures(f), QStringList { "4,7 K | 3 chiffres | 5 %" });
+        QCOMPARE(f.controle<DessinPuce>("DessinPuce1")->marquage(), QString("472"));
+        QCOMPARE(f.controle<QLineEdit>("EditMarquage")->text(), marquage); // left to be corrected
+    }
+
+    void lesMarquagesDeLaValeurCalculee_data()
+    {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<bool>("cinqAnneaux");
+        QTest::addColumn<QStringList>("marquages"); // value, 3, 4, EIA-96
+        QTest::newRow("start: 0 ohm") << "" << false << QStringList { "0", "000", "0000", "aucun marquage exact" };
+        QTest::newRow("4,7 K") << "4K7" << false << QStringList { "4,7 K", "472", "4701", "aucun marquage exact" };
+        QTest::newRow("49,9, the other EIA-96 letter too")
+            << "49,9" << true << QStringList { "49,9", "aucun marquage exact", "49R9", "68X   (aussi : 68S)" };
+        QTest::newRow("0,47") << "0,47" << false << QStringList { "0,47", "R47", "R470", "aucun marquage exact" };
+    }
+
+    // The page follows the calculator's value each time it is shown.
+    void lesMarquagesDeLaValeurCalculee()
+    {
+        QFETCH(QString, saisie);
+        QFETCH(bool, cinqAnneaux);
+        QFETCH(QStringList, marquages);
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        ouvrePageCms(f); // built before the value changes: the page must still follow it
+        if (cinqAnneaux)
+            f.controle<QRadioButton>("RadioGroupNbAnneaux5")->click();
+        if (!saisie.isEmpty())
+            tapeValeur(f, saisie);
+        ouvrePageCms(f);
+        QCOMPARE(QStringList({ f.legende("LabelValeurCalculee"), f.legende("LabelCode3"), f.legende("LabelCode4"),
+                     f.legende("LabelCodeEia96") }),
+            marquages);
+        QCOMPARE(f.controle<QLabel>("LabelCode4")->font().bold(), true);
+        QCOMPARE(f.controle<QLabel>("LabelCodeEia96")->font().italic(), marquages[3] == "aucun marquage exact");
+    }
+
+    // The English file re-labels the page although it did not exist when the file was applied.
+    void laTraductionAnglaiseAtteintLaPage()
+    {
+        FixtureFenetre f(Anglais);
+        QVERIFY(f.montre());
+        QCOMPARE(pages(f)->tabText(1), QString("SMD"));
+        ouvrePageCms(f);
+        QCOMPARE(f.controle<QGroupBox>("GroupBoxMarquage")->title(), QString(" Marking read on the resistor "));
+        QCOMPARE(f.controle<QGroupBox>("GroupBoxLectures")->title(), QString(" Reading "));
+        QCOMPARE(f.controle<QPushButton>("BoutonLireMarquage")->text(), QString("Read"));
+        QCOMPARE(f.legende("LabelEnteteTolerance"), QString("Usual tolerance"));
+        QCOMPARE(f.legende("LabelMarquageEia96"), QString("EIA-96:"));
+        litMarquage(f, "10R");
+        QCOMPARE(lectures(f), QStringList({ "10 | R, 3 characters | 5 %", "1,24 | EIA-96 | 1 %" }));
+        QCOMPARE(f.controle<QPushButton>("BoutonAnneaux2")->text(), QString("Show bands"));
+        QCOMPARE(f.legende("LabelCodeEia96"), QString("no exact marking"));
+        litMarquage(f, "99F");
+        QCOMPARE(f.messages, QStringList { "An EIA-96 code starts with a number from 01 to 96." });
+    }
+
+    void lesOngletsTiennentSansFleches_data()
+    {
+        QTest::addColumn<QByteArray>("fichier"); // the lang.omt beside the program; none for an empty name
+        QTest::addColumn<QStringList>("onglets");
+        QTest::newRow("French, no credits") << QByteArray() << QStringList { "Résistance", "CMS", "Aide", "A propos" };
+        QTest::newRow("French, credits") << QByteArray("[Sheet1]\n")
+                                         << QStringList { "Résistance", "CMS", "Aide", "A propos", "Traduction" };
+        QFile anglais(Anglais);
+        QVERIFY(anglais.open(QIODevice::ReadOnly));
+        QTest::newRow("English, credits")
+            << anglais.readAll() << QStringList { "Resistor", "SMD", "Help", "About", "Translation" };
+    }
+
+    // Every tab shows at once: the tab row needs no scroll arrows.
+    void lesOngletsTiennentSansFleches()
+    {
+        QFETCH(QByteArray, fichier);
+        QFETCH(QStringList, onglets);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("lang.omt"));
+        QVERIFY(fichier.isEmpty() || ecrit(chemin, fichier));
+        FixtureFenetre f(chemin);
+        QVERIFY(f.montre());
+        QTabBar* barre = pages(f)->tabBar();
+        QStringList visibles;
+        for (int i = 0; i < barre->count(); ++i)
+            if (barre->isTabVisible(i))
+                visibles << barre->tabText(i);
+        QCOMPARE(visibles, onglets);
+        QVERIFY2(barre->sizeHint().width() <= pages(f)->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(barre->sizeHint().width()).arg(pages(f)->width())));
+        for (const QToolButton* fleche : barre->findChildren<QToolButton*>())
+            QVERIFY(!fleche->isVisible());
+        QVERIFY(f.messages.isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return lanceTest<TestPageCms>(argc, argv);
+}
+
+#include "TestPageCms.moc"
