@@ -27,7 +27,7 @@ struct Decimal {
     int n = 0; // at least 1
     int exposant = 0; // x = 0.d1d2d3... x 10^(exposant + 1)
 };
-Decimal decompose(long double x);
+Decimal decompose(Etendu x);
 
 // The first 18 significant digits of |x| (finite, not zero), correctly rounded to nearest with ties to even, and
 // the power of ten of the first one: what printf's "%.17Le" writes, which FormatGeneral rounds from.
