@@ -411,7 +411,7 @@ std::optional<Etendu> LitNombre(std::string_view texte, char separateur, int pui
         exposant -= static_cast<long long>(decimales.size());
     }
     if (significatifs.empty())
-        significatifs = "0"; // "," is 0
+        significatifs += '0'; // "," is 0
     if (pos < texte.size() && (texte[pos] == 'E' || texte[pos] == 'e')) {
         ++pos;
         const bool versLeBas = pos < texte.size() && texte[pos] == '-';
