@@ -12,6 +12,9 @@ run: display-check build
 
 test: build
 	ctest --preset $(PRESET)
+ifeq ($(PRESET),default)
+	ctest --preset paquet -L deb
+endif
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 ifneq ($(PRESET),sanitize)
 	$(MAKE) --no-print-directory test-sanitize
@@ -52,10 +55,11 @@ display-check:
 		exit 1; \
 	fi
 
-# The .deb, written into $(BUILD_DIR); and the pictures README.md and the metainfo show, rendered into docs/.
+# The .deb, built as a distribution builds it (scripts/paquet.sh) into build/paquet; and the pictures README.md and
+# the metainfo show, rendered into docs/.
 .PHONY: package screenshot
-package: build
-	cmake --build --preset $(PRESET) --target package
+package: deps
+	scripts/paquet.sh
 
 screenshot: build
 	scripts/screenshots.sh $(BUILD_DIR)/bin/ohmaton-capture docs

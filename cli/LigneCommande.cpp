@@ -32,6 +32,7 @@ const QString Description = QStringLiteral(
     "  ohmaton-cli [options] VALUE...       several values, one result line each, as with -\n"
     "  ohmaton-cli [options] -              one value per line of standard input, one result per line\n"
     "  ohmaton-cli [options] --digits D1 D2 [D3] --multiplier M\n"
+    "                                       the significant digits and the multiplier item instead of a value\n"
     "  ohmaton-cli [options] --csv FILE     a bill of materials exported as CSV, one result per row\n"
     "\n"
     "A result line holds the value, the tolerance, the colours and the nearest E6 to E96 values, separated by tabs,\n"

@@ -4,12 +4,11 @@
 #include "TextesCli.h"
 
 #include "CibleMemoire.h"
+#include "EmplacementTraduction.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
-#include <filesystem>
 
 namespace ohmaton {
 
@@ -18,7 +17,7 @@ TextesCli chargeTextes(const QString& cheminTraduction)
     // The same texts as the window's, on the plain model of the window the translation runs on without one.
     CibleMemoire cible;
     if (QFileInfo(cheminTraduction).isFile()) {
-        ChargerTraduction(std::filesystem::path(QFile::encodeName(cheminTraduction).toStdString()), cible);
+        ChargerTraduction(cheminNatif(cheminTraduction), cible);
         // The window shows a failed translation in a message box; a terminal shows it on standard error.
         for (const std::string& message : cible.messagesAffiches)
             std::fprintf(stderr, "%s\n", message.c_str());

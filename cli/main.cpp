@@ -3,6 +3,7 @@
 
 #include "CodeCouleurs.h"
 #include "Descripteurs.h"
+#include "EmplacementTraduction.h"
 #include "LectureLignes.h"
 #include "LigneCommande.h"
 #include "ModeCms.h"
@@ -14,7 +15,6 @@
 #include "VerificationListe.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 
 #include <cerrno>
@@ -165,8 +165,7 @@ int main(int argc, char** argv)
     }
 
     const OptionsCli& options = analyse.options;
-    const TextesCli textes
-        = chargeTextes(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lang.omt")));
+    const TextesCli textes = chargeTextes(trouveTraduction(QCoreApplication::applicationDirPath()));
     const CodeCouleurs depart = etatDepart(options, textes);
     int statut = 0;
     if (options.marquage)

@@ -39,6 +39,9 @@ const ControleIntegre ControlesIntegres[] = {
     { "LabelCopyright",      "© 2002-2026 L'équipe Ohmaton", 56 },
     { "LabelSign",           "N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !", 56, 297 },
     { "TabSheetTraduction",  "Traduction" },
+    { "LabelDist",           "Ohmaton est un logiciel libre (GNU GPL, version 3 ou ultérieure) : vous pouvez "
+                             "l'utiliser, l'étudier, le modifier et le partager. Il est fourni sans aucune garantie.",
+                             56, 297 },
     { "LabelTrad0",          "......", 56 },
     { "LabelTrad1",          "......", 56 },
     { "LabelTrad2",          "......", 56 },

@@ -30,8 +30,9 @@ inline constexpr std::array<const char*, 10> TexteAide {
     "Le bouton Réduire place OHMATON dans la zone de notification, près de l'horloge. Double-cliquez sur son "
     "icône pour faire revenir la fenêtre.",
     "OHMATON s'obtient de deux façons : installé par son paquet, qui l'ajoute aussi au menu du bureau, ou sous "
-    "la forme d'un seul fichier programme, qui fonctionne depuis n'importe quel dossier sans installation. Un "
-    "fichier de traduction doit s'appeler \"lang.omt\" et se trouver dans le dossier de l'application.",
+    "la forme d'un seul fichier programme, qui fonctionne depuis n'importe quel dossier sans installation. Une "
+    "traduction est un fichier \"lang.omt\" : l'anglaise vient avec le paquet et sert quand le système est en "
+    "anglais ; un lang.omt placé dans ~/.config/ohmaton/, ou à côté du fichier programme, passe avant.",
     "Pour désinstaller OHMATON, retirez son paquet, ou supprimez le fichier programme et son fichier de langue : "
     "il n'écrit rien sur le disque ni dans la configuration du système.",
     "OHMATON est fourni tel quel, sans aucune garantie : vérifiez toujours vos composants avant de les souder.",

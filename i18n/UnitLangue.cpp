@@ -136,6 +136,7 @@ const Etape Etapes[] = {
     { Genre::TelQuel, "Sheet3", "Titre", "TabSheetAPropos" },
     { Genre::TelQuel, "Sheet3", "Copyright", "LabelCopyright" },
     { Genre::TelQuel, "Sheet3", "Signaler", "LabelSign" },
+    { Genre::TelQuel, "Sheet3", "Dist", "LabelDist" },
     { Genre::TelQuel, "Sheet4", "Titre", "TabSheetTraduction" },
     { Genre::TelQuel, "Sheet4", "T0", "LabelTrad0" },
     { Genre::TelQuel, "Sheet4", "T1", "LabelTrad1" },

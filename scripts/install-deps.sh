@@ -18,6 +18,7 @@ packages=(
     libgtest-dev locales
     xvfb trayer xdotool x11-utils dbus-daemon dbus-bin
     librsvg2-bin dpkg-dev desktop-file-utils appstream
+    help2man man-db lintian devscripts xz-utils at-spi2-core python3-dbus
     strace clang libclang-rt-14-dev
     libbenchmark-dev libxcb1-dev python3
     libcsv-dev

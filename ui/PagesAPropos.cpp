@@ -20,7 +20,7 @@ struct Element {
     const char* nom;
     Genre genre;
     QRect place; // a null size: the label sizes itself to its text
-    const char* texte; // nullptr: the built-in caption a translation file replaces
+    const char* texte; // nullptr: the built-in caption, which a translation file can replace
 };
 
 // clang-format off
@@ -36,8 +36,7 @@ constexpr Element PageAPropos[] = {
     { "LabelWeb",       Genre::LienWeb,    { 92, 106, 0, 0 },   AdresseWebProjet },
     { "Bevel2",         Genre::Regle,      { 56, 128, 297, 2 }, "" },
     { "LabelSign",      Genre::Paragraphe, { 56, 136, 297, 33 },  nullptr },
-    { "LabelDist",      Genre::Paragraphe, { 56, 168, 297, 65 },
-      "Ohmaton est gratuit : vous pouvez le copier et le donner librement, tel quel, sans le vendre." },
+    { "LabelDist",      Genre::Paragraphe, { 56, 168, 297, 65 },  nullptr },
 };
 
 constexpr Element PageTraduction[] = {

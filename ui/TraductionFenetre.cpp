@@ -5,11 +5,11 @@
 
 #include "BoiteMessage.h"
 #include "Controles.h"
+#include "EmplacementTraduction.h"
 #include "PageDifferee.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -243,9 +243,5 @@ void traduitFenetre(QWidget& fenetre, const QString& chemin, MessagesLangue& mes
     TextesAccessibles* accessibles)
 {
     CibleFenetre cible(fenetre, messages, noms, accessibles);
-#ifdef Q_OS_WIN
-    ChargerTraduction(std::filesystem::path(chemin.toStdWString()), cible);
-#else
-    ChargerTraduction(std::filesystem::path(QFile::encodeName(chemin).toStdString()), cible);
-#endif
+    ChargerTraduction(cheminNatif(chemin), cible);
 }

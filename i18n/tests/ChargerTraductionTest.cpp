@@ -201,7 +201,8 @@ TEST(ChargerTraduction, TraductionAnglaise)
         cles.emplace_back("Sheet1", cle);
     for (const char* cle : { "Titre", "NbPar", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10" })
         cles.emplace_back("Sheet2", cle);
-    cles.emplace_back("Sheet3", "Titre");
+    for (const char* cle : { "Titre", "Dist" })
+        cles.emplace_back("Sheet3", cle);
     for (const char* cle : { "Titre", "T0", "T1", "T2", "email1", "email", "web1", "web", "txt" })
         cles.emplace_back("Sheet4", cle);
     for (const char* cle : { "Reduire", "Quitter", "Annuler", "Afficher" })
@@ -219,6 +220,7 @@ TEST(ChargerTraduction, TraductionAnglaise)
     EXPECT_EQ(etat.at("TabSheetRes"), "Resistor");
     EXPECT_EQ(etat.at("GroupBoxValRech"), " Value wanted ");
     EXPECT_EQ(etat.at("Quitter1"), "&Quit");
+    EXPECT_EQ(etat.at("LabelDist").rfind("Ohmaton is free software", 0), 0u);
     EXPECT_EQ(etat.at("msgMaximum"), "99 M ohms maximum");
     EXPECT_EQ(cible.nomsCouleurs.NomsChiffres,
         (std::array<std::string, 10> {

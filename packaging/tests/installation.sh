@@ -35,7 +35,9 @@ attendus=$(
 usr/bin/ohmaton
 usr/bin/ohmaton-cli
 usr/share/applications/$id.desktop
-usr/share/doc/ohmaton/examples/en/lang.omt
+usr/share/doc/ohmaton/changelog.Debian.gz
+usr/share/doc/ohmaton/changelog.gz
+usr/share/doc/ohmaton/copyright
 usr/share/icons/hicolor/128x128/apps/$id.png
 usr/share/icons/hicolor/16x16/apps/$id.png
 usr/share/icons/hicolor/256x256/apps/$id.png
@@ -43,7 +45,11 @@ usr/share/icons/hicolor/32x32/apps/$id.png
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/64x64/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/lintian/overrides/ohmaton
+usr/share/man/man1/ohmaton-cli.1.gz
+usr/share/man/man1/ohmaton.1.gz
 usr/share/metainfo/$id.metainfo.xml
+usr/share/ohmaton/translations/en/lang.omt
 EOF
 )
 installes=$(cd "$racine" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)

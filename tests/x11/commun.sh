@@ -4,7 +4,7 @@
 # Shared by the tests that run the real program on an X server in memory (Xvfb). Source it after `set -uo pipefail`.
 # It gives: a temporary folder $temp and a list $pids of processes, both cleaned up on exit, newest first;
 # saute / echoue / etape for the test's outcome (exit 77 is CTest's "skipped"); attend to retry a check until a
-# deadline; demarre_xvfb; fenetre_visible to find the main window by its title.
+# deadline; demarre_xvfb; demarre_bus_session; fenetre_visible to find the main window by its title.
 
 readonly SAUTE=77
 readonly TITRE='^Ohmaton 1\.1$'
@@ -71,6 +71,18 @@ demarre_xvfb() {
     ecoute() { vivant "$pid_xvfb" && test -s "$temp/display"; }
     attend 10 ecoute || saute "Xvfb did not start: $(tail -n 3 "$temp/xvfb.log")"
     export DISPLAY=":$(cat "$temp/display")"
+}
+
+# A session bus of our own, as a desktop session has one; exports DBUS_SESSION_BUS_ADDRESS.
+demarre_bus_session() {
+    dbus-daemon --session --nofork --address="unix:path=$temp/bus" --print-address=3 3>"$temp/adresse" \
+        >"$temp/dbus.log" 2>&1 &
+    pid_bus=$!
+    pids+=("$pid_bus")
+    bus_pret() { vivant "$pid_bus" && test -s "$temp/adresse"; }
+    attend 10 bus_pret || saute "dbus-daemon did not start: $(tail -n 3 "$temp/dbus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$temp/adresse")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 fenetre_visible() {

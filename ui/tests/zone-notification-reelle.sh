@@ -74,14 +74,8 @@ if [ "$genre" = embarquee ]; then
     attend 10 trouve_panneau || saute "trayer did not start: $(tail -n 3 "$temp/trayer.log")"
     etape "trayer's panel is window $panneau"
 else
-    dbus-daemon --session --nofork --address="unix:path=$temp/bus" --print-address=3 3>"$temp/adresse" \
-        >"$temp/dbus.log" 2>&1 &
-    pid_bus=$!
-    pids+=($pid_bus)
-    bus_pret() { vivant "$pid_bus" && test -s "$temp/adresse"; }
-    attend 10 bus_pret || saute "dbus-daemon did not start: $(tail -n 3 "$temp/dbus.log")"
-    bus=$(head -n 1 "$temp/adresse")
-    export DBUS_SESSION_BUS_ADDRESS=$bus
+    demarre_bus_session
+    bus=$DBUS_SESSION_BUS_ADDRESS
     QT_QPA_PLATFORM=offscreen "$hote" >"$temp/items" 2>"$temp/hote.log" &
     pid_hote=$!
     pids+=($pid_hote)
