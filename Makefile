@@ -18,11 +18,13 @@ endif
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 ifneq ($(PRESET),sanitize)
 	$(MAKE) --no-print-directory test-sanitize
+	$(MAKE) --no-print-directory test-portability
 endif
 
 # The engine's digits on i386, Clang with libc++, double as the extended type and MinGW-w64 under Wine, held to
-# this build's (README.md, "Other platforms"). It builds only the engine, the translation unit and their tests.
-# Not yet part of `make test`: with double as the extended type, values typed with K or M still differ.
+# this build's (README.md, "Other platforms"). It installs its compilers and Wine (install-deps.sh --portabilite)
+# and builds only the engine, the translation unit and their tests: about a third of `make test`'s time, which it
+# is part of.
 test-portability: configure
 	scripts/test-portability.sh $(BUILD_DIR)
 

@@ -62,7 +62,7 @@ void ajouteCle(std::string& sortie, std::string_view cle)
 
 // A JSON number: 15 significant digits, the general format's, which JSON reads as it stands ("4465", "0.09",
 // "1E-5").
-void ajouteNombreJson(std::string& sortie, long double x)
+void ajouteNombreJson(std::string& sortie, Etendu x)
 {
     sortie += FormatGeneral(x, '.');
 }

@@ -3,6 +3,7 @@
 
 #include "ValeurCli.h"
 
+#include "Etendu.h"
 #include "FormatValeur.h"
 #include "LectureSaisie.h"
 #include "SeriesNormalisees.h"
@@ -19,7 +20,7 @@ namespace {
 
 // A value above 0 as mantisse x 10^exposant, 100 <= mantisse < 1000: the form of the tables' entries.
 struct Decomposition {
-    long double mantisse;
+    Etendu mantisse;
     int exposant;
 };
 
@@ -34,15 +35,15 @@ Decomposition decompose(double ohms)
         d.mantisse *= 10;
     // A value read from a text such as "0,105" is the double nearest to it, a hair off the decimal number: rounded
     // to nine decimals, the mantissa is the number written, and a tie between two entries is a tie.
-    d.mantisse = std::round(d.mantisse * 1e9L) / 1e9L;
+    d.mantisse = std::round(d.mantisse * Etendu { 1e9 }) / Etendu { 1e9 };
     return d;
 }
 
 // The entry of a table nearest to a mantissa; exactly midway, the upper one, as the window's nearest values.
-int plusProche(std::span<const int> serie, long double mantisse)
+int plusProche(std::span<const int> serie, Etendu mantisse)
 {
-    const auto superieur = std::lower_bound(serie.begin(), serie.end(), mantisse,
-        [](int entree, long double m) { return static_cast<long double>(entree) < m; });
+    const auto superieur = std::lower_bound(
+        serie.begin(), serie.end(), mantisse, [](int entree, Etendu m) { return static_cast<Etendu>(entree) < m; });
     if (superieur == serie.end())
         return serie.back();
     if (superieur != serie.begin() && mantisse - *(superieur - 1) < *superieur - mantisse)
@@ -85,7 +86,7 @@ unsigned seriesDe(double ohms)
     if (!(ohms > 0))
         return 0;
     // The mantissa is rounded to nine decimals: a member's is a whole entry.
-    const long double mantisse = decompose(ohms).mantisse;
+    const Etendu mantisse = decompose(ohms).mantisse;
     if (mantisse != std::floor(mantisse))
         return 0;
     return entreesDes()[static_cast<size_t>(mantisse)];
@@ -97,7 +98,7 @@ std::optional<std::string> horsSerie(double ohms, SerieIec serie, char separateu
         return std::nullopt;
     const Decomposition d = decompose(ohms);
     const int membre = plusProche(TableSerie(serie), d.mantisse);
-    const long double proche = membre * std::pow(10.0L, d.exposant);
+    const Etendu proche = membre * std::pow(Etendu { 10 }, d.exposant);
     return FormatValeur(ohms, separateur) + " is not an " + std::string(NomSerie(serie)) + " value; the nearest is "
         + FormatValeur(proche, separateur);
 }

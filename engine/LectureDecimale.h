@@ -4,13 +4,14 @@
 
 #include "Etendu.h"
 
-#include <charconv>
+#include <string_view>
+#include <system_error>
 
 namespace ohmaton {
 
-// std::from_chars for the extended type, in the general format ("12.5", "1e-3"; '.' is the only separator), on
-// every standard library: libc++ has no floating-point overload. Rounds correctly to nearest and never consults
-// the C library's locale.
-std::from_chars_result LitDecimal(const char* debut, const char* fin, Etendu& valeur);
+// The number `chiffres` x 10^exposant in the extended type, rounded correctly to nearest, on every standard library:
+// `chiffres` holds decimal digits only, at least one. Beyond the type's range either way the result is
+// result_out_of_range and `valeur` is left alone; a subnormal result is a value.
+std::errc LitDecimal(std::string_view chiffres, long long exposant, Etendu& valeur);
 
 } // namespace ohmaton

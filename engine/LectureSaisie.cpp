@@ -31,28 +31,6 @@ std::string_view chiffres(std::string_view texte, size_t& pos)
     return texte.substr(debut, pos - debut);
 }
 
-// Roughly the decimal exponent of a number written as "ddd.ddde[+-]ddd": enough to tell a number too large
-// for any floating type from one too small, which is all it is asked.
-long long grandeurDecimale(std::string_view nombre)
-{
-    const size_t e = nombre.find('e');
-    long long exposant = 0;
-    if (e != std::string_view::npos) {
-        const bool negatif = nombre[e + 1] == '-';
-        for (char c : nombre.substr(e + 1))
-            if (estChiffre(c) && exposant < 1000000000000000) // beyond any length of text, so the sign holds
-                exposant = exposant * 10 + (c - '0');
-        if (negatif)
-            exposant = -exposant;
-    }
-    const std::string_view mantisse = nombre.substr(0, e);
-    const size_t premier = mantisse.find_first_of("123456789");
-    if (premier == std::string_view::npos)
-        return 0;
-    const size_t point = std::min(mantisse.find('.'), mantisse.size());
-    return exposant + static_cast<long long>(point) - static_cast<long long>(premier) - (premier > point ? 0 : 1);
-}
-
 // Whether a number rounds to a finite double: everything below the midpoint between the largest double and
 // 2^1024 does (the midpoint itself rounds to the even neighbour, which is infinity).
 bool tientDansUnDouble(Etendu x)
@@ -264,21 +242,19 @@ void colleMultiplicateur(std::string& texte, char separateur)
         texte.erase(finNombre, fin - 1 - finNombre);
 }
 
-// The number of a text of the K and M rules once its letter is dealt with, times the letter's factor.
-std::optional<double> enOhms(std::string_view nombreEcrit, Etendu facteur, char separateur)
+// The number of a text of the K and M rules once its letter is dealt with, times the power of ten the letter
+// stands for.
+std::optional<double> enOhms(std::string_view nombreEcrit, int puissanceDix, char separateur)
 {
-    const auto nombre = LitNombre(nombreEcrit, separateur);
-    if (!nombre)
+    const auto ohms = LitNombre(nombreEcrit, separateur, puissanceDix);
+    if (!ohms)
         return std::nullopt;
-    const Etendu ohms = *nombre * facteur;
-    if (!tientDansUnDouble(ohms))
-        return std::nullopt;
-    const double valeur = static_cast<double>(ohms);
+    const double valeur = static_cast<double>(*ohms);
     // '1E-400' is no more zero than '1E-5' is: a value that vanishes in a double stays the smallest one of its
     // sign, which the minimum check refuses instead of showing it as 0 ohm.
-    if (valeur == 0 && ohms != 0)
-        return std::signbit(ohms) ? -std::numeric_limits<double>::denorm_min()
-                                  : std::numeric_limits<double>::denorm_min();
+    if (valeur == 0 && *ohms != 0)
+        return std::signbit(*ohms) ? -std::numeric_limits<double>::denorm_min()
+                                   : std::numeric_limits<double>::denorm_min();
     return valeur;
 }
 
@@ -411,7 +387,7 @@ SaisieLue LitSaisie(std::string_view saisie, char separateur)
     return refus(extrait(texte));
 }
 
-std::optional<Etendu> LitNombre(std::string_view texte, char separateur)
+std::optional<Etendu> LitNombre(std::string_view texte, char separateur, int puissanceDix)
 {
     texte = texte.substr(0, texte.find('\0'));
     size_t pos = 0;
@@ -423,24 +399,29 @@ std::optional<Etendu> LitNombre(std::string_view texte, char separateur)
     if (pos == texte.size())
         return std::nullopt; // "" and "+" are not numbers, though "," is
 
-    // The grammar is checked here; the digits it accepted are then converted by LitDecimal, which rounds
-    // correctly and, unlike strtod, never looks at the C library's locale.
-    std::string normalise(chiffres(texte, pos));
+    // The grammar is checked here, and the number becomes digits times a power of ten, which LitDecimal converts
+    // with one rounding: the point and a K or M only change that power ("1,005" K is 1005 x 10^0). A product after
+    // the reading would round a second time, which a double, unlike long double, shows in the last digit.
+    std::string significatifs(chiffres(texte, pos));
+    long long exposant = puissanceDix;
     if (pos < texte.size() && texte[pos] == separateur) {
         ++pos;
-        normalise += '.';
-        normalise += chiffres(texte, pos);
+        const std::string_view decimales = chiffres(texte, pos);
+        significatifs += decimales;
+        exposant -= static_cast<long long>(decimales.size());
     }
-    if (normalise.empty() || normalise == ".")
-        normalise = "0";
+    if (significatifs.empty())
+        significatifs += '0'; // "," is 0
     if (pos < texte.size() && (texte[pos] == 'E' || texte[pos] == 'e')) {
         ++pos;
-        std::string exposant;
+        const bool versLeBas = pos < texte.size() && texte[pos] == '-';
         if (pos < texte.size() && (texte[pos] == '+' || texte[pos] == '-'))
-            exposant += texte[pos++];
-        const auto chiffresExposant = chiffres(texte, pos);
-        if (!chiffresExposant.empty())
-            normalise += 'e' + exposant + std::string(chiffresExposant);
+            ++pos;
+        long long ecrit = 0;
+        for (const char c : chiffres(texte, pos))
+            if (ecrit < 1000000000000000) // beyond any length of text: the number is out of range all the same
+                ecrit = ecrit * 10 + (c - '0');
+        exposant += versLeBas ? -ecrit : ecrit;
     }
     while (pos < texte.size() && texte[pos] == ' ')
         ++pos;
@@ -448,14 +429,16 @@ std::optional<Etendu> LitNombre(std::string_view texte, char separateur)
         return std::nullopt;
 
     Etendu valeur = 0;
-    const auto [fin, erreur] = LitDecimal(normalise.data(), normalise.data() + normalise.size(), valeur);
+    const std::errc erreur = LitDecimal(significatifs, exposant, valeur);
     if (erreur == std::errc::result_out_of_range) {
         // Too large to hold is an error. Too small is not, but neither is it zero: it keeps its sign and the
-        // smallest magnitude there is, so that the minimum check refuses it like any other tiny value.
-        if (grandeurDecimale(normalise) >= 0)
+        // smallest magnitude there is, so that the minimum check refuses it like any other tiny value. The power of
+        // ten of its first significant digit tells which.
+        const auto longueur = static_cast<long long>(significatifs.size() - significatifs.find_first_not_of('0'));
+        if (exposant + longueur > 0)
             return std::nullopt;
         valeur = std::numeric_limits<Etendu>::denorm_min();
-    } else if (erreur != std::errc {} || fin != normalise.data() + normalise.size() || !tientDansUnDouble(valeur)) {
+    } else if (erreur != std::errc {} || !tientDansUnDouble(valeur)) {
         return std::nullopt;
     }
     return negatif ? -valeur : valeur;
@@ -472,15 +455,15 @@ std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
 
     const size_t lettre = k != std::string_view::npos ? k : m;
     if (lettre == std::string_view::npos)
-        return enOhms(texte, 1, separateur);
-    const Etendu facteur = k != std::string_view::npos ? 1e3L : 1e6L;
+        return enOhms(texte, 0, separateur);
+    const int puissanceDix = k != std::string_view::npos ? 3 : 6;
     // The letter stands for the separator ("4K7"); when the text has a separator already, anywhere, the letter ends
     // the number instead ("4,7K" reads 4,7; "K,5" reads nothing).
     if (aSeparateur)
-        return enOhms(texte.substr(0, lettre), facteur, separateur);
+        return enOhms(texte.substr(0, lettre), puissanceDix, separateur);
     std::string lettreRemplacee(texte);
     lettreRemplacee[lettre] = separateur;
-    return enOhms(lettreRemplacee, facteur, separateur);
+    return enOhms(lettreRemplacee, puissanceDix, separateur);
 }
 
 Message CodeCouleurs::AppliqueSaisie(std::string_view texte)

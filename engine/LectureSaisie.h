@@ -47,8 +47,8 @@ std::string NommeCaractere(std::string_view caractere);
 // separator (digits may be missing on either side), an optional exponent E/e with optional sign and digits,
 // blanks, and nothing else. The text ends at its first NUL. Returns nothing when the text is not such a
 // number or lies beyond the range of a double; a number too small for any floating type is not zero but the
-// smallest one of its sign.
-std::optional<Etendu> LitNombre(std::string_view texte, char separateur);
+// smallest one of its sign. With `puissanceDix` (0 or more), the number is read times that power of ten, rounded once.
+std::optional<Etendu> LitNombre(std::string_view texte, char separateur, int puissanceDix = 0);
 
 // The K and M rules over a text already mapped: "4,7K", "4K7", "12300", "2M2"; an empty text is 0. Returns nothing
 // when it is invalid. A value that vanishes in a double comes back as the smallest double of its sign, not as 0.

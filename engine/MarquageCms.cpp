@@ -40,10 +40,10 @@ bool estChiffre(char c)
 }
 
 // mantisse x 10^puissance, rounded once: a division by the exact power for a negative one, so that 499 x 10^-1
-// is the long double nearest to 49,9, as the calculator's typed 49,9 is.
-long double valeur(long mantisse, int puissance)
+// is the extended number nearest to 49,9, as the calculator's typed 49,9 is.
+Etendu valeur(long mantisse, int puissance)
 {
-    long double dix = 1;
+    Etendu dix = 1;
     for (int i = 0; i < std::abs(puissance); ++i)
         dix *= 10;
     return puissance < 0 ? mantisse / dix : mantisse * dix;
@@ -68,7 +68,7 @@ int toleranceUsuelle(int chiffresSignificatifs)
 void lis(DecodageMarquage& d)
 {
     const std::string& code = d.code;
-    const auto lecture = [&d](CodageMarquage codage, long double ohms, int chiffres) {
+    const auto lecture = [&d](CodageMarquage codage, Etendu ohms, int chiffres) {
         d.lectures.push_back({ codage, ohms, chiffres, toleranceUsuelle(chiffres) });
     };
     if (code == "0" || code == "000" || code == "0000") {
@@ -182,7 +182,7 @@ DecodageMarquage DecodeMarquage(std::string_view texte)
     return d;
 }
 
-MarquagesValeur MarquagesDe(long double ohms)
+MarquagesValeur MarquagesDe(Etendu ohms)
 {
     MarquagesValeur m;
     if (ohms == 0) {

@@ -24,7 +24,7 @@ inline constexpr int NombreCodages = 6;
 // One way of reading a marking.
 struct LectureMarquage {
     CodageMarquage codage;
-    long double ohms;
+    Etendu ohms;
     int chiffresSignificatifs; // what the scheme prints, 2 or 3 (the calculator's 4 or 5 bands); 0 for a jumper
     int tolerance; // the item of ElementsTolerance the scheme usually means, or SansSelection for a jumper
 };
@@ -55,7 +55,7 @@ struct MarquagesValeur {
     std::string eia96; // "01C", "68X": the first letter of a pair that means the same multiplier
     std::string eia96Aussi; // the same with the pair's other letter ("68S"), which decodes too; empty if none
 };
-MarquagesValeur MarquagesDe(long double ohms);
+MarquagesValeur MarquagesDe(Etendu ohms);
 
 // Whether the calculator page can show a reading: Message::Aucun, or the message that refuses it. A reading of
 // 0 ohm is below the minimum: the calculator's 0 is its empty state, not a part one could fit.

@@ -107,8 +107,8 @@ std::optional<Voisinage> CodeCouleurs::VoisinageNormalise(SerieIec serie) const
     // The table holds one decade closed by the next one's first entry (1000): below its first entry lies the
     // previous decade's last, above that closing entry the next decade's second.
     const size_t fin = table.size() - 1;
-    const Etendu dessous = i > 0 ? table[i - 1] : table[fin - 1] / 10.0L;
-    const Etendu dessus = i < fin ? table[i + 1] : table[1] * 10.0L;
+    const Etendu dessous = i > 0 ? table[i - 1] : table[fin - 1] / Etendu { 10 };
+    const Etendu dessus = i < fin ? table[i + 1] : table[1] * Etendu { 10 };
     // The entry and the digits carry the same multiplier and scaling, so the deviation is the entry's from the
     // digits, exact where they are equal.
     return Voisinage { normalisee.valeur(entree), normalisee.valeur(dessous), normalisee.valeur(dessus),

@@ -9,7 +9,42 @@
 # Usage: scripts/test-portability.sh [REFERENCE-BUILD-DIR [CONFIGURATION...]]
 #   REFERENCE-BUILD-DIR: an x86-64 GCC build, configured (default build/default);
 #   CONFIGURATION: i386, libcxx, double or mingw (default all four).
+#        scripts/test-portability.sh --compare NAME REFERENCE-TABLE TABLE
+#   compares one table with the reference's alone and prints its line (the step the matrix's own test feeds).
 set -uo pipefail
+
+ligne() { printf '%-42s %s\n' "$1:" "$2"; }
+
+# Holds a configuration's table to the reference's and prints its line, then the first differing texts of both,
+# each with its line number; $1 the configuration, $2 and $3 the two tables, $4 what the line says first (its
+# tests). Fails when one text differs, or one is missing or added.
+compare() {
+    local nom=$1 reference=$2 table=$3 avant=${4:-} textes rapport
+    textes=$(wc -l <"$reference")
+    if cmp -s "$reference" "$table"; then
+        ligne "$nom" "${avant:+$avant, }$textes texts identical to the reference"
+        return 0
+    fi
+    # One pass over diff's output, which holds only the differences: how many on each side, then the first three.
+    rapport=$(diff --unchanged-line-format= --old-line-format="<%dn%c'\011'%L" --new-line-format=">%dn%c'\011'%L" \
+        "$reference" "$table" | awk -F '\t' -v nom="$nom" '
+            { n = ++compte[substr($1, 1, 1)] }
+            n <= 3 { premieres[++montrees] = sprintf("    line %s, %s: %s", substr($1, 2),
+                substr($1, 1, 1) == "<" ? "reference" : nom, substr($0, length($1) + 2)) }
+            END {
+                print (compte["<"] > compte[">"] ? compte["<"] : compte[">"]) + 0
+                for (i = 1; i <= montrees; ++i) print premieres[i]
+            }')
+    ligne "$nom" "${avant:+$avant; }FAILED: ${rapport%%$'\n'*} of $textes texts differ from the reference"
+    [ "$rapport" = "${rapport#*$'\n'}" ] || printf '%s\n' "${rapport#*$'\n'}"
+    return 1
+}
+
+if [ "${1:-}" = --compare ]; then
+    [ $# -eq 4 ] || { echo "usage: $0 --compare NAME REFERENCE-TABLE TABLE" >&2; exit 2; }
+    compare "$2" "$3" "$4"
+    exit
+fi
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
 reference=$(cd "${1:-$racine/build/default}" && pwd) || exit 1
@@ -22,36 +57,39 @@ mkdir -p "$dossier"
 "$racine/scripts/install-deps.sh" --portabilite || exit 1
 
 echec=0
-ligne() { printf '%-42s %s\n' "$1:" "$2"; }
 
 # Runs one configuration's tests and table and prints its line; $1 its label, $2 its build dir, the rest the
-# emulator if any. The table is compared even when a test failed: the line tells both.
+# emulator if any. The two test programs run beside the writing of the table, each with its own log: under an
+# emulator each takes minutes. The table is compared even when a test failed: the line tells both.
 verifie() {
-    local nom=$1 build=$2 table=$dossier/table-$(basename "$2").txt journal=$dossier/$(basename "$2").log
+    local nom=$1 build=$2 base statut=0 suffixe= test textes ecrite tests="tests passed" echoues=()
+    base=$(basename "$2")
     shift 2
-    local lance=("$@") tests="tests passed" textes statut=0 suffixe=
+    local lance=("$@") table=$dossier/table-$base.txt journal=$dossier/$base.log
+    local -A processus=()
     [ -e "$build/bin/ohmaton-table-textes.exe" ] && suffixe=.exe # a Windows build's programs
     for test in engine_tests i18n_tests; do
-        if ! (cd "$build" && env LOCPATH="$build/locale" "${lance[@]}" "bin/$test$suffixe" --gtest_brief=1) >>"$journal" 2>&1; then
-            tests="FAILED: $test (see $journal)"
-            statut=1
-        fi
+        (cd "$build" && exec env LOCPATH="$build/locale" "${lance[@]}" "bin/$test$suffixe" --gtest_brief=1) \
+            >"$dossier/$base-$test.log" 2>&1 &
+        processus[$test]=$!
     done
-    if ! textes=$(cd "$build" && "${lance[@]}" "bin/ohmaton-table-textes$suffixe" "$table" 2>>"$journal" | tr -d '\r') \
-        || [ -z "$textes" ]; then
+    textes=$(cd "$build" && "${lance[@]}" "bin/ohmaton-table-textes$suffixe" "$table" 2>>"$journal" | tr -d '\r')
+    ecrite=$?
+    for test in engine_tests i18n_tests; do
+        wait "${processus[$test]}" || echoues+=("$test")
+    done
+    if [ ${#echoues[@]} -gt 0 ]; then
+        tests="FAILED: ${echoues[*]} (see $dossier/$base-*.log)"
+        statut=1
+    fi
+    if [ $ecrite -ne 0 ] || [ -z "$textes" ]; then
         ligne "$nom" "$tests; FAILED: the table could not be written (see $journal)"
         return 1
     fi
     if [ "$table" = "$dossier/table-reference.txt" ]; then
         ligne "$nom" "$tests, $textes texts written as the reference"
-    elif cmp -s "$table" "$dossier/table-reference.txt"; then
-        ligne "$nom" "$tests, $textes texts identical to the reference"
     else
-        local differents
-        differents=$(diff "$dossier/table-reference.txt" "$table" | grep -c '^>')
-        ligne "$nom" "$tests; FAILED: $differents of $textes texts differ from the reference"
-        diff "$dossier/table-reference.txt" "$table" | head -n 6 | sed 's/^/    /'
-        statut=1
+        compare "$nom" "$dossier/table-reference.txt" "$table" "$tests" || statut=1
     fi
     return $statut
 }
@@ -84,6 +122,8 @@ for configuration in i386:"i386, GCC -m32" libcxx:"Clang, libc++" double:"extend
     wine=$(sed -n 's/^OHMATON_WINE64:FILEPATH=//p' "$build/CMakeCache.txt")
     if [ -n "$wine" ]; then
         lance=(env WINEPREFIX="$build/wine" WINEDEBUG=-all "$wine")
+        # The prefix made before the three programs start together, which would each begin making it.
+        "${lance[@]}" wineboot --init >>"$dossier/$preset.log" 2>&1
     elif [ -e "$build/bin/ohmaton-table-textes" ] && { "$build/bin/ohmaton-table-textes" >/dev/null 2>&1; [ $? -eq 126 ]; }; then
         if [ "$preset" != portabilite-i386 ] || ! "$racine/scripts/install-deps.sh" qemu-user >>"$dossier/$preset.log" 2>&1; then
             ligne "$nom" "FAILED: its programs cannot run here"

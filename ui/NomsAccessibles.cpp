@@ -136,7 +136,7 @@ void TForm1::nommeControles()
         return nomAccessible(m_accessibles, legende, contenu);
     };
     const char separateur = m_code.separateur();
-    const auto valeur = [separateur](long double ohms) { return texte(FormatValeur(ohms, separateur)); };
+    const auto valeur = [separateur](Etendu ohms) { return texte(FormatValeur(ohms, separateur)); };
 
     // A band list: its caption, then its entry with the entry's colour.
     const auto entree = [](const QComboBox* liste) {

@@ -182,7 +182,7 @@ void PageCms::showEvent(QShowEvent* evenement)
     QWidget::showEvent(evenement);
 }
 
-QString PageCms::texteValeur(long double ohms) const
+QString PageCms::texteValeur(Etendu ohms) const
 {
     return texte(FormatValeur(ohms, m_code.separateur()));
 }

@@ -57,7 +57,7 @@ private:
     void BoutonLireMarquageClick();
     void afficheLectures();
     void afficheMarquagesValeur();
-    QString texteValeur(long double ohms) const;
+    QString texteValeur(ohmaton::Etendu ohms) const;
 
     const ohmaton::CodeCouleurs& m_code;
     const ohmaton::MessagesLangue& m_messages;

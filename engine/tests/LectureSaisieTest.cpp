@@ -266,6 +266,37 @@ TEST(LitValeurSaisie, ReadsTheNotationsOfTheSearchField)
     EXPECT_EQ(LitValeurSaisie("4,7K", '.'), std::nullopt); // the K becomes the separator: "4,7."
 }
 
+// K and M move the point before the one rounding: a product after the reading rounds twice, which a double (the
+// extended type of MSVC and Apple arm64) shows in the last digit, and the minimum check then sees 0,099999...
+TEST(LitValeurSaisie, RoundsATextWithItsLetterOnceAsTheNumberItWrites)
+{
+    const struct {
+        std::string texte;
+        std::optional<double> attendu;
+    } cas[] = {
+        { "0,0000001M", 0.1 },
+        { "0M0000001", 0.1 },
+        { "0K0001045", 0.1045 },
+        { "0,0001135K", 0.1135 },
+        { "1K005", 1005 },
+        { "0,1005K", 100.5 },
+        { ",5M", 500000 },
+        { "000K0", 0 },
+        { "4,7E-3K", 4.7 },
+        { "1,5E-9M", 0.0015 },
+        { "1E-400M", std::nullopt },
+        { "1,7976931348623158E305K", std::numeric_limits<double>::max() },
+        { "1,7976931348623159E302M", std::nullopt },
+        { "1,5E-99999K", PlusPetit },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(LitValeurSaisie(c.texte, ','), c.attendu);
+    }
+    EXPECT_EQ(LitNombre("1,005", ',', 3), Etendu { 1005 });
+    EXPECT_EQ(LitNombre("-0,0123E2", ',', 6), Etendu { -1230000 });
+}
+
 TEST(LitNombre, AcceptsItsOwnGrammarAndNothingElse)
 {
     const struct {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace ohmaton;
@@ -44,10 +45,14 @@ std::vector<Lu> lectures(const DecodageMarquage& d)
 constexpr int CinqPourCent = 1;
 constexpr int UnPourCent = 2;
 
-// The long double nearest to m x 10^p, read by the C library from its decimal text.
-long double exact(int mantisse, int puissance)
+// The extended number nearest to m x 10^p, read by the C library's reader of that type from its decimal text.
+Etendu exact(int mantisse, int puissance)
 {
-    return std::stold(std::to_string(mantisse) + "e" + std::to_string(puissance));
+    const std::string texte = std::to_string(mantisse) + "e" + std::to_string(puissance);
+    if constexpr (std::is_same_v<Etendu, double>)
+        return std::stod(texte);
+    else
+        return std::stold(texte);
 }
 
 } // namespace
