@@ -163,6 +163,11 @@ void ecritGeneral(std::string& texte, Etendu x, char separateur)
         texte += '0'; // negative zero too
         return;
     }
+    // The digits below are for finite values only: a text for the others rather than reading past them.
+    if (!std::isfinite(x)) {
+        texte += std::isnan(x) ? "NAN" : std::signbit(x) ? "-INF" : "INF";
+        return;
+    }
     const Decimal d = decompose(x);
     const auto n = static_cast<size_t>(d.n);
     if (std::signbit(x))

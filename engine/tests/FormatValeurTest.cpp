@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ TEST(FormatGeneral, RoundsHalfUpOnTheSixteenthDigitAndSwitchesToScientificOutsid
         { 0.1234567890123454L, "0,123456789012345" },
         { 9.9999999999999996L, "10" }, // the carry runs through every digit
         { -2.5L, "-2,5" },
+        { std::numeric_limits<Etendu>::infinity(), "INF" }, // no digits to read: a word, never past the buffer
+        { -std::numeric_limits<Etendu>::infinity(), "-INF" },
+        { std::numeric_limits<Etendu>::quiet_NaN(), "NAN" },
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.attendu);
