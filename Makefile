@@ -18,13 +18,12 @@ endif
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 ifneq ($(PRESET),sanitize)
 	$(MAKE) --no-print-directory test-sanitize
-	$(MAKE) --no-print-directory test-portability
 endif
 
 # The engine's digits on i386, Clang with libc++, double as the extended type and MinGW-w64 under Wine, held to
 # this build's (README.md, "Other platforms"). It installs its compilers and Wine (install-deps.sh --portabilite)
-# and builds only the engine, the translation unit and their tests: about a third of `make test`'s time, which it
-# is part of.
+# and builds only the engine, the translation unit and their tests. Its 13 minutes would take `make test` well past
+# 25 on a 2-core machine, so it runs on its own; `make test` keeps its comparison step's test (tests/portabilite).
 test-portability: configure
 	scripts/test-portability.sh $(BUILD_DIR)
 
