@@ -78,12 +78,7 @@ void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, co
         sortie += '}';
     }
     sortie += "], ";
-    ajouteCle(sortie, "message");
-    if (message)
-        ajouteChaineJson(sortie, *message);
-    else
-        sortie += "null";
-    sortie += "}\n";
+    ajouteFinJson(sortie, message);
 }
 
 // One target: its results appended to `sortie`, or its message when refused (returned, for standard error).

@@ -89,12 +89,7 @@ void ajouteLecturesJson(std::string& sortie, const DecodageMarquage& decodage, c
         sortie += '}';
     }
     sortie += "], ";
-    ajouteCle(sortie, "message");
-    if (const auto texte = message(decodage, textes))
-        ajouteChaineJson(sortie, *texte);
-    else
-        sortie += "null";
-    sortie += "}\n";
+    ajouteFinJson(sortie, message(decodage, textes));
 }
 
 void ajouteResultat(std::string& sortie, const DecodageMarquage& decodage, const OptionsCli& options,

@@ -271,6 +271,11 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
         }
     sortie += "], ";
 
+    ajouteFinJson(sortie, message);
+}
+
+void ajouteFinJson(std::string& sortie, std::optional<std::string_view> message)
+{
     ajouteCle(sortie, "message");
     if (message)
         ajouteChaineJson(sortie, *message);

@@ -48,5 +48,7 @@ void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& comp
 void ajouteChaineJson(std::string& sortie, std::string_view texte);
 void ajouteCle(std::string& sortie, std::string_view cle);
 void ajouteNombreJson(std::string& sortie, long double x);
+// The last key of every JSON result, its message or null, then the end of the object and of its line.
+void ajouteFinJson(std::string& sortie, std::optional<std::string_view> message);
 
 } // namespace ohmaton
