@@ -14,6 +14,7 @@ test: build
 	ctest --preset $(PRESET)
 ifeq ($(PRESET),default)
 	ctest --preset paquet -L deb
+	$(MAKE) --no-print-directory test-portability
 endif
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 ifneq ($(PRESET),sanitize)
@@ -22,8 +23,8 @@ endif
 
 # The engine's digits on i386, Clang with libc++, double as the extended type and MinGW-w64 under Wine, held to
 # this build's (README.md, "Other platforms"). It installs its compilers and Wine (install-deps.sh --portabilite)
-# and builds only the engine, the translation unit and their tests. Its 13 minutes would take `make test` well past
-# 25 on a 2-core machine, so it runs on its own; `make test` keeps its comparison step's test (tests/portabilite).
+# and builds only the engine, the translation unit and their tests: about 6 minutes of the 26 `make test` takes from
+# a fresh clone on a 2-core machine.
 test-portability: configure
 	scripts/test-portability.sh $(BUILD_DIR)
 
