@@ -6,8 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace ohmaton {
 
@@ -15,17 +16,47 @@ namespace {
 
 const QString NomFichier = QStringLiteral("lang.omt");
 
+// Whether texte holds minimum to maximum characters, each an ASCII letter, or also an ASCII digit or one of autres.
+bool composeDe(QStringView texte, qsizetype minimum, qsizetype maximum, bool chiffres, QLatin1String autres = {})
+{
+    const auto permis = [&](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')
+            || (chiffres && ((c >= u'0' && c <= u'9') || autres.contains(c)));
+    };
+    return texte.size() >= minimum && texte.size() <= maximum && std::all_of(texte.begin(), texte.end(), permis);
+}
+
+// Cuts reste at the first marker and returns what followed, marker first; empty when reste has no marker.
+QString detache(QString& reste, QChar marqueur)
+{
+    const qsizetype position = reste.indexOf(marqueur);
+    if (position < 0)
+        return {};
+    QString partie = reste.sliced(position);
+    reste.truncate(position);
+    return partie;
+}
+
+// Whether an optional part is absent, or its marker then 1 to maximum letters, digits and characters of autres.
+bool partieValide(const QString& partie, qsizetype minimum, qsizetype maximum, QLatin1String autres = {})
+{
+    return partie.isEmpty() || composeDe(QStringView(partie).sliced(1), minimum, maximum, true, autres);
+}
+
 } // namespace
 
 QStringList languesDuLocale(const QString& locale)
 {
-    // language[_territory][.codeset][@modifier]; letters and digits only in the parts that name a folder.
-    static const QRegularExpression nomLocale(
-        QStringLiteral("^([A-Za-z]{2,8})(_[A-Za-z0-9]{2,3})?(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9_-]+)?$"));
-    const QRegularExpressionMatch m = nomLocale.match(locale);
-    if (!m.hasMatch() || m.captured(1) == QLatin1String("C") || m.captured(1) == QLatin1String("POSIX"))
+    // language[_territory][.codeset][@modifier]; letters and digits only in the parts that name a folder. Read by
+    // hand: a regular expression would load and compile PCRE2 at every start-up, for 340 KiB more memory.
+    QString langue = locale;
+    const QString variante = detache(langue, u'@');
+    const QString codeset = detache(langue, u'.');
+    const QString territoire = detache(langue, u'_');
+    const QLatin1String symboles("_-");
+    if (!composeDe(langue, 2, 8, false) || langue == QLatin1String("POSIX") || !partieValide(territoire, 2, 3)
+        || !partieValide(codeset, 1, 64, symboles) || !partieValide(variante, 1, 64, symboles))
         return {};
-    const QString langue = m.captured(1), territoire = m.captured(2), variante = m.captured(4);
     QStringList langues;
     if (!variante.isEmpty()) {
         if (!territoire.isEmpty())

@@ -57,6 +57,10 @@ private slots:
         QTest::newRow("slash in the modifier") << "en@/tmp" << QStringList();
         QTest::newRow("absolute path") << "/tmp/en" << QStringList();
         QTest::newRow("blank") << "en US" << QStringList();
+        QTest::newRow("marker with nothing after it") << "en_.UTF-8" << QStringList();
+        QTest::newRow("modifier before the codeset") << "de_DE@euro.UTF-8" << QStringList();
+        QTest::newRow("digit in the language") << "e1_US" << QStringList();
+        QTest::newRow("non-ASCII letter") << "fr_FR@\u00e9" << QStringList();
     }
     void languesDuLocale()
     {
