@@ -23,7 +23,7 @@ endif
 
 # The engine's digits on i386, Clang with libc++, double as the extended type and MinGW-w64 under Wine, held to
 # this build's (README.md, "Other platforms"). It installs its compilers and Wine (install-deps.sh --portabilite)
-# and builds only the engine, the translation unit and their tests: about 6 minutes of the 26 `make test` takes from
+# and builds only the engine, the translation unit and their tests: about 6 minutes of the 27 `make test` takes from
 # a fresh clone on a 2-core machine.
 test-portability: configure
 	scripts/test-portability.sh $(BUILD_DIR)
