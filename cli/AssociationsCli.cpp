@@ -41,12 +41,8 @@ void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, co
     std::optional<std::string_view> message, char separateur)
 {
     sortie += '{';
-    ajouteCle(sortie, "target");
-    ajouteChaineJson(sortie, cible);
-    sortie += ", ";
-    ajouteCle(sortie, "series");
-    ajouteChaineJson(sortie, NomSerie(serie));
-    sortie += ", ";
+    ajouteChampJson(sortie, "target", cible);
+    ajouteChampJson(sortie, "series", NomSerie(serie));
     ajouteCle(sortie, "results");
     sortie += '[';
     for (size_t i = 0; i < resultats.size(); ++i) {
@@ -55,9 +51,7 @@ void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, co
         ajouteCle(sortie, "parts");
         sortie += std::to_string(a.nbParties());
         sortie += ", ";
-        ajouteCle(sortie, "expression");
-        ajouteChaineJson(sortie, TexteAssociation(a, separateur));
-        sortie += ", ";
+        ajouteChampJson(sortie, "expression", TexteAssociation(a, separateur));
         ajouteCle(sortie, "values");
         sortie += '[';
         bool premiere = true;
@@ -70,9 +64,7 @@ void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, co
             ajouteChaineJson(sortie, FormatValeur(a.parties[static_cast<size_t>(jeton.partie)], separateur));
         }
         sortie += "], ";
-        ajouteCle(sortie, "ohms");
-        ajouteNombreJson(sortie, a.ohms);
-        sortie += ", ";
+        ajouteChampNombreJson(sortie, "ohms", a.ohms);
         ajouteCle(sortie, "error");
         ajouteNombreJson(sortie, a.erreur);
         sortie += '}';

@@ -64,28 +64,17 @@ void ajouteLecturesTexte(
 void ajouteLecturesJson(std::string& sortie, const DecodageMarquage& decodage, const TextesCli& textes, char separateur)
 {
     sortie += '{';
-    ajouteCle(sortie, "code");
-    ajouteChaineJson(sortie, decodage.code);
-    sortie += ", ";
+    ajouteChampJson(sortie, "code", decodage.code);
     ajouteCle(sortie, "readings");
     sortie += '[';
     for (size_t i = 0; i < decodage.lectures.size(); ++i) {
         const LectureMarquage& lecture = decodage.lectures[i];
         sortie += i > 0 ? ", {" : "{";
-        ajouteCle(sortie, "scheme");
-        ajouteChaineJson(sortie, ClesCodages[static_cast<size_t>(lecture.codage)]);
-        sortie += ", ";
-        ajouteCle(sortie, "value");
-        ajouteChaineJson(sortie, FormatValeur(lecture.ohms, separateur));
-        sortie += ", ";
-        ajouteCle(sortie, "ohms");
-        sortie += FormatGeneral(lecture.ohms, '.'); // a JSON number: "49.9", "1E-5"
-        sortie += ", ";
+        ajouteChampJson(sortie, "scheme", ClesCodages[static_cast<size_t>(lecture.codage)]);
+        ajouteChampJson(sortie, "value", FormatValeur(lecture.ohms, separateur));
+        ajouteChampNombreJson(sortie, "ohms", lecture.ohms);
         ajouteCle(sortie, "tolerance");
-        if (const auto texte = tolerance(lecture))
-            ajouteChaineJson(sortie, *texte);
-        else
-            sortie += "null";
+        ajouteChaineOuNullJson(sortie, tolerance(lecture));
         sortie += '}';
     }
     sortie += "], ";

@@ -53,6 +53,14 @@ void ajouteChaineJson(std::string& sortie, std::string_view texte)
     sortie.append(json.constData() + 1, static_cast<size_t>(json.size() - 2));
 }
 
+void ajouteChaineOuNullJson(std::string& sortie, std::optional<std::string_view> texte)
+{
+    if (texte)
+        ajouteChaineJson(sortie, *texte);
+    else
+        sortie += "null";
+}
+
 void ajouteCle(std::string& sortie, std::string_view cle)
 {
     sortie += '"';
@@ -65,6 +73,20 @@ void ajouteCle(std::string& sortie, std::string_view cle)
 void ajouteNombreJson(std::string& sortie, Etendu x)
 {
     sortie += FormatGeneral(x, '.');
+}
+
+void ajouteChampJson(std::string& sortie, std::string_view cle, std::optional<std::string_view> texte)
+{
+    ajouteCle(sortie, cle);
+    ajouteChaineOuNullJson(sortie, texte);
+    sortie += ", ";
+}
+
+void ajouteChampNombreJson(std::string& sortie, std::string_view cle, Etendu x)
+{
+    ajouteCle(sortie, cle);
+    ajouteNombreJson(sortie, x);
+    sortie += ", ";
 }
 
 namespace {
@@ -105,14 +127,8 @@ void ajouteDebutCsvTsv(std::string& sortie, const ComplementsResultat& complemen
 
 void ajouteDebutCsvJson(std::string& sortie, const ComplementsResultat& complements)
 {
-    if (!complements.csv)
-        return;
-    ajouteCle(sortie, "references");
-    if (complements.references)
-        ajouteChaineJson(sortie, *complements.references);
-    else
-        sortie += "null";
-    sortie += ", ";
+    if (complements.csv)
+        ajouteChampJson(sortie, "references", complements.references);
 }
 
 // The fields of a result's tab-separated row after the --csv ones: value, tolerance, colours and the standard values,
@@ -127,10 +143,7 @@ void ajouteMarquagesJson(std::string& sortie, const MarquagesValeur& marquages)
     for (const auto& [cle, code] : familles) {
         sortie += cle == familles[0].first ? "{" : ", ";
         ajouteCle(sortie, cle);
-        if (code->empty())
-            sortie += "null";
-        else
-            ajouteChaineJson(sortie, *code);
+        ajouteChaineOuNullJson(sortie, code->empty() ? std::nullopt : std::optional<std::string_view>(*code));
     }
     sortie += '}';
 }
@@ -185,35 +198,21 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
 
     sortie += '{';
     ajouteDebutCsvJson(sortie, complements);
-    if (complements.csv) {
-        ajouteCle(sortie, "text");
-        ajouteChaineJson(sortie, complements.texte);
-        sortie += ", ";
-    }
-    ajouteCle(sortie, "value");
-    ajouteChaineJson(sortie, legendes.LabelValeur);
-    sortie += ", ";
-    ajouteCle(sortie, "tolerance");
-    ajouteChaineJson(sortie, legendes.LabelTolerance);
-    sortie += ", ";
+    if (complements.csv)
+        ajouteChampJson(sortie, "text", complements.texte);
+    ajouteChampJson(sortie, "value", legendes.LabelValeur);
+    ajouteChampJson(sortie, "tolerance", legendes.LabelTolerance);
     const bool sixAnneaux = code.NbAnneaux() == 6 && !zeroOhm; // a jumper has no coefficient
-    if (sixAnneaux) {
-        ajouteCle(sortie, "tcr");
-        ajouteChaineJson(sortie, legendes.LabelCoefTemp);
-        sortie += ", ";
-    }
+    if (sixAnneaux)
+        ajouteChampJson(sortie, "tcr", legendes.LabelCoefTemp);
     ajouteCle(sortie, "range");
     const PlageTolerance plage = code.Plage();
     sortie += '{';
-    ajouteCle(sortie, "min");
-    ajouteNombreJson(sortie, plage.min);
-    sortie += ", ";
+    ajouteChampNombreJson(sortie, "min", plage.min);
     ajouteCle(sortie, "max");
     ajouteNombreJson(sortie, plage.max);
     sortie += "}, ";
-    ajouteCle(sortie, "colours");
-    ajouteChaineJson(sortie, zeroOhm ? complements.bandeZeroOhm : legendes.LabelCouleurs);
-    sortie += ", ";
+    ajouteChampJson(sortie, "colours", zeroOhm ? complements.bandeZeroOhm : legendes.LabelCouleurs);
 
     ajouteCle(sortie, "bands");
     sortie += '{';
@@ -277,10 +276,7 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
 void ajouteFinJson(std::string& sortie, std::optional<std::string_view> message)
 {
     ajouteCle(sortie, "message");
-    if (message)
-        ajouteChaineJson(sortie, *message);
-    else
-        sortie += "null";
+    ajouteChaineOuNullJson(sortie, message);
     sortie += "}\n";
 }
 
@@ -293,9 +289,7 @@ void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& comp
         ajouteCle(sortie, "line");
         sortie += std::to_string(numero);
         sortie += ", ";
-        ajouteCle(sortie, "text");
-        ajouteChaineJson(sortie, complements.texte);
-        sortie += ", ";
+        ajouteChampJson(sortie, "text", complements.texte);
         ajouteCle(sortie, "message");
         ajouteChaineJson(sortie, message);
         sortie += "}\n";

@@ -43,11 +43,15 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
 void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,
     std::string_view message, bool coefTemp);
 
-// Pieces of a JSON object laid out by hand: a string with its escaping, a key with its separator from the value
-// (`"clé": `), and a number (15 significant digits, with a point).
+// Pieces of a JSON object laid out by hand: a string with its escaping, a string or null, a key with its separator
+// from the value (`"clé": `), and a number (15 significant digits, with a point).
 void ajouteChaineJson(std::string& sortie, std::string_view texte);
+void ajouteChaineOuNullJson(std::string& sortie, std::optional<std::string_view> texte);
 void ajouteCle(std::string& sortie, std::string_view cle);
-void ajouteNombreJson(std::string& sortie, long double x);
+void ajouteNombreJson(std::string& sortie, Etendu x);
+// A whole field that another follows: its key, its value (a string or null, or a number), then `, `.
+void ajouteChampJson(std::string& sortie, std::string_view cle, std::optional<std::string_view> texte);
+void ajouteChampNombreJson(std::string& sortie, std::string_view cle, Etendu x);
 // The last key of every JSON result, its message or null, then the end of the object and of its line.
 void ajouteFinJson(std::string& sortie, std::optional<std::string_view> message);
 
