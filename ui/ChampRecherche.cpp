@@ -160,7 +160,7 @@ void TForm1::BoutonOKClick()
 
 // A value from another page goes as a user would give it: typed in the search field and read by the OK button. It
 // is written without the blank before K or M, which the field does not take.
-void TForm1::tapeValeurDansCalculatrice(long double ohms)
+void TForm1::tapeValeurDansCalculatrice(Etendu ohms)
 {
     std::string saisie = FormatValeur(ohms, m_code.separateur());
     std::erase(saisie, ' ');

@@ -48,7 +48,7 @@ QLabel* creeLegende(QWidget* parent, const char* nom)
 // not fit the page.
 QString valeurCourte(double ohms, char separateur)
 {
-    const long double echelle = std::pow(10.0L, 5 - std::floor(std::log10(static_cast<long double>(ohms))));
+    const Etendu echelle = std::pow(Etendu { 10 }, 5 - std::floor(std::log10(static_cast<Etendu>(ohms))));
     return texte(FormatValeur(std::round(ohms * echelle) / echelle, separateur));
 }
 

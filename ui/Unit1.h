@@ -87,7 +87,7 @@ private:
     void BoutonOKClick();
 
     // A value from another page, given to the calculator as a user gives it (ChampRecherche.cpp).
-    void tapeValeurDansCalculatrice(long double ohms);
+    void tapeValeurDansCalculatrice(ohmaton::Etendu ohms);
 
     // The SMD markings page (OngletCms.cpp).
     QWidget* creeOngletCms();
