@@ -229,7 +229,7 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         options.tolerance = indice(parser.value(tolerance), static_cast<int>(ElementsTolerance.size()) - 1);
         if (!options.tolerance)
             return erreur(
-                QStringLiteral("--tolerance takes an item index from 0 to 6, not '%1'.").arg(parser.value(tolerance)));
+                QStringLiteral("--tolerance takes an item index from 0 to 7, not '%1'.").arg(parser.value(tolerance)));
     }
     // Both lists are hidden where they are refused: a choice kept out of sight would change nothing shown.
     if (options.tolerance && options.nbAnneaux == 3)

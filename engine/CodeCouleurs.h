@@ -33,10 +33,10 @@ constexpr SerieIec VersSerieIec(Serie serie)
 // separator in force (avecSeparateur). Item index i of the multiplier list stands for 10^(i - 2).
 inline constexpr std::array<const char*, 10> ElementsMultipl { "x 0,01", "x 0,1", "x 1", "x 10", "x 100", "x 1 k",
     "x 10 k", "x 100 k", "x 1 M", "x 10 M" };
-inline constexpr std::array<const char*, 7> ElementsTolerance { "10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %",
-    "0,1 %" };
+inline constexpr std::array<const char*, 8> ElementsTolerance { "10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %",
+    "0,1 %", "0,05 %" };
 // The tolerance each item of the tolerance list stands for, in per cent.
-inline constexpr std::array<double, 7> PourcentsTolerance { 10, 5, 1, 2, 0.5, 0.25, 0.1 };
+inline constexpr std::array<double, 8> PourcentsTolerance { 10, 5, 1, 2, 0.5, 0.25, 0.1, 0.05 };
 
 // An entry of the tables above with its comma replaced by the separator.
 std::string avecSeparateur(std::string_view element, char separateur);
@@ -128,6 +128,13 @@ public:
     // Applies a text read by LitSaisie: ErreurVal when it was refused; otherwise its tolerance, if any, with five
     // bands for 2 % and tighter, then its value through PositionneAnneaux. A refused value changes nothing.
     Message AppliqueLecture(const SaisieLue& lue);
+
+    // The band count that shows every digit of a value read, as a list of parts checks it: 4 for two significant
+    // digits (3 at 20 %), 5 for three or more or for a tolerance of 2 % or tighter.
+    static int NbAnneauxPour(const SaisieLue& lue);
+
+    // Whether the bands show every significant digit of a value read: "4,99K" shows as 4,9 K with four bands.
+    bool MontreTousLesChiffres(const SaisieLue& lue) const;
 
     // Makes the remembered nearest value of a series, the one its label shows, the current value, with the series'
     // tolerance and band count.

@@ -4,15 +4,19 @@
 #include "LectureSaisie.h"
 
 #include "CodeCouleurs.h"
+#include "FormatValeur.h"
 #include "LectureDecimale.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace ohmaton {
 
@@ -42,213 +46,94 @@ bool tientDansUnDouble(Etendu x)
 constexpr char32_t PlusMoins = U'\u00B1';
 constexpr char32_t Omega = U'\u03A9';
 constexpr char32_t SigneOhm = U'\u2126'; // the same letter to Unicode, kept apart only for old character sets
-constexpr std::string_view PlusMoinsUtf8 = "\xC2\xB1";
-constexpr std::string_view OmegaUtf8 = "\xCE\xA9";
-
-// The length of the UTF-8 character that starts the text, or 0 when its first byte starts none: a stray
-// continuation byte, an overlong form, a surrogate, a code beyond U+10FFFF or a character cut short.
-size_t longueurUtf8(std::string_view texte)
-{
-    const auto octet = [&](size_t i) { return static_cast<unsigned char>(texte[i]); };
-    const unsigned char premier = octet(0);
-    if (premier < 0x80)
-        return 1;
-    size_t longueur = 0;
-    unsigned char min = 0x80, max = 0xBF; // the range of the second byte
-    if (premier >= 0xC2 && premier <= 0xDF) {
-        longueur = 2;
-    } else if (premier >= 0xE0 && premier <= 0xEF) {
-        longueur = 3;
-        min = premier == 0xE0 ? 0xA0 : min;
-        max = premier == 0xED ? 0x9F : max;
-    } else if (premier >= 0xF0 && premier <= 0xF4) {
-        longueur = 4;
-        min = premier == 0xF0 ? 0x90 : min;
-        max = premier == 0xF4 ? 0x8F : max;
-    }
-    if (longueur == 0 || texte.size() < longueur || octet(1) < min || octet(1) > max)
-        return 0;
-    for (size_t i = 2; i < longueur; ++i)
-        if (octet(i) < 0x80 || octet(i) > 0xBF)
-            return 0;
-    return longueur;
-}
-
-// The code of one valid UTF-8 character.
-char32_t pointCode(std::string_view caractere)
-{
-    if (caractere.size() == 1)
-        return static_cast<unsigned char>(caractere[0]);
-    char32_t code = static_cast<unsigned char>(caractere[0]) & (0x7Fu >> caractere.size());
-    for (const char c : caractere.substr(1))
-        code = (code << 6) | (static_cast<unsigned char>(c) & 0x3Fu);
-    return code;
-}
-
-void ajouteUtf8(std::string& texte, char32_t c)
-{
-    if (c < 0x80) {
-        texte += static_cast<char>(c);
-        return;
-    }
-    const size_t longueur = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-    static constexpr unsigned char Tetes[] = { 0, 0, 0xC0, 0xE0, 0xF0 };
-    char octets[4];
-    for (size_t i = longueur - 1; i > 0; --i, c >>= 6)
-        octets[i] = static_cast<char>(0x80 | (c & 0x3F));
-    octets[0] = static_cast<char>(Tetes[longueur] | c);
-    texte.append(octets, longueur);
-}
-
-// Whether a message can show the character as it is: not a control character nor one that shows nothing.
-bool estVisible(char32_t c)
-{
-    return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && c != 0xAD && !(c >= 0x200B && c <= 0x200F)
-        && !(c >= 0x2028 && c <= 0x202E) && !(c >= 0x2060 && c <= 0x206F) && c != 0xFEFF
-        && !(c >= 0xFFF9 && c <= 0xFFFB) && !(c >= 0xE0000 && c <= 0xE007F);
-}
 
 char minuscule(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Whether the text ends with `fin` (written in lower case), in any case.
-bool finitPar(std::string_view texte, std::string_view fin)
+// Whether `texte` starts with `mot` (written in lower case), in any case.
+bool commencePar(std::string_view texte, std::string_view mot)
 {
-    if (texte.size() < fin.size())
-        return false;
-    const std::string_view queue = texte.substr(texte.size() - fin.size());
-    return std::equal(queue.begin(), queue.end(), fin.begin(), [](char a, char b) { return minuscule(a) == b; });
+    return texte.size() >= mot.size()
+        && std::equal(mot.begin(), mot.end(), texte.begin(), [](char m, char t) { return minuscule(t) == m; });
 }
 
-// An "m" after "oh" is the unit's.
-bool finitParOh(std::string_view texte)
+// The text as the reader walks it: one byte per character, blanks of every code as ' ', the ohm signs as Omega,
+// "±" as PlusMoinsLu, micro signs as 'u', and every character no notation uses as Inconnu; `origine` gives, for
+// each byte, where its character starts in the text as written, for the messages to quote it.
+constexpr char OmegaLu = '\x02';
+constexpr char PlusMoinsLu = '\x03';
+constexpr char Inconnu = '\x7F';
+
+struct TexteLu {
+    std::string s;
+    std::vector<size_t> origine; // one more than s: the end of the text
+};
+
+// The letters the notations use, for the reader to tell a misplaced letter from one it never reads.
+constexpr std::string_view LettresConnues = "bcdefghijkmorstuwBCDEFGHIJKMORSTUW";
+
+TexteLu prepare(std::string_view texte, char separateur)
 {
-    return finitPar(texte, "oh");
+    TexteLu lu;
+    lu.s.reserve(texte.size());
+    lu.origine.reserve(texte.size() + 1);
+    for (size_t pos = 0; pos < texte.size();) {
+        const size_t longueur = longueurUtf8(texte.substr(pos));
+        const char32_t c = longueur ? pointCode(texte.substr(pos, longueur)) : 0xFFFD;
+        char octet = Inconnu;
+        if (c == ' ' || c == 0xA0 || c == 0x2009 || c == 0x202F)
+            octet = ' ';
+        else if (c == Omega || c == SigneOhm)
+            octet = OmegaLu;
+        else if (c == PlusMoins)
+            octet = PlusMoinsLu;
+        else if (c == 0xB5 || c == 0x3BC) // the micro sign and the Greek mu
+            octet = 'u';
+        else if (c < 0x80 && c > ' ' && c != 0x7F) {
+            const char a = static_cast<char>(c);
+            if (estChiffre(a) || std::string_view(",.+-/%").find(a) != std::string_view::npos || a == separateur
+                || LettresConnues.find(a) != std::string_view::npos)
+                octet = a;
+        }
+        lu.s += octet;
+        lu.origine.push_back(pos);
+        pos += std::max<size_t>(longueur, 1);
+    }
+    lu.origine.push_back(texte.size());
+    return lu;
 }
 
-size_t finSansBlancs(std::string_view texte, size_t fin)
+bool estMarque(char c, char separateur)
 {
-    while (fin > 0 && texte[fin - 1] == ' ')
-        --fin;
-    return fin;
+    return c == ',' || c == '.' || c == separateur;
 }
 
-SaisieLue refus(std::string incompris)
-{
-    SaisieLue lue;
-    lue.incompris = std::move(incompris);
-    return lue;
-}
-
-// A refused value as the message names it: without its outer blanks, and cut short when long.
+// A refused text as the message quotes it: without its outer blanks, and cut short when long.
 std::string extrait(std::string_view texte)
 {
     const size_t debut = std::min(texte.find_first_not_of(' '), texte.size());
-    texte = texte.substr(debut, finSansBlancs(texte, texte.size()) - debut);
+    const size_t fin = texte.find_last_not_of(' ');
+    texte = fin == std::string_view::npos ? std::string_view() : texte.substr(debut, fin + 1 - debut);
     constexpr size_t Longueur = 30;
     return texte.size() <= Longueur ? std::string(texte) : std::string(texte.substr(0, Longueur)) + "\u2026";
 }
 
-// The item of the tolerance list whose percentage the number is.
-std::optional<int> elementTolerance(std::string_view nombre, char separateur)
-{
-    const auto lu = LitNombre(nombre, separateur);
-    for (size_t i = 0; lu && i < ElementsTolerance.size(); ++i) {
-        const std::string_view element = ElementsTolerance[i];
-        if (LitNombre(element.substr(0, element.find(' ')), ',') == lu)
-            return static_cast<int>(i);
-    }
-    return std::nullopt;
-}
+// A number as written, reduced to what LitNombre reads: its digits with a comma for the decimal mark and its
+// exponent, and the power of ten of its multiplier.
+struct NombreEcrit {
+    std::string texte; // "-4,7E3"
+    int puissance = 0;
+};
 
-// Takes a tolerance off the end of the text: "4K7 ± 5 %" leaves "4K7", "1%" leaves "". The percentage must stand
-// apart from the value, after a blank or "±"; false when it does not or is none of the list's, which it then names.
-bool detacheTolerance(std::string& texte, char separateur, SaisieLue& lue)
+// Its value, or infinity beyond a double: a value too large is above the maximum, not unreadable.
+double enOhms(const NombreEcrit& nombre)
 {
-    const size_t fin = finSansBlancs(texte, texte.size());
-    if (fin == 0 || texte[fin - 1] != '%')
-        return true;
-    const size_t finNombre = finSansBlancs(texte, fin - 1);
-    size_t debut = finNombre;
-    while (debut > 0 && (estChiffre(texte[debut - 1]) || texte[debut - 1] == separateur))
-        --debut;
-    size_t avant = finSansBlancs(texte, debut);
-    const bool plusMoins = finitPar(std::string_view(texte).substr(0, avant), PlusMoinsUtf8);
-    if (plusMoins)
-        avant = finSansBlancs(texte, avant - PlusMoinsUtf8.size());
-    const bool aPart = plusMoins || debut == 0 || texte[debut - 1] == ' ';
-    const std::string_view nombre = std::string_view(texte).substr(debut, finNombre - debut);
-    const auto element = aPart && !nombre.empty() ? elementTolerance(nombre, separateur) : std::nullopt;
-    if (!element) {
-        lue.incompris = extrait(std::string_view(texte).substr(debut, fin - debut));
-        return false;
-    }
-    lue.tolerance = element;
-    texte.resize(avant);
-    return true;
-}
-
-// Takes the unit off the end of the text, with the blanks before it: "Ω", "ohm" or "ohms" in any case.
-void detacheUnite(std::string& texte)
-{
-    const size_t fin = finSansBlancs(texte, texte.size());
-    const std::string_view avant(texte.data(), fin);
-    for (const std::string_view unite : { OmegaUtf8, std::string_view("ohms"), std::string_view("ohm") })
-        if (finitPar(avant, unite)) {
-            texte.resize(finSansBlancs(texte, fin - unite.size()));
-            return;
-        }
-}
-
-// The characters of the K and M rules' texts, the separator aside, by byte.
-constexpr std::array<bool, 256> CaracteresSimples = [] {
-    std::array<bool, 256> table {};
-    for (const char c : std::string_view("0123456789KMEe+-"))
-        table[static_cast<unsigned char>(c)] = true;
-    return table;
-}();
-
-// A text of the K and M rules alone, without blanks nor NUL: the mapping leaves it as it is and it holds none of the
-// notations added to them, so the reading of those rules is all it needs.
-bool estSimple(std::string_view texte, char separateur)
-{
-    for (const char c : texte)
-        if (!CaracteresSimples[static_cast<unsigned char>(c)] && c != separateur)
-            return false;
-    return true;
-}
-
-// Where the value holds a character that has no place in it, or npos.
-size_t premierInconnu(std::string_view texte, char separateur)
-{
-    for (size_t i = 0; i < texte.size(); ++i)
-        if (!estChiffre(texte[i]) && texte[i] != separateur
-            && std::string_view(" KMREe+-").find(texte[i]) == std::string_view::npos)
-            return i;
-    return std::string_view::npos;
-}
-
-// "10 K" is "10K": blanks may stand between a number and the multiplier that ends it.
-void colleMultiplicateur(std::string& texte, char separateur)
-{
-    const size_t fin = finSansBlancs(texte, texte.size());
-    if (fin < 2 || std::string_view("KMR").find(texte[fin - 1]) == std::string_view::npos)
-        return;
-    const size_t finNombre = finSansBlancs(texte, fin - 1);
-    if (finNombre < fin - 1 && finNombre > 0
-        && (estChiffre(texte[finNombre - 1]) || texte[finNombre - 1] == separateur))
-        texte.erase(finNombre, fin - 1 - finNombre);
-}
-
-// The number of a text of the K and M rules once its letter is dealt with, times the power of ten the letter
-// stands for.
-std::optional<double> enOhms(std::string_view nombreEcrit, int puissanceDix, char separateur)
-{
-    const auto ohms = LitNombre(nombreEcrit, separateur, puissanceDix);
+    const auto ohms = LitNombre(nombre.texte, ',', nombre.puissance);
     if (!ohms)
-        return std::nullopt;
+        return nombre.texte.starts_with('-') ? -std::numeric_limits<double>::infinity()
+                                              : std::numeric_limits<double>::infinity();
     const double valeur = static_cast<double>(*ohms);
     // '1E-400' is no more zero than '1E-5' is: a value that vanishes in a double stays the smallest one of its
     // sign, which the minimum check refuses instead of showing it as 0 ohm.
@@ -258,18 +143,578 @@ std::optional<double> enOhms(std::string_view nombreEcrit, int puissanceDix, cha
     return valeur;
 }
 
-// R is the point in RKM's way ("4R7", "R47", "100R"): it stands for the separator, or, when the text has one
-// already, may only end the number ("4,7R").
-std::optional<double> litPointR(std::string texte, char separateur)
+// The significant digits of a number and the power of ten of the last: "4,99E3" is 499 and 1.
+struct Chiffres {
+    std::string chiffres; // without leading or trailing zeros; empty for zero
+    long long exposant = 0;
+    bool negatif = false;
+};
+
+Chiffres chiffresDe(const NombreEcrit& nombre)
 {
-    const size_t r = texte.find('R');
-    if (texte.find(separateur) == std::string::npos)
-        texte[r] = separateur;
-    else if (finSansBlancs(texte, texte.size()) == r + 1)
-        texte.erase(r, 1);
-    else
+    Chiffres c;
+    std::string_view t = nombre.texte;
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+        c.negatif = t[0] == '-';
+        t.remove_prefix(1);
+    }
+    size_t pos = 0;
+    c.chiffres = chiffres(t, pos);
+    c.exposant = nombre.puissance;
+    if (pos < t.size() && t[pos] == ',') {
+        ++pos;
+        const std::string_view decimales = chiffres(t, pos);
+        c.chiffres += decimales;
+        c.exposant -= static_cast<long long>(decimales.size());
+    }
+    if (pos < t.size() && t[pos] == 'E') {
+        ++pos;
+        const bool versLeBas = t[pos] == '-';
+        if (t[pos] == '+' || t[pos] == '-')
+            ++pos;
+        long long ecrit = 0;
+        for (const char chiffre : chiffres(t, pos))
+            if (ecrit < 1000000000000000) // beyond any length of text: the number is out of range all the same
+                ecrit = ecrit * 10 + (chiffre - '0');
+        c.exposant += versLeBas ? -ecrit : ecrit;
+    }
+    c.chiffres.erase(0, std::min(c.chiffres.find_first_not_of('0'), c.chiffres.size()));
+    while (!c.chiffres.empty() && c.chiffres.back() == '0') {
+        c.chiffres.pop_back();
+        ++c.exposant;
+    }
+    return c;
+}
+
+// The number with all its digits, as JSON writes a number: "4990", "0.1", "-5"; scientific far from 1.
+std::string ecritExact(const Chiffres& c)
+{
+    if (c.chiffres.empty())
+        return "0";
+    std::string texte = c.negatif ? "-" : "";
+    const auto n = static_cast<long long>(c.chiffres.size());
+    if (c.exposant >= 0 && c.exposant <= 30)
+        return texte + c.chiffres + std::string(static_cast<size_t>(c.exposant), '0');
+    if (c.exposant < 0 && -c.exposant < n)
+        return texte + c.chiffres.substr(0, static_cast<size_t>(n + c.exposant)) + '.'
+            + c.chiffres.substr(static_cast<size_t>(n + c.exposant));
+    if (c.exposant < 0 && n - c.exposant <= 30)
+        return texte + "0." + std::string(static_cast<size_t>(-c.exposant - n), '0') + c.chiffres;
+    texte += c.chiffres.substr(0, 1);
+    if (n > 1)
+        texte += '.' + c.chiffres.substr(1);
+    return texte + 'e' + std::to_string(c.exposant + n - 1);
+}
+
+// The package sizes a parts list writes, imperial first; the metric names stand for their imperial size. "0603"
+// is the imperial one: the metric 0603 is written 0201.
+struct Boitier {
+    std::string_view imperial;
+    std::string_view metrique;
+};
+constexpr std::array<Boitier, 10> Boitiers { { { "0201", "" }, { "0402", "1005" }, { "0603", "1608" },
+    { "0805", "2012" }, { "1206", "3216" }, { "1210", "3225" }, { "1218", "3246" }, { "1812", "4532" },
+    { "2010", "5025" }, { "2512", "6332" } } };
+
+std::string_view boitierDe(std::string_view mot)
+{
+    for (const Boitier& b : Boitiers)
+        if (mot == b.imperial || mot == b.metrique)
+            return b.imperial;
+    return {};
+}
+
+// The words a parts list puts around a value, which say nothing the reading needs.
+constexpr std::array<std::string_view, 4> MotsDescription { "resistor", "res", "smd", "smt" };
+
+// The tolerance letters of IEC 60062 the tolerance list holds, with their item.
+int elementLettre(char lettre)
+{
+    switch (lettre) {
+    case 'B':
+    case 'b':
+        return 6;
+    case 'C':
+    case 'c':
+        return 5;
+    case 'D':
+    case 'd':
+        return 4;
+    case 'F':
+    case 'f':
+        return 2;
+    case 'G':
+    case 'g':
+        return 3;
+    case 'J':
+    case 'j':
+        return 1;
+    case 'K': // a lower-case k is always kilo
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+// The power of ten of a multiplier letter, or nothing.
+std::optional<int> puissanceLettre(char lettre)
+{
+    switch (lettre) {
+    case 'k':
+    case 'K':
+        return 3;
+    case 'M':
+        return 6;
+    case 'm':
+        return -3;
+    case 'G':
+        return 9;
+    case 'u':
+        return -6;
+    default:
         return std::nullopt;
-    return LitValeurSaisie(texte, separateur);
+    }
+}
+
+// One piece of the text, in the bytes of TexteLu.
+struct Morceau {
+    enum class Sorte { Valeur, Tolerance, Puissance, Mot, Unite } sorte;
+    size_t debut, fin;
+};
+
+class Lecteur
+{
+public:
+    Lecteur(std::string_view texte, char separateur)
+        : m_texte(texte)
+        , m_lu(prepare(texte, separateur))
+        , m_s(m_lu.s)
+        , m_separateur(separateur)
+    {
+    }
+
+    SaisieLue lit();
+
+private:
+    // A refusal naming the text as written from byte `debut` to byte `fin` of m_s.
+    SaisieLue refuse(size_t debut, size_t fin, RefusSaisie raison = RefusSaisie::Incompris) const
+    {
+        SaisieLue lue;
+        lue.refus = raison;
+        lue.incompris = extrait(m_texte.substr(m_lu.origine[debut], m_lu.origine[fin] - m_lu.origine[debut]));
+        return lue;
+    }
+    // The rest of the word from `pos`: what a refusal names when a piece stops short.
+    size_t finMot(size_t pos) const { return std::min(m_s.find(' ', pos), m_s.size()); }
+    bool blancOuFin(size_t pos) const { return pos >= m_s.size() || m_s[pos] == ' '; }
+    char a(size_t pos) const { return pos < m_s.size() ? m_s[pos] : '\0'; }
+
+    // What may follow a piece at once, without a blank: a blank or the end, a unit, "±" or "+/-", or a comma or a
+    // point that ends the word.
+    bool finDeMorceau(size_t pos) const
+    {
+        const char c = a(pos);
+        return blancOuFin(pos) || c == OmegaLu || c == PlusMoinsLu || commencePar(m_s.substr(pos), "ohm")
+            || (c == '+' && (a(pos + 1) == '/' || a(pos + 1) == '-'))
+            || (estMarque(c, m_separateur) && blancOuFin(pos + 1));
+    }
+
+    // Each piece reader returns the end of its piece, or nothing when the text there is no such piece.
+    // A tolerance: its end; `refusee` when it is one but not of the list, or "±" before no percentage.
+    std::optional<size_t> litTolerance(size_t pos, SaisieLue& lue, bool& refusee) const;
+    std::optional<size_t> litPuissance(size_t pos, SaisieLue& lue) const;
+    std::optional<size_t> litMot(size_t pos, Morceau::Sorte& sorte) const;
+    // A value: its end, or `echec` where it stops short. Sets the number read and its tolerance letter.
+    std::optional<size_t> litValeur(size_t pos, NombreEcrit& nombre, int& lettre, std::optional<size_t>& echec,
+        std::optional<std::array<NombreEcrit, 2>>& ambigu) const;
+    // Digits and marks: the number's text for LitNombre, or nothing for no digits, or `echec` for marks that read
+    // no way; `ambigu` gets its second reading when it has two.
+    std::optional<size_t> litChiffres(size_t pos, std::string& nombre, std::optional<std::string>& ambigu,
+        std::optional<size_t>& echec) const;
+
+    std::string_view m_texte;
+    TexteLu m_lu;
+    std::string_view m_s;
+    char m_separateur;
+};
+
+std::optional<size_t> Lecteur::litChiffres(
+    size_t pos, std::string& nombre, std::optional<std::string>& ambigu, std::optional<size_t>& echec) const
+{
+    // The groups of digits and the marks between them; a mark counts only when a digit follows it.
+    std::vector<std::string_view> groupes;
+    std::string marques;
+    size_t p = pos;
+    groupes.push_back(chiffres(m_s, p));
+    while (estMarque(a(p), m_separateur) && estChiffre(a(p + 1))) {
+        marques += m_s[p++];
+        groupes.push_back(chiffres(m_s, p));
+    }
+    if (marques.empty() && groupes[0].empty())
+        return std::nullopt;
+    const auto groupeDeMilliers = [&](size_t k) { return groupes[k].size() == 3; };
+    const bool tete = !groupes[0].empty() && groupes[0].size() <= 3 && groupes[0][0] != '0';
+    std::string entier(groupes[0]), decimales;
+    if (marques.size() == 1) {
+        decimales = groupes[1];
+        // The other mark before exactly three digits may be a thousands separator: "4,700" in a list written with
+        // points is 4 700 as often as 4,7.
+        if (marques[0] != m_separateur && tete && groupeDeMilliers(1))
+            ambigu = entier + std::string(groupes[1]);
+    } else if (marques.size() > 1) {
+        const char milliers = marques[0];
+        size_t k = 1;
+        while (k <= marques.size() && marques[k - 1] == milliers && groupeDeMilliers(k))
+            ++k;
+        // Thousands: the same mark, never the separator in force, before groups of three, then at most one other
+        // mark, the decimal one.
+        const bool groupes_ = milliers != m_separateur && tete && k >= 2;
+        const bool fin = k == marques.size() + 1 || (k == marques.size() && marques.back() != milliers);
+        if (!groupes_ || !fin) {
+            echec = pos;
+            return p;
+        }
+        for (size_t i = 1; i < k; ++i)
+            entier += groupes[i];
+        if (k == marques.size())
+            decimales = groupes.back();
+    }
+    // SI's thousands: "4 700", "1 000 000", one blank of any kind between groups of three digits that end the number.
+    if (marques.empty() && tete) {
+        while (a(p) == ' ' && estChiffre(a(p + 1)) && estChiffre(a(p + 2)) && estChiffre(a(p + 3))
+            && !estChiffre(a(p + 4)) && !estMarque(a(p + 4), m_separateur) && finDeMorceau(p + 4)) {
+            entier += m_s.substr(p + 1, 3);
+            p += 4;
+        }
+    }
+    nombre = decimales.empty() ? entier : entier + ',' + decimales;
+    return p;
+}
+
+std::optional<size_t> Lecteur::litValeur(size_t pos, NombreEcrit& nombre, int& lettre, std::optional<size_t>& echec,
+    std::optional<std::array<NombreEcrit, 2>>& ambigu) const
+{
+    size_t p = pos;
+    std::string signe;
+    if (a(p) == '+' || a(p) == '-')
+        signe = m_s[p++];
+    bool multiplicateur = false, pointR = false;
+    std::optional<std::string> autreLecture;
+
+    // RKM's way: the multiplier, or R, stands for the mark ("4K7", "2m2", "R47").
+    const size_t debutChiffres = p;
+    const std::string_view avant = chiffres(m_s, p);
+    const char l = a(p);
+    const bool r = l == 'R' || l == 'r';
+    if ((r || puissanceLettre(l)) && estChiffre(a(p + 1)) && !commencePar(m_s.substr(p), "meg")) {
+        ++p;
+        const std::string_view apres = chiffres(m_s, p);
+        nombre.texte = signe + std::string(avant) + ',' + std::string(apres);
+        nombre.puissance = r ? 0 : *puissanceLettre(l);
+        if (estMarque(a(p), m_separateur) && estChiffre(a(p + 1))) {
+            echec = p; // "1K5,2": digits after the letter and a mark
+            return std::nullopt;
+        }
+        multiplicateur = true;
+    } else {
+        p = debutChiffres;
+        std::string texte;
+        const auto fin = litChiffres(p, texte, autreLecture, echec);
+        if (!fin || echec)
+            return std::nullopt;
+        p = *fin;
+        std::string exposant;
+        if ((a(p) == 'e' || a(p) == 'E')
+            && (estChiffre(a(p + 1)) || ((a(p + 1) == '+' || a(p + 1) == '-') && estChiffre(a(p + 2))))) {
+            const size_t debut = p++;
+            if (!estChiffre(a(p)))
+                ++p;
+            chiffres(m_s, p);
+            exposant = "E" + std::string(m_s.substr(debut + 1, p - debut - 1));
+        }
+        nombre.texte = signe + texte + exposant;
+        if (autreLecture)
+            *autreLecture = signe + *autreLecture + exposant;
+        // A multiplier after the number, glued or after blanks ("4.7k", "10 K", "1 Meg"), and never followed by
+        // digits: "4.7k5" would drop the 5.
+        size_t q = p;
+        while (a(q) == ' ')
+            ++q;
+        std::optional<int> puissance;
+        size_t finLettre = q;
+        if (commencePar(m_s.substr(q), "meg")) {
+            puissance = 6;
+            finLettre = q + 3;
+        } else if (const auto lettre = puissanceLettre(a(q)); lettre && !commencePar(m_s.substr(q), "ohm")) {
+            puissance = lettre;
+            finLettre = q + 1;
+        }
+        if (puissance && (q == p || !estChiffre(a(finLettre)))) {
+            if (estChiffre(a(finLettre)) || (estMarque(a(finLettre), m_separateur) && estChiffre(a(finLettre + 1)))) {
+                echec = finLettre;
+                return std::nullopt;
+            }
+            nombre.puissance = *puissance;
+            multiplicateur = true;
+            p = finLettre;
+            // "100mR": R after milli is the unit, as shunts are marked.
+            if (*puissance == -3 && (a(p) == 'R' || a(p) == 'r'))
+                ++p;
+        } else if ((a(p) == 'R' || a(p) == 'r') && exposant.empty()) {
+            // "100R", "4,7R": R ends the number.
+            if (estChiffre(a(p + 1))) {
+                echec = p;
+                return std::nullopt;
+            }
+            pointR = true;
+            ++p;
+        }
+    }
+    // A tolerance letter where no multiplier can stand any more ("4K7F", "100RJ", "1M2K", "10g").
+    if (const int element = elementLettre(a(p)); element >= 0 && (multiplicateur || pointR || a(p) != 'G')) {
+        const size_t apres = p + 1;
+        if (blancOuFin(apres) || (estMarque(a(apres), m_separateur) && blancOuFin(apres + 1))) {
+            lettre = element;
+            ++p;
+        }
+    }
+    if (autreLecture)
+        ambigu = std::array<NombreEcrit, 2> { NombreEcrit { nombre.texte, nombre.puissance },
+            NombreEcrit { *autreLecture, nombre.puissance } };
+    return p;
+}
+
+std::optional<size_t> Lecteur::litTolerance(size_t pos, SaisieLue& lue, bool& refusee) const
+{
+    size_t p = pos;
+    bool prefixe = false;
+    if (a(p) == PlusMoinsLu) {
+        ++p;
+        prefixe = true;
+    } else if (m_s.substr(p).starts_with("+/-")) {
+        p += 3;
+        prefixe = true;
+    } else if (m_s.substr(p).starts_with("+-")) {
+        p += 2;
+        prefixe = true;
+    }
+    while (a(p) == ' ')
+        ++p;
+    const size_t debutNombre = p;
+    chiffres(m_s, p);
+    if (estMarque(a(p), m_separateur) && estChiffre(a(p + 1))) {
+        ++p;
+        chiffres(m_s, p);
+    }
+    const size_t finNombre = p;
+    while (a(p) == ' ')
+        ++p;
+    if (a(p) != '%' || finNombre == debutNombre) {
+        refusee = prefixe; // "±" announces a percentage
+        return prefixe ? std::optional<size_t>(std::max(finMot(pos), pos + 1)) : std::nullopt;
+    }
+    ++p;
+    std::string nombre(m_s.substr(debutNombre, finNombre - debutNombre));
+    std::replace_if(nombre.begin(), nombre.end(), [this](char c) { return estMarque(c, m_separateur); }, ',');
+    const auto lu = LitNombre(nombre, ',');
+    if (lu && *lu == 20) {
+        lue.vingtPourcents = true;
+        return p;
+    }
+    for (size_t i = 0; lu && i < ElementsTolerance.size(); ++i) {
+        const std::string_view element = ElementsTolerance[i];
+        if (LitNombre(element.substr(0, element.find(' ')), ',') == lu) {
+            lue.tolerance = static_cast<int>(i);
+            return p;
+        }
+    }
+    refusee = true; // a percentage the list does not hold
+    return p;
+}
+
+std::optional<size_t> Lecteur::litPuissance(size_t pos, SaisieLue& lue) const
+{
+    size_t p = pos;
+    const std::string_view numerateur = chiffres(m_s, p);
+    std::string nombre(numerateur);
+    if (estMarque(a(p), m_separateur) && estChiffre(a(p + 1))) {
+        ++p;
+        nombre += ',' + std::string(chiffres(m_s, p));
+    }
+    std::optional<Etendu> denominateur = 1;
+    if (a(p) == '/' && estChiffre(a(p + 1))) {
+        ++p;
+        denominateur = LitNombre(chiffres(m_s, p), ',');
+    }
+    while (a(p) == ' ')
+        ++p;
+    int puissance = 0;
+    if (a(p) == 'm' && (a(p + 1) == 'W' || a(p + 1) == 'w')) {
+        puissance = -3;
+        ++p;
+    }
+    if (numerateur.empty() && nombre.empty())
+        return std::nullopt;
+    if ((a(p) != 'W' && a(p) != 'w') || !denominateur || *denominateur == 0)
+        return std::nullopt;
+    ++p;
+    const auto watts = LitNombre(nombre, ',', puissance);
+    if (!watts)
+        return std::nullopt;
+    lue.watts = static_cast<double>(*watts / *denominateur);
+    return p;
+}
+
+std::optional<size_t> Lecteur::litMot(size_t pos, Morceau::Sorte& sorte) const
+{
+    if (a(pos) == OmegaLu) {
+        sorte = Morceau::Sorte::Unite;
+        return pos + 1;
+    }
+    const std::string_view reste = m_s.substr(pos);
+    for (const std::string_view unite : { std::string_view("ohms"), std::string_view("ohm") })
+        if (commencePar(reste, unite)) {
+            sorte = Morceau::Sorte::Unite;
+            return pos + unite.size();
+        }
+    for (const std::string_view mot : MotsDescription)
+        if (commencePar(reste, mot) && !std::isalpha(static_cast<unsigned char>(a(pos + mot.size())))) {
+            sorte = Morceau::Sorte::Mot;
+            return pos + mot.size();
+        }
+    return std::nullopt;
+}
+
+SaisieLue Lecteur::lit()
+{
+    // A character no notation uses is named alone, wherever it is.
+    if (const size_t inconnu = m_s.find(Inconnu); inconnu != std::string_view::npos) {
+        SaisieLue lue;
+        lue.refus = RefusSaisie::Incompris;
+        lue.incompris = NommeCaractere(m_texte.substr(m_lu.origine[inconnu]));
+        return lue;
+    }
+    if (std::none_of(m_s.begin(), m_s.end(), estChiffre)) {
+        SaisieLue lue;
+        lue.refus = RefusSaisie::SansValeur;
+        // A text of blanks only is named by the code of its first blank, which a quote would not show.
+        if (!m_texte.empty() && m_s.find_first_not_of(' ') == std::string_view::npos) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(pointCode(m_texte.substr(0, longueurUtf8(m_texte)))));
+            lue.incompris = code;
+        } else {
+            lue.incompris = extrait(m_texte);
+        }
+        return lue;
+    }
+
+    SaisieLue lue;
+    std::vector<Morceau> morceaux;
+    std::vector<NombreEcrit> nombres;
+    std::vector<int> lettres;
+    std::optional<std::array<NombreEcrit, 2>> ambiguite;
+    size_t debutAmbigu = 0, finAmbigu = 0;
+    int tolerances = 0, puissances = 0;
+    size_t p = 0;
+    while (true) {
+        while (a(p) == ' ')
+            ++p;
+        if (p >= m_s.size())
+            break;
+        const size_t debut = p;
+        std::optional<size_t> echec;
+        bool toleranceRefusee = false;
+        Morceau::Sorte sorte = Morceau::Sorte::Valeur;
+        std::optional<size_t> fin = litTolerance(p, lue, toleranceRefusee);
+        if (toleranceRefusee) {
+            return refuse(p, *fin);
+        } else if (fin) {
+            sorte = Morceau::Sorte::Tolerance;
+            ++tolerances;
+        } else if ((fin = litPuissance(p, lue))) {
+            sorte = Morceau::Sorte::Puissance;
+            ++puissances;
+        } else if (!(fin = litMot(p, sorte))) {
+            NombreEcrit nombre;
+            int lettre = -1;
+            std::optional<std::array<NombreEcrit, 2>> ambigu;
+            fin = litValeur(p, nombre, lettre, echec, ambigu);
+            if (echec)
+                return refuse(*echec, std::max(finMot(*echec), *echec + 1));
+            if (!fin)
+                return refuse(p, std::max(finMot(p), p + 1));
+            if (ambigu && !ambiguite) {
+                ambiguite = ambigu;
+                debutAmbigu = p;
+                finAmbigu = *fin;
+            }
+            nombres.push_back(nombre);
+            lettres.push_back(lettre);
+        }
+        // A tolerance letter is a tolerance too.
+        const bool tolerance
+            = sorte == Morceau::Sorte::Tolerance || (sorte == Morceau::Sorte::Valeur && lettres.back() >= 0);
+        if (sorte == Morceau::Sorte::Valeur && tolerance)
+            ++tolerances;
+        p = *fin;
+        if (!finDeMorceau(p))
+            return refuse(p, std::max(finMot(p), p + 1));
+        if (estMarque(a(p), m_separateur) && blancOuFin(p + 1))
+            ++p; // punctuation: "4k7, 1%", "1M5,"
+        if ((tolerance && tolerances > 1) || (sorte == Morceau::Sorte::Puissance && puissances > 1))
+            return refuse(debut, p);
+        morceaux.push_back({ sorte, debut, p });
+    }
+
+    // The value is the first number that is not a package size; one package size may stand beside it.
+    std::vector<size_t> valeurs;
+    for (size_t i = 0; i < morceaux.size(); ++i)
+        if (morceaux[i].sorte == Morceau::Sorte::Valeur)
+            valeurs.push_back(i);
+    const auto estBoitier = [&](size_t i) {
+        std::string_view mot = m_s.substr(morceaux[i].debut, morceaux[i].fin - morceaux[i].debut);
+        while (!mot.empty() && (mot.back() == ' ' || estMarque(mot.back(), m_separateur)))
+            mot.remove_suffix(1);
+        return boitierDe(mot);
+    };
+    if (valeurs.empty())
+        return refuse(0, m_s.size(), RefusSaisie::SansValeur);
+    size_t choisie = valeurs.size();
+    for (size_t k = 0; k < valeurs.size() && choisie == valeurs.size(); ++k)
+        if (estBoitier(valeurs[k]).empty())
+            choisie = k;
+    if (choisie == valeurs.size())
+        choisie = 0;
+    int unites = 0;
+    for (size_t k = 0; k < valeurs.size(); ++k) {
+        if (k == choisie)
+            continue;
+        const std::string_view boitier = estBoitier(valeurs[k]);
+        if (boitier.empty() || !lue.boitier.empty())
+            return refuse(morceaux[valeurs[k]].debut, morceaux[valeurs[k]].fin);
+        lue.boitier = boitier;
+    }
+    for (const Morceau& m : morceaux)
+        if (m.sorte == Morceau::Sorte::Unite && ++unites > 1)
+            return refuse(m.debut, m.fin);
+
+    const NombreEcrit& nombre = nombres[choisie];
+    if (ambiguite && debutAmbigu == morceaux[valeurs[choisie]].debut) {
+        SaisieLue ambigue;
+        ambigue.refus = RefusSaisie::Ambigu;
+        ambigue.incompris
+            = extrait(m_texte.substr(m_lu.origine[debutAmbigu], m_lu.origine[finAmbigu] - m_lu.origine[debutAmbigu]));
+        for (size_t i = 0; i < 2; ++i)
+            ambigue.lectures[i] = FormatValeur(enOhms((*ambiguite)[i]), m_separateur);
+        return ambigue;
+    }
+    if (lettres[choisie] >= 0)
+        lue.tolerance = lettres[choisie];
+    lue.ohms = enOhms(nombre);
+    const Chiffres c = chiffresDe(nombre);
+    lue.ohmsExacts = ecritExact(c);
+    lue.chiffres = static_cast<int>(c.chiffres.size());
+    return lue;
 }
 
 } // namespace
@@ -286,52 +731,32 @@ char32_t FiltreTouche(char32_t touche, char separateur, std::string_view avant)
     case 'K':
         return 'K';
     case 'm':
-    case 'M':
-        return finitParOh(avant) ? touche : U'M';
+    case 'M': {
+        // In a word ("ohm", "mohm" aside) the letter is the word's; after a number it is mega, as the field shows.
+        const bool dansUnMot = !avant.empty() && std::isalpha(static_cast<unsigned char>(avant.back()));
+        return dansUnMot ? touche : U'M';
+    }
     case 'r':
     case 'R':
         return 'R';
-    case 'E':
-    case 'e':
-    case '+':
-    case '-':
-    case ' ':
-    case '%':
-    case 'o':
-    case 'O':
-    case 'h':
-    case 'H':
-    case 's':
-    case 'S':
-    case PlusMoins:
-    case Omega:
-        return touche;
     case 0x00A0: // no-break space, as French typography puts in "4,7 kΩ"
     case 0x2009: // thin space
     case 0x202F: // narrow no-break space
         return ' ';
     case SigneOhm:
         return Omega;
+    case PlusMoins:
+    case Omega:
+    case 0xB5: // the micro sign
+        return touche;
     default:
-        return touche == static_cast<unsigned char>(separateur) ? touche : 0;
+        break;
     }
-}
-
-std::string MappeSaisie(std::string_view texte, char separateur)
-{
-    std::string mappe;
-    mappe.reserve(texte.size());
-    for (size_t pos = 0; pos < texte.size();) {
-        const size_t longueur = longueurUtf8(texte.substr(pos));
-        const std::string_view caractere = texte.substr(pos, std::max<size_t>(longueur, 1));
-        const char32_t garde = longueur ? FiltreTouche(pointCode(caractere), separateur, mappe) : 0;
-        if (garde == 0)
-            mappe += caractere;
-        else
-            ajouteUtf8(mappe, garde);
-        pos += caractere.size();
-    }
-    return mappe;
+    if (touche < 0x80
+        && (LettresConnues.find(static_cast<char>(touche)) != std::string_view::npos
+            || std::string_view("+-/% ").find(static_cast<char>(touche)) != std::string_view::npos))
+        return touche;
+    return touche == static_cast<unsigned char>(separateur) ? touche : 0;
 }
 
 std::string NommeCaractere(std::string_view texte)
@@ -354,37 +779,7 @@ std::string NommeCaractere(std::string_view texte)
 
 SaisieLue LitSaisie(std::string_view saisie, char separateur)
 {
-    SaisieLue lue;
-    // The common texts ("4K7", "12300") take the short way; a refused one goes on, for the refusal to name.
-    if (estSimple(saisie, separateur)) {
-        lue.ohms = LitValeurSaisie(saisie, separateur);
-        if (lue.ohms)
-            return lue;
-    }
-    saisie = saisie.substr(0, saisie.find('\0'));
-    std::string texte = MappeSaisie(saisie, separateur);
-    if (!detacheTolerance(texte, separateur, lue))
-        return lue;
-    detacheUnite(texte);
-    if (const size_t inconnu = premierInconnu(texte, separateur); inconnu != std::string::npos)
-        return refus(NommeCaractere(std::string_view(texte).substr(inconnu)));
-    colleMultiplicateur(texte, separateur);
-
-    const size_t premiere = texte.find_first_of("KMR");
-    const size_t seconde = premiere == std::string::npos ? premiere : texte.find_first_of("KMR", premiere + 1);
-    // R never goes with K, M or another R; K and M keep the rules they have on their own.
-    std::optional<double> valeur;
-    if (texte.find('R') == std::string::npos)
-        valeur = LitValeurSaisie(texte, separateur);
-    else if (seconde == std::string::npos)
-        valeur = litPointR(texte, separateur);
-    if (valeur) {
-        lue.ohms = valeur;
-        return lue;
-    }
-    if (seconde != std::string::npos)
-        return refus(std::string(1, texte[seconde]));
-    return refus(extrait(texte));
+    return Lecteur(saisie.substr(0, saisie.find('\0')), separateur).lit();
 }
 
 std::optional<Etendu> LitNombre(std::string_view texte, char separateur, int puissanceDix)
@@ -444,26 +839,17 @@ std::optional<Etendu> LitNombre(std::string_view texte, char separateur, int pui
     return negatif ? -valeur : valeur;
 }
 
-std::optional<double> LitValeurSaisie(std::string_view saisie, char separateur)
+int CodeCouleurs::NbAnneauxPour(const SaisieLue& lue)
 {
-    const std::string_view texte = saisie.empty() ? std::string_view("0") : saisie;
-    const size_t k = texte.find('K');
-    const size_t m = texte.find('M');
-    const bool aSeparateur = texte.find(separateur) != std::string_view::npos;
-    if (k != std::string_view::npos && m != std::string_view::npos)
-        return std::nullopt;
+    if (lue.vingtPourcents)
+        return 3;
+    const bool serree = lue.tolerance && PourcentsTolerance[static_cast<size_t>(*lue.tolerance)] <= 2;
+    return lue.chiffres > 2 || serree ? 5 : 4;
+}
 
-    const size_t lettre = k != std::string_view::npos ? k : m;
-    if (lettre == std::string_view::npos)
-        return enOhms(texte, 0, separateur);
-    const int puissanceDix = k != std::string_view::npos ? 3 : 6;
-    // The letter stands for the separator ("4K7"); when the text has a separator already, anywhere, the letter ends
-    // the number instead ("4,7K" reads 4,7; "K,5" reads nothing).
-    if (aSeparateur)
-        return enOhms(texte.substr(0, lettre), puissanceDix, separateur);
-    std::string lettreRemplacee(texte);
-    lettreRemplacee[lettre] = separateur;
-    return enOhms(lettreRemplacee, puissanceDix, separateur);
+bool CodeCouleurs::MontreTousLesChiffres(const SaisieLue& lue) const
+{
+    return lue.chiffres <= ChiffresSignificatifs();
 }
 
 Message CodeCouleurs::AppliqueSaisie(std::string_view texte)
@@ -475,17 +861,21 @@ Message CodeCouleurs::AppliqueLecture(const SaisieLue& lue)
 {
     if (!lue.ohms)
         return Message::ErreurVal;
-    if (lue.tolerance) {
+    if (lue.tolerance || lue.vingtPourcents) {
         // The tolerance and the band count change only for a value that will be applied: a refusal changes nothing.
         if (const Message plage = horsPlage(*lue.ohms); plage != Message::Aucun)
             return plage;
-        anneaux.ComboBoxTolerance = *lue.tolerance;
-        // 2 % and tighter take five bands, as a click on an E48 or E96 value does (six keep their coefficient);
-        // any other tolerance needs a tolerance band, which three bands lack.
-        if (*lue.tolerance >= 2 && ChiffresSignificatifs() == 2) // the items from 1 % on are all 2 % or tighter
-            setNbAnneaux(5);
-        else if (m_nbAnneaux == 3)
-            setNbAnneaux(4);
+        if (lue.vingtPourcents) {
+            setNbAnneaux(3); // a 20 % part has no tolerance band
+        } else {
+            anneaux.ComboBoxTolerance = *lue.tolerance;
+            // 2 % and tighter take five bands, as a click on an E48 or E96 value does (six keep their coefficient);
+            // any other tolerance needs a tolerance band, which three bands lack.
+            if (PourcentsTolerance[static_cast<size_t>(*lue.tolerance)] <= 2 && ChiffresSignificatifs() == 2)
+                setNbAnneaux(5);
+            else if (m_nbAnneaux == 3)
+                setNbAnneaux(4);
+        }
     }
     return PositionneAnneaux(*lue.ohms);
 }

@@ -15,7 +15,8 @@ struct NomsCouleurs {
         "gris", "blanc" };
     std::array<std::string, 10> NomsMultipl { "argent", "or", "noir", "marron", "rouge", "orange", "jaune", "vert",
         "bleu", "violet" };
-    std::array<std::string, 7> NomsTolerance { "argent", "or", "marron", "rouge", "vert", "bleu", "violet" };
+    std::array<std::string, 8> NomsTolerance { "argent", "or", "marron", "rouge", "vert", "bleu", "violet",
+        "gris" };
     // A multiplier list left without selection stands for 10^-3, whose band is pink in the colour code.
     std::string NomMultiplSansSelection = "rose";
 };

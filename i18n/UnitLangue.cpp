@@ -197,7 +197,7 @@ const Etape Etapes[] = {
 };
 
 // The colour code of each tolerance item: silver 10 %, gold 5 %, brown 1 %, red 2 %, green, blue, violet.
-constexpr std::array<int, 7> CodesTolerance { -2, -1, 1, 2, 5, 6, 7 };
+constexpr std::array<int, 8> CodesTolerance { -2, -1, 1, 2, 5, 6, 7, 8 };
 
 // Each value label and the caption label it follows.
 constexpr std::pair<const char*, const char*> Realignements[] = {

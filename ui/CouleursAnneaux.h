@@ -36,14 +36,14 @@ inline constexpr std::array<CouleurBgr, 10> TexteMultipl{
 // A multiplier list left without selection stands for 10^-3, a pink band; no entry of the list shows it.
 inline constexpr CouleurBgr FondMultiplSansSelection = 0x00CBC0FF;
 
-// Tolerance list, "10 %" to "0,1 %".
-inline constexpr std::array<CouleurBgr, 7> FondTolerance{
+// Tolerance list, "10 %" to "0,05 %".
+inline constexpr std::array<CouleurBgr, 8> FondTolerance{
     0x02DDDDDD, 0x0280C0DD, 0x00000080, 0x000000FF, // silver, gold, brown, red
-    0x00008000, 0x00FF0000, 0x00800080,             // green, blue, violet
+    0x00008000, 0x00FF0000, 0x00800080, 0x00808080, // green, blue, violet, grey
 };
-inline constexpr std::array<CouleurBgr, 7> TexteTolerance{
+inline constexpr std::array<CouleurBgr, 8> TexteTolerance{
     0x00000000, 0x00000000, 0x00FFFFFF, 0x00000000,
-    0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF,
+    0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF,
 };
 // clang-format on
 

@@ -229,7 +229,7 @@ TEST(ChargerTraduction, TraductionAnglaise)
         (std::array<std::string, 10> {
             "silver", "gold", "black", "brown", "red", "orange", "yellow", "green", "blue", "violet" }));
     EXPECT_EQ(cible.nomsCouleurs.NomsTolerance,
-        (std::array<std::string, 7> { "silver", "gold", "brown", "red", "green", "blue", "violet" }));
+        (std::array<std::string, 8> { "silver", "gold", "brown", "red", "green", "blue", "violet", "grey" }));
     ASSERT_EQ(cible.aide.size(), 20u);
     EXPECT_EQ(cible.aide[0].rfind("OHMATON", 0), 0u);
     EXPECT_EQ(cible.aide[19], "");

@@ -82,7 +82,7 @@ void verifieComplet(const CibleMemoire& cible, const FichierIni& fichier, const 
 
     // Each colour code names one colour wherever it appears: the built-in names agree, and one key sets them all.
     const NomsCouleurs& n = cible.nomsCouleurs;
-    constexpr std::array<int, 7> CodesTolerance { -2, -1, 1, 2, 5, 6, 7 };
+    constexpr std::array<int, 8> CodesTolerance { -2, -1, 1, 2, 5, 6, 7, 8 };
     for (int code = -2; code <= 9; ++code) {
         std::vector<std::string> noms;
         if (code >= 0)
