@@ -143,9 +143,12 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     const QCommandLineOption aide = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption bands(QStringLiteral("bands"),
-        QStringLiteral("Number of bands: 3, 4 (the default), 5 or 6. Another count than 4 switches the bands as a "
-                       "click on the window's radio group does; 3 bands have no tolerance band (20 %)."),
-        QStringLiteral("3|4|5|6"));
+        QStringLiteral("Number of bands: 3, 4, 5 or 6, or auto. Another count than 4 switches the bands as a click on "
+                       "the window's radio group does; 3 bands have no tolerance band (20 %). auto, the default of "
+                       "lists (several VALUEs, - and --csv), gives each value the bands that show it: 4 for two "
+                       "significant digits (3 at 20 %), 5 for three or more or a tolerance of 2 % or tighter; a single "
+                       "VALUE has 4 unless told."),
+        QStringLiteral("3|4|5|6|auto"));
     const QCommandLineOption tolerance(QStringLiteral("tolerance"),
         QStringLiteral("Tolerance item (default 1): %1.").arg(listeElements(ElementsTolerance)), QStringLiteral("T"));
     const QCommandLineOption tcr(QStringLiteral("tcr"),
@@ -218,13 +221,15 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
             return erreur(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
 
     OptionsCli& options = analyse.options;
-    if (parser.isSet(bands)) {
+    const bool anneauxAuto = parser.value(bands) == QLatin1String("auto");
+    if (parser.isSet(bands) && !anneauxAuto) {
         const QString nombre = parser.value(bands);
         const auto chiffre = indice(nombre, NbAnneauxMax);
         if (!chiffre || *chiffre < NbAnneauxMin)
-            return erreur(QStringLiteral("--bands takes 3, 4, 5 or 6, not '%1'.").arg(nombre));
+            return erreur(QStringLiteral("--bands takes 3, 4, 5, 6 or auto, not '%1'.").arg(nombre));
         options.nbAnneaux = *chiffre;
     }
+    options.anneauxParValeur = anneauxAuto || !parser.isSet(bands);
     if (parser.isSet(tolerance)) {
         options.tolerance = indice(parser.value(tolerance), static_cast<int>(ElementsTolerance.size()) - 1);
         if (!options.tolerance)
@@ -331,6 +336,7 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     }
     for (const QString& valeur : positionnels)
         options.valeurs.push_back(valeur.toStdString());
+    options.anneauxParValeur = anneauxAuto || (options.anneauxParValeur && options.valeurs.size() > 1);
     return analyse;
 }
 

@@ -19,7 +19,10 @@ namespace ohmaton {
 struct OptionsCli {
     enum class Source { Valeur, EntreeStandard, Chiffres, Csv };
 
-    int nbAnneaux = 4; // --bands
+    int nbAnneaux = 4; // --bands N; 4 when the bands are chosen per value
+    // Each value of a list takes the band count that shows it (CodeCouleurs::NbAnneauxPour): --bands auto, and any
+    // list without --bands N. A single VALUE keeps 4 bands unless told, and says what they do not show.
+    bool anneauxParValeur = false;
     std::optional<int> tolerance; // --tolerance: item index of the tolerance list
     std::optional<int> coefTemp; // --tcr: item index of the temperature-coefficient list
     std::optional<char> separateur; // --sep; otherwise the locale's

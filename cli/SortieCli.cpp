@@ -131,9 +131,9 @@ void ajouteDebutCsvJson(std::string& sortie, const ComplementsResultat& compleme
         ajouteChampJson(sortie, "references", complements.references);
 }
 
-// The fields of a result's tab-separated row after the --csv ones: value, tolerance, colours and the standard values,
-// as ajouteLigneTabulee writes them, and the coefficient with 6 bands. A refused row has as many.
-constexpr int ChampsResultat = 3 + NombreSeries;
+// The fields of a result's tab-separated row after the --csv ones: value, tolerance, colours, the standard values
+// and the note, as ajouteLigneTabulee writes them, and the coefficient with 6 bands. A refused row has as many.
+constexpr int ChampsResultat = 4 + NombreSeries;
 
 // The markings of a value under the names of their families, null where a family has none.
 void ajouteMarquagesJson(std::string& sortie, const MarquagesValeur& marquages)
@@ -150,18 +150,23 @@ void ajouteMarquagesJson(std::string& sortie, const MarquagesValeur& marquages)
 
 } // namespace
 
-void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes)
+void ajouteTexte(
+    std::string& sortie, const Legendes& legendes, const TextesCli& textes, const ComplementsResultat& complements)
 {
     ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Valeur), legendes.LabelValeur);
     // The coefficient of a 6-band part follows its tolerance, as in the window.
     ajouteLigneLegendee(sortie, textes.legende(LegendeCli::Tolerance),
         legendes.LabelCoefTemp.empty() ? legendes.LabelTolerance
                                        : legendes.LabelTolerance + ", " + legendes.LabelCoefTemp);
-    sortie += legendes.LabelCouleurs;
+    sortie += complements.bandeZeroOhm.empty() ? std::string_view(legendes.LabelCouleurs) : complements.bandeZeroOhm;
     sortie += '\n';
     for (int s = 0; s < NombreSeries; ++s)
         ajouteLigneLegendee(sortie, textes.legende(static_cast<LegendeCli>(static_cast<int>(LegendeCli::SerieE6) + s)),
             legendes.LabelValE[static_cast<size_t>(s)]);
+    if (!complements.note.empty()) {
+        sortie += complements.note;
+        sortie += '\n';
+    }
 }
 
 void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes, const ComplementsResultat& complements)
@@ -183,6 +188,8 @@ void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes, const Com
         sortie += '\t';
         sortie += valeur;
     }
+    sortie += '\t';
+    sortie += complements.note;
     sortie += '\n';
 }
 
@@ -200,6 +207,14 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     ajouteDebutCsvJson(sortie, complements);
     if (complements.csv)
         ajouteChampJson(sortie, "text", complements.texte);
+    // The value as read, every digit of it, for a script to check the reading itself; from band digits, the value
+    // they show.
+    ajouteCle(sortie, "ohms");
+    if (complements.lue)
+        sortie += complements.lue->ohmsExacts;
+    else
+        ajouteNombreJson(sortie, code.Valeur());
+    sortie += ", ";
     ajouteChampJson(sortie, "value", legendes.LabelValeur);
     ajouteChampJson(sortie, "tolerance", legendes.LabelTolerance);
     const bool sixAnneaux = code.NbAnneaux() == 6 && !zeroOhm; // a jumper has no coefficient
@@ -270,6 +285,12 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
         }
     sortie += "], ";
 
+    if (complements.lue && !complements.lue->boitier.empty())
+        ajouteChampJson(sortie, "package", complements.lue->boitier);
+    if (complements.lue && complements.lue->watts)
+        ajouteChampNombreJson(sortie, "power", *complements.lue->watts);
+    if (!complements.note.empty())
+        ajouteChampJson(sortie, "note", complements.note);
     ajouteFinJson(sortie, message);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "LectureSaisie.h"
 #include "TextesCli.h"
 
 #include <optional>
@@ -19,16 +20,20 @@ struct ComplementsResultat {
     std::string_view texte; // the value as written
     unsigned series = 0; // the series the value read belongs to, one bit each in the order of ToutesSeriesIec
     std::string_view bandeZeroOhm; // a 0 Ohm part: the name of its one black band, which replaces the bands
+    const SaisieLue* lue = nullptr; // what the reader read, for the value with all its digits, package and power
+    std::string_view note; // what the bands do not show of the value read, or empty
 };
 
 // The three forms of the tool's output. Each appends to `sortie`, so that a long list of values is built in one
 // buffer and written in large blocks.
 
 // The window's result texts, one a line, each after its caption ("Valeur (Ohms) : 4,7 K"); the colour sentence
-// has no caption, as in the window.
-void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes);
+// has no caption, as in the window; the note last, as the window shows it under the result.
+void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli& textes,
+    const ComplementsResultat& complements = {});
 
-// The same texts on one line, separated by tabs and without captions: the result of one value of a list.
+// The same texts on one line, separated by tabs and without captions, the note last, empty when there is none: the
+// result of one value of a list.
 void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes, const ComplementsResultat& complements = {});
 
 // The state as one JSON object on one line, ended by a line feed. `message` is the text of the message the
@@ -37,7 +42,7 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     const ComplementsResultat& complements = {});
 
 // A refused value of a list, in a form no result takes. Tab-separated: as many fields as a result, its line number
-// (or its place among the VALUEs), the text, empty fields and the message last. JSON: `line`, `text` and `message`
+// (or its place among the VALUEs), the text, empty fields and the message last, in the note's column. JSON: `line`, `text` and `message`
 // only. With --csv, the references and the value as written come first, as in a result. `coefTemp`: the results
 // have the coefficient's column (6 bands).
 void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,

@@ -65,20 +65,17 @@ const std::array<unsigned char, 1001>& entreesDes()
     return entrees;
 }
 
-bool vide(std::string_view texte)
-{
-    return texte.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 } // namespace
 
-ValeurAppliquee appliqueValeur(CodeCouleurs& code, std::string_view texte)
+ValeurAppliquee appliqueValeur(CodeCouleurs& code, std::string_view texte, bool anneauxParValeur)
 {
-    if (vide(texte))
-        return { Message::ErreurVal, 0, {} };
-    SaisieLue lue = LitSaisie(texte, code.separateur());
-    const Message message = code.AppliqueLecture(lue);
-    return { message, message == Message::Aucun ? *lue.ohms : 0, std::move(lue.incompris) };
+    ValeurAppliquee valeur { Message::Aucun, LitSaisie(texte, code.separateur()) };
+    const SaisieLue& lue = valeur.lue;
+    // The band count changes only for a value that will be shown: a refusal changes nothing.
+    if (anneauxParValeur && lue.ohms && CodeCouleurs::horsPlage(*lue.ohms) == Message::Aucun)
+        code.setNbAnneaux(code.NbAnneauxPour(lue));
+    valeur.message = code.AppliqueLecture(lue);
+    return valeur;
 }
 
 unsigned seriesDe(double ohms)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "LectureSaisie.h"
 #include "SeriesNormalisees.h"
 
 #include <optional>
@@ -12,17 +13,18 @@
 
 namespace ohmaton {
 
-// What a value text gave: the message of a refusal, or the value read, in ohms.
+// What a value text gave: the message of a refusal, or the value read.
 struct ValeurAppliquee {
     Message message = Message::Aucun;
-    double ohms = 0;
-    std::string incompris; // for a text the reader refused, what it did not understand
+    SaisieLue lue;
+    double ohms() const { return message == Message::Aucun ? *lue.ohms : 0; }
 };
 
 // The one way the tool reads a value, be it a VALUE, a line of "-" or a cell of a CSV file: the window's reader
 // (LitSaisie), then the value, and the tolerance that followed it, on `code`, which a refusal leaves unchanged. A blank
-// text is refused: in a list it is a line or a cell left empty, never 0 ohms.
-ValeurAppliquee appliqueValeur(CodeCouleurs& code, std::string_view texte);
+// text is refused: in a list it is a line or a cell left empty, never 0 ohms. `anneauxParValeur`: the value takes
+// the band count that shows it (CodeCouleurs::NbAnneauxPour).
+ValeurAppliquee appliqueValeur(CodeCouleurs& code, std::string_view texte, bool anneauxParValeur);
 
 // The series `ohms` is exactly a member of, one bit each in the order of ToutesSeriesIec; none for 0.
 unsigned seriesDe(double ohms);

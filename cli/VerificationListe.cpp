@@ -33,20 +33,25 @@ VerificationListe::VerificationListe(const OptionsCli& options, const TextesCli&
 void VerificationListe::verifie(long numero, std::string_view texte, std::optional<std::string_view> references)
 {
     CodeCouleurs code = m_depart;
-    const ValeurAppliquee valeur = appliqueValeur(code, texte);
+    const ValeurAppliquee valeur = appliqueValeur(code, texte, m_options.anneauxParValeur);
     if (valeur.message != Message::Aucun) {
-        refuse(numero, texte, m_textes.messages.texte(valeur.message, valeur.incompris), references);
+        refuse(numero, texte, m_textes.messages.texte(valeur.message, valeur.lue), references);
         return;
     }
+    // The series and --require speak of the resistor the bands show, which is the value read unless the note says
+    // otherwise.
+    const double montree = static_cast<double>(code.Valeur());
     if (m_options.serieExigee) {
-        if (const auto message = horsSerie(valeur.ohms, *m_options.serieExigee, code.separateur())) {
+        if (const auto message = horsSerie(montree, *m_options.serieExigee, code.separateur())) {
             m_echec = true;
             signale(numero, *message, references);
         }
     }
     // Only JSON lists the series: the tab-separated rows spare their search.
-    ComplementsResultat complements { m_csv, references, texte, m_options.json ? seriesDe(valeur.ohms) : 0, {} };
-    if (valeur.ohms == 0)
+    const std::string note = m_textes.messages.noteChiffres(valeur.lue, code);
+    ComplementsResultat complements { m_csv, references, texte, m_options.json ? seriesDe(montree) : 0, {},
+        &valeur.lue, note };
+    if (valeur.ohms() == 0)
         complements.bandeZeroOhm = code.noms.NomsChiffres[0];
     if (m_options.json)
         ajouteJson(m_sortie, code, std::nullopt, complements);
@@ -60,8 +65,11 @@ void VerificationListe::refuse(
 {
     m_echec = true;
     signale(numero, message, references);
-    ajouteRefus(m_sortie, m_options.json, ComplementsResultat { m_csv, references, texte, 0, {} }, numero, message,
-        m_options.nbAnneaux == 6);
+    ComplementsResultat complements;
+    complements.csv = m_csv;
+    complements.references = references;
+    complements.texte = texte;
+    ajouteRefus(m_sortie, m_options.json, complements, numero, message, m_options.nbAnneaux == 6);
     ecritSiPlein();
 }
 

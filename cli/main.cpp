@@ -51,8 +51,8 @@ CodeCouleurs etatDepart(const OptionsCli& options, const TextesCli& textes)
     return code;
 }
 
-// One VALUE or --digits: the texts of the resulting state, as the window shows them. A refused value leaves the
-// state unchanged.
+// One VALUE or --digits: the texts of the resulting state, as the window shows them, with a note when the bands do
+// not show every digit of the value. A refused value gives the refused row a list gives it, and its message.
 int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCouleurs code)
 {
     ValeurAppliquee valeur;
@@ -62,30 +62,37 @@ int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCoul
         code.anneaux.ComboBoxChiffre3 = options.chiffres[2];
         code.anneaux.ComboBoxMultipl = options.multiplicateur;
         code.CalculValeur();
-        valeur.ohms = static_cast<double>(code.Valeur());
     } else {
-        valeur = appliqueValeur(code, options.valeurs.front());
+        valeur = appliqueValeur(code, options.valeurs.front(), options.anneauxParValeur);
     }
-    const double ohms = valeur.ohms;
-    std::optional<std::string> message;
-    if (valeur.message != Message::Aucun)
-        message = textes.messages.texte(valeur.message, valeur.incompris);
-    const std::optional<std::string_view> texte = message ? std::optional<std::string_view>(*message) : std::nullopt;
+    std::string sortie;
+    if (valeur.message != Message::Aucun) {
+        const std::string message = textes.messages.texte(valeur.message, valeur.lue);
+        ecrit(stderr, message + "\n");
+        ComplementsResultat refus;
+        refus.texte = options.valeurs.front();
+        ajouteRefus(sortie, options.json, refus, 1, message, options.nbAnneaux == 6);
+        ecrit(stdout, sortie);
+        return 1;
+    }
+    // The series and --require speak of the resistor the bands show.
+    const double montree = static_cast<double>(code.Valeur());
     std::optional<std::string> horsDeLaSerie;
     if (options.serieExigee)
-        horsDeLaSerie = horsSerie(ohms, *options.serieExigee, code.separateur());
-    for (const auto& ligne : { texte, std::optional<std::string_view>(horsDeLaSerie) })
-        if (ligne) {
-            ecrit(stderr, *ligne);
-            ecrit(stderr, "\n");
-        }
-    std::string sortie;
+        horsDeLaSerie = horsSerie(montree, *options.serieExigee, code.separateur());
+    if (horsDeLaSerie)
+        ecrit(stderr, *horsDeLaSerie + "\n");
+    const bool lue = options.source != OptionsCli::Source::Chiffres;
+    const std::string note = lue ? textes.messages.noteChiffres(valeur.lue, code) : std::string();
+    ComplementsResultat complements { false, {}, {}, seriesDe(montree), {}, lue ? &valeur.lue : nullptr, note };
+    if (lue && montree == 0)
+        complements.bandeZeroOhm = code.noms.NomsChiffres[0];
     if (options.json)
-        ajouteJson(sortie, code, texte, ComplementsResultat { false, {}, {}, seriesDe(ohms), {} });
+        ajouteJson(sortie, code, std::nullopt, complements);
     else
-        ajouteTexte(sortie, code.legendes(), textes);
+        ajouteTexte(sortie, code.legendes(), textes, complements);
     ecrit(stdout, sortie);
-    return texte || horsDeLaSerie ? 1 : 0;
+    return horsDeLaSerie ? 1 : 0;
 }
 
 // Several VALUEs: one row each, as the lines of "-".

@@ -130,8 +130,8 @@ public:
     Message AppliqueLecture(const SaisieLue& lue);
 
     // The band count that shows every digit of a value read, as a list of parts checks it: 4 for two significant
-    // digits (3 at 20 %), 5 for three or more or for a tolerance of 2 % or tighter.
-    static int NbAnneauxPour(const SaisieLue& lue);
+    // digits (3 at 20 %), 5 for three or more or for a tolerance of 2 % or tighter, the text's or else the selected one.
+    int NbAnneauxPour(const SaisieLue& lue) const;
 
     // Whether the bands show every significant digit of a value read: "4,99K" shows as 4,9 K with four bands.
     bool MontreTousLesChiffres(const SaisieLue& lue) const;
@@ -158,13 +158,14 @@ public:
     // The range the selected tolerance allows around the current value.
     PlageTolerance Plage() const;
 
+    // Minimum or Maximum for a value the bands cannot show, else Aucun.
+    static Message horsPlage(double x);
+
     // The decimal separator of value texts and typed values.
     char separateur() const { return m_separateur; }
     void setSeparateur(char separateur) { m_separateur = separateur; }
 
 private:
-    // Minimum or Maximum for a value the bands cannot show, else Aucun.
-    static Message horsPlage(double x);
     // The bands' significant digits brought to 100..999, and what scales a table entry back: the multiplier and
     // the power of ten taken in the normalisation.
     struct Normalisation {

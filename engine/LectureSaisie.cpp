@@ -839,11 +839,11 @@ std::optional<Etendu> LitNombre(std::string_view texte, char separateur, int pui
     return negatif ? -valeur : valeur;
 }
 
-int CodeCouleurs::NbAnneauxPour(const SaisieLue& lue)
+int CodeCouleurs::NbAnneauxPour(const SaisieLue& lue) const
 {
     if (lue.vingtPourcents)
         return 3;
-    const bool serree = lue.tolerance && PourcentsTolerance[static_cast<size_t>(*lue.tolerance)] <= 2;
+    const bool serree = PourcentsTolerance[static_cast<size_t>(lue.tolerance.value_or(anneaux.ComboBoxTolerance))] <= 2;
     return lue.chiffres > 2 || serree ? 5 : 4;
 }
 

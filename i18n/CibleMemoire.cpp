@@ -130,6 +130,9 @@ std::map<std::string, std::string> CibleMemoire::etat() const
              { "marquageAussi", &m.marquageAussi }, { "assocClic", &m.assocClic }, { "assocCalcul", &m.assocCalcul } })
         e[nom] = *texte;
     e["msgIncompris"] = messagesLangue.msgIncompris;
+    for (const auto& [nom, texte] : { std::pair { "msgAmbigu", &m.msgAmbigu }, { "msgSansValeur", &m.msgSansValeur },
+             { "msgDeuxChiffres", &m.msgDeuxChiffres }, { "msgTroisChiffres", &m.msgTroisChiffres } })
+        e[nom] = *texte;
     const auto noms = [&](const char* tableau, const auto& entrees) {
         for (size_t i = 0; i < entrees.size(); ++i)
             e[std::string(tableau) + "[" + std::to_string(i) + "]"] = entrees[i];

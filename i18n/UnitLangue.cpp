@@ -5,9 +5,11 @@
 
 #include "CibleTraduction.h"
 #include "FichierIni.h"
+#include "FormatValeur.h"
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace ohmaton {
 
@@ -64,11 +66,48 @@ const std::string& MessagesLangue::texte(RefusMarquage refus) const
     return aucun;
 }
 
-std::string MessagesLangue::texte(Message message, std::string_view incompris) const
+namespace {
+
+// A message with its %1, %2 and %3 filled in, each once, from left to right as they stand in the text; a
+// translation may put them in any order.
+std::string remplit(std::string modele, std::initializer_list<std::string_view> champs)
+{
+    std::string resultat;
+    for (size_t pos = 0; pos < modele.size();) {
+        const size_t marque = modele.find('%', pos);
+        const size_t numero = marque == std::string::npos || marque + 1 >= modele.size()
+            ? 0
+            : static_cast<size_t>(modele[marque + 1] - '0');
+        if (numero < 1 || numero > champs.size()) {
+            const size_t fin = marque == std::string::npos ? modele.size() : marque + 1;
+            resultat.append(modele, pos, fin - pos);
+            pos = fin;
+            continue;
+        }
+        resultat.append(modele, pos, marque - pos);
+        resultat += *(champs.begin() + (numero - 1));
+        pos = marque + 2;
+    }
+    return resultat;
+}
+
+} // namespace
+
+std::string MessagesLangue::texte(Message message, const SaisieLue& lue) const
 {
     std::string resultat = texte(message);
-    if (message == Message::ErreurVal && !incompris.empty())
-        resultat += '\n' + ligneIncompris(incompris);
+    if (message != Message::ErreurVal)
+        return resultat;
+    switch (lue.refus) {
+    case RefusSaisie::Ambigu:
+        return resultat + '\n' + remplit(msgAmbigu, { lue.incompris, lue.lectures[0], lue.lectures[1] });
+    case RefusSaisie::SansValeur:
+        return lue.incompris.empty() ? resultat : resultat + '\n' + remplit(msgSansValeur, { lue.incompris });
+    case RefusSaisie::Incompris:
+        return lue.incompris.empty() ? resultat : resultat + '\n' + ligneIncompris(lue.incompris);
+    case RefusSaisie::Aucun:
+        break;
+    }
     return resultat;
 }
 
@@ -78,6 +117,14 @@ std::string MessagesLangue::ligneIncompris(std::string_view incompris) const
     if (const size_t marque = ligne.find("%1"); marque != std::string::npos)
         ligne.replace(marque, 2, incompris);
     return ligne;
+}
+
+std::string MessagesLangue::noteChiffres(const SaisieLue& lue, const CodeCouleurs& code) const
+{
+    if (!lue.ohms || code.MontreTousLesChiffres(lue))
+        return {};
+    return remplit(code.ChiffresSignificatifs() == 2 ? msgDeuxChiffres : msgTroisChiffres,
+        { FormatValeur(*lue.ohms, code.separateur()), std::to_string(code.NbAnneaux()) });
 }
 
 namespace {
@@ -131,6 +178,10 @@ const Etape Etapes[] = {
     { Genre::Message, "Sheet1", "msgMinimum", nullptr, &MessagesLangue::msgMinimum },
     { Genre::Message, "Sheet1", "msgMaximum", nullptr, &MessagesLangue::msgMaximum },
     { Genre::Message, "Sheet1", "msgIncompris", nullptr, &MessagesLangue::msgIncompris },
+    { Genre::Message, "Sheet1", "msgAmbigu", nullptr, &MessagesLangue::msgAmbigu },
+    { Genre::Message, "Sheet1", "msgSansValeur", nullptr, &MessagesLangue::msgSansValeur },
+    { Genre::Message, "Sheet1", "msgDeuxChiffres", nullptr, &MessagesLangue::msgDeuxChiffres },
+    { Genre::Message, "Sheet1", "msgTroisChiffres", nullptr, &MessagesLangue::msgTroisChiffres },
     { Genre::TelQuel, "Sheet2", "Titre", "TabSheetAide" },
     { Genre::Aide, "Sheet2", "NbPar" },
     { Genre::TelQuel, "Sheet3", "Titre", "TabSheetAPropos" },

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "LectureSaisie.h"
 #include "MarquageCms.h"
 
 #include <filesystem>
@@ -22,6 +23,13 @@ struct MessagesLangue {
     std::string msgMaximum = "99 M Ohms maximum";
     // What the reader did not understand in a value, or the key the search field refused; %1 stands for it.
     std::string msgIncompris = "Non compris : \u00AB\u00A0%1\u00A0\u00BB";
+    // The other reasons a value text is refused: a number that reads two ways (%1, then its two readings), a text
+    // without a value (%1).
+    std::string msgAmbigu = "Ambigu : \u00AB\u00A0%1\u00A0\u00BB peut valoir %2 ou %3";
+    std::string msgSansValeur = "Pas de valeur dans \u00AB\u00A0%1\u00A0\u00BB";
+    // A value read with more digits than its bands show: %1 the value read, %2 the band count.
+    std::string msgDeuxChiffres = "%1 tap\u00E9 : %2 anneaux n'en montrent que deux chiffres";
+    std::string msgTroisChiffres = "%1 tap\u00E9 : %2 anneaux n'en montrent que trois chiffres";
 
     // The SMD markings page and ohmaton-cli --smd: the schemes' names, the refusals of a marking, and the texts
     // around the markings of a value.
@@ -48,8 +56,12 @@ struct MessagesLangue {
     const std::string& texte(CodageMarquage codage) const;
     const std::string& texte(RefusMarquage refus) const; // empty for RefusMarquage::Aucun
 
-    // The same, with a refused value's second line naming what was not understood (when there is something to name).
-    std::string texte(Message message, std::string_view incompris) const;
+    // The same, with a refused value's second line saying why the reader refused it (when there is something to
+    // name).
+    std::string texte(Message message, const SaisieLue& lue) const;
+
+    // The note of a value read whose digits the bands do not all show, or empty when they do.
+    std::string noteChiffres(const SaisieLue& lue, const CodeCouleurs& code) const;
 
     // msgIncompris with the part not understood in place of its first %1.
     std::string ligneIncompris(std::string_view incompris) const;

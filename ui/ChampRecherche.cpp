@@ -8,9 +8,10 @@
 
 #include "BoiteMessage.h"
 #include "FormatValeur.h"
+#include "LabelCliquable.h"
 #include "LectureSaisie.h"
-#include "MappageChamp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -83,7 +84,6 @@ void TForm1::brancheChampRecherche()
     });
     ecouteur->setObjectName(QStringLiteral("EcouteurEdit1"));
     Edit1->installEventFilter(ecouteur);
-    Edit1->setValidator(new MappageChamp(Edit1, [this] { return m_code.separateur(); }));
     // A plain window has no default-button mechanism of its own (only dialogs do): Enter in the field clicks
     // OK here, and the default-button state gives OK its look.
     connect(Edit1, &QLineEdit::returnPressed, BoutonOK, &QPushButton::click);
@@ -97,7 +97,7 @@ void TForm1::debrancheChampRecherche()
 }
 
 // Typed characters only: each one passes or is replaced (the separator, K, M, R), or the key is refused and says
-// so. Pasted text goes through the same mapping in the validator, keeping what the reader will name.
+// so. Pasted or dropped text stays as it is: its case is its meaning, and the reader names what it cannot read.
 bool TForm1::Edit1KeyPress(QKeyEvent* touche)
 {
     if (!tapeDuTexte(touche))
@@ -149,13 +149,42 @@ void TForm1::Edit1Exit()
 // names what was not understood.
 void TForm1::BoutonOKClick()
 {
-    const SaisieLue lue = LitSaisie(Edit1->text().toStdString(), m_code.separateur());
+    // The empty field reads as 0, the one text without a digit the calculator takes.
+    const QString texte = Edit1->text();
+    SaisieLue lue = texte.isEmpty() ? LitSaisie("0", m_code.separateur()) : LitSaisie(texte.toStdString(), m_code.separateur());
     const Message message = m_code.AppliqueLecture(lue);
     if (message != Message::Aucun) {
-        ShowMessage(QString::fromStdString(m_messages.texte(message, lue.incompris)));
+        ShowMessage(QString::fromStdString(m_messages.texte(message, lue)));
         return;
     }
     afficheModele();
+    m_valeurTapee = std::move(lue);
+    afficheNoteChiffres();
+}
+
+void TForm1::afficheNoteChiffres()
+{
+    const std::string note = m_valeurTapee ? m_messages.noteChiffres(*m_valeurTapee, m_code) : std::string();
+    LabelNoteChiffres->setText(QString::fromStdString(note));
+    LabelNoteChiffres->setVisible(!note.empty());
+    if (note.empty())
+        return;
+    // A note that appears after a value was typed is news a screen reader would otherwise never announce.
+    QAccessibleEvent annonce(LabelNoteChiffres, QAccessible::Alert);
+    QAccessible::updateAccessibility(&annonce);
+}
+
+// Five bands show three digits: the value typed is read again with them, as if typed with five bands.
+void TForm1::LabelNoteChiffresClick()
+{
+    if (!m_valeurTapee || m_code.NbAnneaux() >= 5)
+        return;
+    SaisieLue lue = *m_valeurTapee;
+    m_code.setNbAnneaux(5);
+    m_code.AppliqueLecture(lue);
+    afficheModele();
+    m_valeurTapee = std::move(lue);
+    afficheNoteChiffres();
 }
 
 // A value from another page goes as a user would give it: typed in the search field and read by the OK button. It

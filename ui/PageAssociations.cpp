@@ -4,7 +4,6 @@
 
 #include "Controles.h"
 #include "FormatValeur.h"
-#include "MappageChamp.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -74,7 +73,6 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     legendeCible->setBuddy(EditCibleAssociations);
     EditCibleAssociations->setObjectName(QStringLiteral("EditCibleAssociations"));
     // Typed or pasted, the target is mapped as the search field's text is (k to K, either separator ...).
-    EditCibleAssociations->setValidator(new MappageChamp(EditCibleAssociations, m_separateur));
     formulaire->addWidget(EditCibleAssociations, 0, 1);
 
     QLabel* legendeSerie = creeLegende(this, "LabelSerieAssociations");

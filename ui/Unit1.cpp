@@ -294,6 +294,13 @@ void TForm1::creePageResistance()
     }
     connecteValeursNormalisees();
 
+    // Under the two boxes, the line that says when the bands do not show every digit typed.
+    LabelNoteChiffres = creeLabelCliquable(page, "LabelNoteChiffres", { 16, 250 + HauteurDessin }, QString());
+    LabelNoteChiffres->setFixedSize(345, 14);
+    LabelNoteChiffres->setCouleurTexte(QColor(0, 0, 128)); // navy, as the links
+    LabelNoteChiffres->hide();
+    connect(LabelNoteChiffres, &LabelCliquable::clicked, this, &TForm1::LabelNoteChiffresClick);
+
     setTabOrder(GroupBoxValRech, RadioGroupNbAnneaux);
     setTabOrder(Edit1, BoutonOK);
 }
@@ -376,6 +383,9 @@ void TForm1::CalculValeur()
 // engine set is not a user's change and must not run it again.
 void TForm1::afficheModele()
 {
+    // The value shown is no longer the one typed, or will be re-read: the note goes until the OK button says again.
+    m_valeurTapee.reset();
+    LabelNoteChiffres->hide();
     const IndicesAnneaux& a = m_code.anneaux;
     const std::pair<QComboBox*, int> listes[]
         = { { ComboBoxChiffre1, a.ComboBoxChiffre1 }, { ComboBoxChiffre2, a.ComboBoxChiffre2 },

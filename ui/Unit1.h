@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "LectureSaisie.h"
 #include "MarquageCms.h"
 #include "TextesAccessibles.h"
 #include "UnitLangue.h"
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class DessinResistance;
 class LabelCliquable;
@@ -85,6 +87,10 @@ private:
     void Edit1Enter();
     void Edit1Exit();
     void BoutonOKClick();
+    // The note under the result when the bands do not show every digit typed; a click on it shows them with five
+    // bands.
+    void afficheNoteChiffres();
+    void LabelNoteChiffresClick();
 
     // A value from another page, given to the calculator as a user gives it (ChampRecherche.cpp).
     void tapeValeurDansCalculatrice(ohmaton::Etendu ohms);
@@ -107,6 +113,7 @@ private:
 
     ohmaton::CodeCouleurs m_code;
     ohmaton::MessagesLangue m_messages;
+    std::optional<ohmaton::SaisieLue> m_valeurTapee; // the value the OK button read, until the value changes otherwise
     ohmaton::TextesAccessibles m_accessibles;
     bool m_dejaActivee = false; // the window's first activation has put the focus into the search field
     QColor m_fondGlypheQuitter; // the button colour the quit glyph was last chosen for
@@ -150,6 +157,7 @@ private:
     QGroupBox* GroupBoxNormalisees = nullptr;
     QLabel* LabelSerieE[ohmaton::NombreSeries] = {};
     LabelCliquable* LabelValE[ohmaton::NombreSeries] = {};
+    LabelCliquable* LabelNoteChiffres = nullptr;
     QPlainTextEdit* MemoAide = nullptr;
     QLabel* LabelVersion = nullptr;
 };

@@ -350,7 +350,7 @@ TEST(Associations, TargetsReadAsTheSearchFieldReads)
         { "4K321", Message::Aucun, 4321 },
         { "0,1", Message::Aucun, 0.1 },
         { "99M", Message::Aucun, 99e6 },
-        { "", Message::Minimum, 0 },
+        { "", Message::ErreurVal, 0 }, // the page clears itself before it reads an empty field
         { "0", Message::Minimum, 0 },
         { "0,09", Message::Minimum, 0 },
         { "-5", Message::Minimum, 0 },

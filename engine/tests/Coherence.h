@@ -72,7 +72,7 @@ inline bool proche(long double a, long double b, long double relatif = 1e-15L)
 inline std::optional<double> relit(std::string texte, char separateur)
 {
     std::erase(texte, ' ');
-    return ohmaton::LitValeurSaisie(texte, separateur);
+    return ohmaton::LitSaisie(texte, separateur).ohms;
 }
 
 // The entry of a table nearest to n (100..999); exactly midway, the upper one. A plain scan, not the engine's

@@ -83,7 +83,7 @@ TEST(Exhaustif, EveryBandStateIsCoherent)
                             }
                         }
     }
-    EXPECT_EQ(etats, (10 + 11) * 7 * 1000);
+    EXPECT_EQ(etats, (10 + 11) * static_cast<int>(ElementsTolerance.size()) * 1000);
 }
 
 // Every value with four significant digits from 0,01 to 99,99 M, and every value with five just below each power of

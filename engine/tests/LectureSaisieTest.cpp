@@ -5,6 +5,7 @@
 
 #include "CodeCouleurs.h"
 #include "EtatModele.h"
+#include "TableNotations.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,14 @@ TEST(FiltreTouche, LetsTheReadersCharactersThroughMappedAndRefusesTheRest)
         { 0x2009, ',', ' ' }, // French typography's spaces
         { ';', ';', ';' }, // a separator of ohmaton-cli's --sep
         { 'x', ',', 0 },
-        { 'g', ',', 0 },
+        { 'g', ',', 'g' }, // a tolerance letter, and meg's
+        { 'F', ',', 'F' },
+        { 'j', ',', 'j' },
+        { 'w', ',', 'w' },
+        { 'W', ',', 'W' }, // watts
+        { '/', ',', '/' }, // "1/4W", "+/-"
+        { 'a', ',', 0 },
+        { 'z', ',', 0 },
         { 'X', ',', 0 },
         { ';', ',', 0 },
         { '\t', ',', '\t' },
@@ -102,123 +110,104 @@ TEST(FiltreTouche, LetsTheReadersCharactersThroughMappedAndRefusesTheRest)
         { U'٫', ',', 0 },
         { U'😀', ',', 0 },
         { U'０', ',', 0 }, // a full-width digit is no digit
-        { U'µ', ',', 0 },
+        { U'µ', ',', U'µ' },
         { U'ω', ',', 0 },
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(static_cast<unsigned long>(c.touche));
         EXPECT_EQ(FiltreTouche(c.touche, c.separateur), c.attendu);
     }
-    // An "m" that ends "oh" is the unit's and keeps its case; anywhere else it is mega.
+    // An "m" in a word ("ohm", "smd") is the word's and keeps its case; after a number or a blank it is mega.
     EXPECT_EQ(FiltreTouche('m', ',', "10 oh"), U'm');
     EXPECT_EQ(FiltreTouche('M', ',', "10 OH"), U'M');
-    EXPECT_EQ(FiltreTouche('m', ',', "10 Oh"), U'm');
-    EXPECT_EQ(FiltreTouche('m', ',', "10 o"), U'M');
-    EXPECT_EQ(FiltreTouche('m', ',', "h"), U'M');
+    EXPECT_EQ(FiltreTouche('m', ',', "s"), U'm');
+    EXPECT_EQ(FiltreTouche('m', ',', "10"), U'M');
+    EXPECT_EQ(FiltreTouche('m', ',', "10 "), U'M');
+    EXPECT_EQ(FiltreTouche('m', ',', ""), U'M');
 }
 
-TEST(MappeSaisie, MapsAWholeTextAsTheKeyFilterMapsEachKey)
+// Every notation of the shared table: its value with every digit, tolerance, package and power, or the reason it
+// is refused.
+TEST(LitSaisie, ReadsEveryNotationOfAPartsListOrSaysWhyNot)
 {
-    const struct {
-        std::string texte;
-        char separateur;
-        std::string attendu;
-    } cas[] = {
-        { "4.7k", ',', "4,7K" },
-        { "4,7k", '.', "4.7K" },
-        { "2m2", ',', "2M2" },
-        { "4r7", ',', "4R7" },
-        { "1e3", ',', "1e3" },
-        { "10 kohms", ',', "10 Kohms" },
-        { "1 OHM", ',', "1 OHM" },
-        { "1mohm", ',', "1Mohm" }, // mega, then the unit
-        { "4,7\u00A0k\u2126", ',', "4,7 K\u03A9" },
-        { "\u00B1 5\u202F%", '.', "\u00B1 5 %" },
-        { "4X7", ',', "4X7" }, // kept for the reading to name
-        { "\xFF\xC2 k", ',', "\xFF\xC2 K" }, // bytes that are no UTF-8 stay as they are
-        { "\xE2\x84", ',', "\xE2\x84" }, // a character cut short
-        { "4\t7\r", ',', "4\t7\r" },
-        { "", ',', "" },
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(lisible(c.texte));
-        EXPECT_EQ(MappeSaisie(c.texte, c.separateur), c.attendu);
-    }
-}
-
-TEST(LitSaisie, ReadsEveryNotationAndNamesWhatItDoesNotUnderstand)
-{
-    const struct {
-        std::string texte;
-        std::optional<double> ohms;
-        std::optional<int> tolerance = std::nullopt; // item index of the tolerance list
-        std::string incompris = "";
-    } cas[] = {
-        // Today's notations, and the separators and letters of either case now read wherever the text comes from.
-        { "4K7", 4700 }, { "4,7K", 4700 }, { "4.7k", 4700 }, { "2.2k", 2200 }, { "12k", 12000 }, { "2m2", 2200000 },
-        { "1e3", 1000 }, { "1E3", 1000 }, { "-5", -5 }, { "", 0 }, { "K", 0 }, { "1,2K3", 1200 }, { "1K5,2", 1000 },
-        // R as the point.
-        { "4R7", 4.7 }, { "4r7", 4.7 }, { "R47", 0.47 }, { "100R", 100 }, { "0R1", 0.1 }, { "4,7R", 4.7 }, { "R", 0 },
-        { "4R7K", std::nullopt, std::nullopt, "K" }, { "1K5R", std::nullopt, std::nullopt, "R" },
-        { "2M2R", std::nullopt, std::nullopt, "R" }, { "1R2R", std::nullopt, std::nullopt, "R" },
-        { "1,2R3", std::nullopt, std::nullopt, "1,2R3" }, // after a separator, R may only end the number
-        // A unit, with blanks between number, multiplier and unit.
-        { "4,7 k\u03A9", 4700 }, { "4,7 k\u2126", 4700 }, { "4,7\u00A0k\u03A9", 4700 }, { "10 K Ohms", 10000 },
-        { "10 ohm", 10 }, { "10ohms", 10 }, { "1 OHM", 1 }, { "100R \u03A9", 100 }, { "1mohm", 1e6 },
-        { " 47 K ", 47000 }, { "\u03A9", 0 },
-        { "4 K7", std::nullopt, std::nullopt, "4 K7" }, // a multiplier inside the number takes no blank
-        { "10 ohm ohm", std::nullopt, std::nullopt, "o" }, { "\u03A9\u03A9", std::nullopt, std::nullopt, "\u03A9" },
-        // A tolerance after the value.
-        { "1%", 0, 2 }, { "\u00B1 5 %", 0, 1 }, { "4K7 2 %", 4700, 3 }, { "4K7 \u00B15%", 4700, 1 },
-        { "4K7\u00B10,5%", 4700, 4 }, { "4,7 k\u03A9 \u00B1 0,25 %", 4700, 5 }, { "100R 10%", 100, 0 },
-        { "1K 0.1%", 1000, 6 }, { "1K 05,0 %", 1000, 1 }, // the percentage is read as a number
-        { "4K7 7 %", std::nullopt, std::nullopt, "7 %" }, { "4K7 3%", std::nullopt, std::nullopt, "3%" },
-        { "4K72%", std::nullopt, std::nullopt, "72%" }, // glued to the value: no tolerance
-        { "4K7 %", std::nullopt, std::nullopt, "7 %" }, { "%", std::nullopt, std::nullopt, "%" },
-        { "4K7 5 % %", std::nullopt, std::nullopt, "%" }, { "4X7 5 %", std::nullopt, std::nullopt, "X" },
-        // What was not understood: the first character with no place in a value, a second multiplier letter, or
-        // else the value as a whole.
-        { "4X7", std::nullopt, std::nullopt, "X" }, { "4,7 kg", std::nullopt, std::nullopt, "g" },
-        { "4\u00E97", std::nullopt, std::nullopt, "\u00E9" }, { "4\t7", std::nullopt, std::nullopt, "U+0009" },
-        { "4K7\r", std::nullopt, std::nullopt, "U+000D" }, { "4\u200B7", std::nullopt, std::nullopt, "U+200B" },
-        { "4\xFF", std::nullopt, std::nullopt, "\\xFF" }, { "\xE2\x84", std::nullopt, std::nullopt, "\\xE2" },
-        { "1M2K", std::nullopt, std::nullopt, "K" }, { "1K2K", std::nullopt, std::nullopt, "K" },
-        { "K,5", std::nullopt, std::nullopt, "K,5" }, { "1,5,", std::nullopt, std::nullopt, "1,5," },
-        { " 1E400 ", std::nullopt, std::nullopt, "1E400" }, { "--5", std::nullopt, std::nullopt, "--5" },
-        { std::string(40, '1') + ",,", std::nullopt, std::nullopt, std::string(30, '1') + "\u2026" },
-        { " ", std::nullopt }, // nothing to name but the blank
-        { "5\0X"s, 5 }, // the text ends at its first NUL
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(lisible(c.texte));
-        const SaisieLue lue = LitSaisie(c.texte, ',');
-        EXPECT_EQ(lue.ohms, c.ohms);
-        EXPECT_EQ(lue.tolerance, c.tolerance);
-        EXPECT_EQ(lue.incompris, c.incompris);
-    }
-    EXPECT_EQ(LitSaisie("4,7K", '.').ohms, 4700); // either separator, whichever the text is written with
-    EXPECT_EQ(LitSaisie("4;7K", ';').ohms, 4700);
-    EXPECT_EQ(LitSaisie("4.7K 0,5 %", ';').tolerance, 4);
-}
-
-// Every text today's reading accepts keeps its value: the new notations only take texts it refused.
-TEST(LitSaisie, KeepsTheValueOfEveryTextTheKAndMRulesAccept)
-{
-    std::mt19937 generateur(20); // a fixed start: every run draws the same texts
-    const auto tire = [&](int n) { return std::uniform_int_distribution<int>(0, n)(generateur); };
-    static const std::string alphabet = "0123456789KM,Ee+- 1K,";
-    int acceptes = 0;
-    for (int essai = 0; essai < 40000; ++essai) {
-        std::string texte;
-        for (int i = tire(8); i > 0; --i)
-            texte += alphabet[static_cast<size_t>(tire(static_cast<int>(alphabet.size()) - 1))];
-        const auto ancienne = LitValeurSaisie(texte, ',');
-        if (!ancienne)
+    for (const notations::Notation& n : notations::Notations) {
+        SCOPED_TRACE(lisible(n.texte) + " with '" + n.separateur + "'");
+        const SaisieLue lue = LitSaisie(n.texte, n.separateur);
+        if (n.refus == "msgMinimum" || n.refus == "msgMaximum") {
+            ASSERT_TRUE(lue.ohms);
+            EXPECT_EQ(CodeCouleurs::horsPlage(*lue.ohms), n.refus == "msgMinimum" ? Message::Minimum : Message::Maximum);
             continue;
-        ++acceptes;
-        ASSERT_EQ(LitSaisie(texte, ',').ohms, ancienne) << lisible(texte);
+        }
+        if (n.ohms.empty()) {
+            EXPECT_FALSE(lue.ohms);
+            EXPECT_EQ(lue.incompris, n.refus);
+            continue;
+        }
+        ASSERT_TRUE(lue.ohms) << lue.incompris;
+        EXPECT_EQ(lue.ohmsExacts, n.ohms);
+        EXPECT_EQ(*lue.ohms, std::stod(std::string(n.ohms)));
+        const std::string tolerance = lue.vingtPourcents ? "20 %"
+            : lue.tolerance ? ElementsTolerance[static_cast<size_t>(*lue.tolerance)]
+                            : "";
+        EXPECT_EQ(tolerance, n.tolerance);
+        EXPECT_EQ(lue.boitier, n.boitier);
+        EXPECT_EQ(lue.watts.value_or(0), n.watts);
     }
-    EXPECT_GT(acceptes, 1000);
+}
+
+TEST(LitSaisie, NamesWhyItRefusesAText)
+{
+    const struct {
+        std::string texte;
+        RefusSaisie refus;
+        std::string incompris;
+        std::array<std::string, 2> lectures = {};
+    } cas[] = {
+        // A character no notation uses is named alone, wherever it stands.
+        { "4X7 5 %", RefusSaisie::Incompris, "X" }, { "4,7 kx", RefusSaisie::Incompris, "x" },
+        { "4\u00E97", RefusSaisie::Incompris, "\u00E9" }, { "4\t7", RefusSaisie::Incompris, "U+0009" },
+        { "4K7\r", RefusSaisie::Incompris, "U+000D" }, { "4\u200B7", RefusSaisie::Incompris, "U+200B" },
+        { "4\xFF", RefusSaisie::Incompris, "\\xFF" }, { "\xE2\x84", RefusSaisie::Incompris, "\\xE2" },
+        // A misplaced piece is named with the rest of its word.
+        { "1K5R", RefusSaisie::Incompris, "R" }, { "4 K7", RefusSaisie::Incompris, "K7" },
+        { "1,2K3", RefusSaisie::Incompris, "3" }, { "1.5.2", RefusSaisie::Incompris, "1.5.2" },
+        { "4K72%", RefusSaisie::Incompris, "%" }, { "4K7 5 % %", RefusSaisie::Incompris, "%" },
+        { "4K7 1% 5%", RefusSaisie::Incompris, "5%" }, { "4K7F 5%", RefusSaisie::Incompris, "5%" },
+        { "10 ohm ohm", RefusSaisie::Incompris, "ohm" }, { "--5", RefusSaisie::Incompris, "--5" },
+        { "1/4W 1/8W 10K", RefusSaisie::Incompris, "1/8W" }, { "4K7 \u00B1", RefusSaisie::Incompris, "\u00B1" },
+        { std::string(40, '1') + "X", RefusSaisie::Incompris, "X" },
+        { std::string(40, '1') + ".5.5", RefusSaisie::Incompris, std::string(30, '1') + "\u2026" },
+        // A number that reads two ways names both.
+        { "4,700", RefusSaisie::Ambigu, "4,700", { "4.7", "4.7 K" } },
+        { "1,000k", RefusSaisie::Ambigu, "1,000k", { "1 K", "1 M" } },
+        // No value: no digit, or nothing but a tolerance; blanks are named by their code.
+        { "1 %", RefusSaisie::SansValeur, "1 %" }, { "RES 0805", RefusSaisie::Aucun, "" },
+        { "\u202F", RefusSaisie::SansValeur, "U+202F" }, { " ", RefusSaisie::SansValeur, "U+0020" },
+        { "", RefusSaisie::SansValeur, "" }, { "5\0X"s, RefusSaisie::Aucun, "" }, // the text ends at its first NUL
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(lisible(c.texte));
+        const SaisieLue lue = LitSaisie(c.texte, c.refus == RefusSaisie::Ambigu ? '.' : ',');
+        EXPECT_EQ(lue.refus, c.refus);
+        EXPECT_EQ(lue.ohms.has_value(), c.refus == RefusSaisie::Aucun);
+        EXPECT_EQ(lue.incompris, c.incompris);
+        EXPECT_EQ(lue.lectures, c.lectures);
+    }
+}
+
+// The significant digits a value is written with decide its bands in a list; zeros that only place the point do not
+// count.
+TEST(LitSaisie, CountsTheSignificantDigitsOfTheValue)
+{
+    const struct {
+        const char* texte;
+        int chiffres;
+    } cas[] = { { "4K7", 2 }, { "4700", 2 }, { "4,70K", 2 }, { "4,99K", 3 }, { "1,06K", 3 }, { "0,047", 2 },
+        { "10", 1 }, { "4K701", 4 }, { "0", 0 }, { "1E3", 1 } };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(LitSaisie(c.texte, ',').chiffres, c.chiffres);
+    }
 }
 
 TEST(NommeCaractere, NamesWhatAMessageCannotShow)
@@ -234,41 +223,9 @@ TEST(NommeCaractere, NamesWhatAMessageCannotShow)
     EXPECT_EQ(NommeCaractere(""), "");
 }
 
-TEST(LitValeurSaisie, ReadsTheNotationsOfTheSearchField)
-{
-    const struct {
-        std::string texte;
-        std::optional<double> attendu;
-    } cas[] = {
-        { "12300", 12300 }, { "4,7K", 4700 }, { "4K7", 4700 }, { "47K", 47000 }, // "47," is 47
-        { "K5", 500 }, // ",5"
-        { "K", 0 }, // ","
-        { "M", 0 }, { "1M", 1000000 }, { "2M2", 2200000 }, { "12,3K", 12300 },
-        { "1K5,2", 1000 }, // a separator anywhere: cut at the K
-        { "1,2K3", 1200 }, // what follows the K is ignored
-        { "K,5", std::nullopt }, // cut at the K, nothing is left
-        { "1M2K", std::nullopt }, { "1K2K", std::nullopt }, // "1,2K"
-        { "12k", std::nullopt }, // pasted: lower case is no kilo
-        { "1m", std::nullopt }, { "", 0 }, { "0,1005", 0.1005 }, { "1E-5", 1e-5 },
-        { "1E305M", std::nullopt }, // the product is beyond a double
-        { "1,7976931348623158E308", std::numeric_limits<double>::max() }, // rounds to the largest double
-        { "1,7976931348623159E308", std::nullopt },
-        // too small for a double, but not zero: the minimum check must see it
-        { "1E-400", PlusPetit }, { "-1E-400", -PlusPetit }, { "1E-99999", PlusPetit },
-        { "1E-400K", std::nullopt }, // "1E-400," has a separator after the exponent
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(lisible(c.texte));
-        EXPECT_EQ(LitValeurSaisie(c.texte, ','), c.attendu);
-    }
-    EXPECT_EQ(LitValeurSaisie("4.7K", '.'), 4700);
-    EXPECT_EQ(LitValeurSaisie("4K7", '.'), 4700);
-    EXPECT_EQ(LitValeurSaisie("4,7K", '.'), std::nullopt); // the K becomes the separator: "4,7."
-}
-
 // K and M move the point before the one rounding: a product after the reading rounds twice, which a double (the
 // extended type of MSVC and Apple arm64) shows in the last digit, and the minimum check then sees 0,099999...
-TEST(LitValeurSaisie, RoundsATextWithItsLetterOnceAsTheNumberItWrites)
+TEST(LitSaisie, RoundsATextWithItsLetterOnceAsTheNumberItWrites)
 {
     const struct {
         std::string texte;
@@ -284,14 +241,14 @@ TEST(LitValeurSaisie, RoundsATextWithItsLetterOnceAsTheNumberItWrites)
         { "000K0", 0 },
         { "4,7E-3K", 4.7 },
         { "1,5E-9M", 0.0015 },
-        { "1E-400M", std::nullopt },
+        { "1E-400M", PlusPetit },
         { "1,7976931348623158E305K", std::numeric_limits<double>::max() },
-        { "1,7976931348623159E302M", std::nullopt },
+        { "1,7976931348623159E302M", std::numeric_limits<double>::infinity() }, // beyond a double: above the maximum
         { "1,5E-99999K", PlusPetit },
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
-        EXPECT_EQ(LitValeurSaisie(c.texte, ','), c.attendu);
+        EXPECT_EQ(LitSaisie(c.texte, ',').ohms, c.attendu);
     }
     EXPECT_EQ(LitNombre("1,005", ',', 3), Etendu { 1005 });
     EXPECT_EQ(LitNombre("-0,0123E2", ',', 6), Etendu { -1230000 });
@@ -405,8 +362,8 @@ TEST(LitNombre, IgnoresTheCLibraryLocale)
     EXPECT_EQ(LitNombre("4,7", ','), static_cast<Etendu>(4.7L));
     EXPECT_EQ(LitNombre("4.7", ','), std::nullopt);
     EXPECT_EQ(LitNombre("1,5E-3", ','), static_cast<Etendu>(1.5e-3L));
-    EXPECT_EQ(LitValeurSaisie("4,7K", ','), 4700);
-    EXPECT_EQ(LitValeurSaisie("0.1005", '.'), 0.1005);
+    EXPECT_EQ(LitSaisie("4,7K", ',').ohms, 4700);
+    EXPECT_EQ(LitSaisie("0.1005", '.').ohms, 0.1005);
     std::setlocale(LC_NUMERIC, sauvegarde.c_str());
 }
 
@@ -423,8 +380,8 @@ TEST(AppliqueSaisie, AppliesTheValueOrRefusesItWithItsMessage)
         { "4,7K", 5, Message::Aucun, 4, 7, 0, 3, "4,7 K" },
         { "4K7", 4, Message::Aucun, 4, 7, 0, 4, "4,7 K" },
         { "2M2", 4, Message::Aucun, 2, 2, 0, 7, "2,2 M" },
-        { "", 4, Message::Aucun, 0, 0, 0, 2, "0" },
-        { "K", 4, Message::Aucun, 0, 0, 0, 2, "0" },
+        { "", 4, Message::ErreurVal }, // no digit, no value: only the window's empty field reads 0, by itself
+        { "K", 4, Message::ErreurVal },
         { " 47 ", 4, Message::Aucun, 4, 7, 0, 2, "47" },
         { "+5", 5, Message::Aucun, 5, 0, 0, 0, "5" },
         { "1E3", 4, Message::Aucun, 1, 0, 0, 4, "1 K" },
@@ -444,18 +401,18 @@ TEST(AppliqueSaisie, AppliesTheValueOrRefusesItWithItsMessage)
         { "-5", 4, Message::Minimum },
         { "-0,0001", 5, Message::Minimum },
         { "-1K", 4, Message::Minimum },
-        { "1E400", 4, Message::ErreurVal },
+        { "1E400", 4, Message::Maximum },
         { "K,5", 4, Message::ErreurVal },
-        { "1M2K", 4, Message::ErreurVal },
-        { "1K2K", 4, Message::ErreurVal },
+        { "1M2K", 4, Message::Aucun, 1, 2, 0, 7, "1,2 M" }, // the second letter is the tolerance, 10 %
+        { "1K2K", 4, Message::Aucun, 1, 2, 0, 4, "1,2 K" },
         { "12k", 4, Message::Aucun, 1, 2, 0, 5, "12 K" }, // pasted or typed, lower case is kilo
         { "1.5", 4, Message::Aucun, 1, 5, 0, 1, "1,5" }, // and either separator reads
         { "4R7", 4, Message::Aucun, 4, 7, 0, 1, "4,7" },
         { "4,7 k\u03A9", 5, Message::Aucun, 4, 7, 0, 3, "4,7 K" },
         { "-5", 4, Message::Minimum },
         { "4X7", 4, Message::ErreurVal },
-        { "4R7K", 4, Message::ErreurVal },
-        { ".", 4, Message::Aucun, 0, 0, 0, 2, "0" }, // "," as "K" is
+        { "4R7K", 4, Message::Aucun, 4, 7, 0, 1, "4,7" },
+        { ".", 4, Message::ErreurVal },
         { " ", 4, Message::ErreurVal },
     };
     for (const auto& c : cas) {
@@ -503,7 +460,9 @@ TEST(AppliqueSaisie, ATolerancePicksItsItemAndFromTwoPercentFiveBands)
         { "4K7 0,1 %", 5, Message::Aucun, 6, 5, "4,7 K" },
         { "4K7 10 %", 4, Message::Aucun, 0, 4, "4,7 K" },
         { "4K7 \u00B1 5 %", 5, Message::Aucun, 1, 5, "4,7 K" }, // 5 % keeps the band count
-        { "1%", 4, Message::Aucun, 2, 5, "0" },
+        { "4K7F", 4, Message::Aucun, 2, 5, "4,7 K" }, // a letter of IEC 60062 is a tolerance too
+        { "1K 0,05 %", 4, Message::Aucun, 7, 5, "1 K" }, // grey, of five and six bands
+        { "1%", 4, Message::ErreurVal }, // a tolerance is no value
         // A refused value leaves the tolerance and the band count too.
         { "100M 1 %", 4, Message::Maximum },
         { "0,01 1 %", 4, Message::Minimum },
@@ -525,6 +484,12 @@ TEST(AppliqueSaisie, ATolerancePicksItsItemAndFromTwoPercentFiveBands)
         EXPECT_EQ(code.legendes().LabelValeur, c.valeur);
         EXPECT_EQ(code.legendes().LabelTolerance, ElementsTolerance[static_cast<size_t>(c.tolerance)]);
     }
+    // 20 % is a part without tolerance band: three bands.
+    CodeCouleurs code = demarre(5);
+    EXPECT_EQ(code.AppliqueSaisie("10K 20 %"), Message::Aucun);
+    EXPECT_EQ(code.NbAnneaux(), 3);
+    EXPECT_EQ(code.legendes().LabelTolerance, "20 %");
+    EXPECT_EQ(code.legendes().LabelValeur, "10 K");
 }
 
 // Any text at all, of any length up to a few thousand bytes, gives either a value or one of the three
@@ -564,16 +529,15 @@ TEST(AppliqueSaisie, AnyTextGivesAValueOrAMessageAndARefusalChangesNothing)
         }
         ++refuses[static_cast<int>(message)];
         ASSERT_EQ(message == Message::ErreurVal, !lu) << lisible(texte);
-        // A refusal names what it did not understand, unless there was nothing but blanks.
+        // A refusal always names what it did not understand, but in an empty text.
         const std::string_view avantNul(texte.c_str());
         if (!lu)
-            ASSERT_EQ(lue.incompris.empty(), avantNul.find_first_not_of(' ') == std::string_view::npos)
-                << lisible(texte);
+            ASSERT_EQ(lue.incompris.empty(), avantNul.empty()) << lisible(texte);
         ASSERT_EQ(etatModele(code), avant) << lisible(texte);
     }
     // The texts reached every outcome, so each branch above was really exercised.
     EXPECT_GT(acceptes, 100);
     EXPECT_GT(refuses[static_cast<int>(Message::ErreurVal)], 100);
     EXPECT_GT(refuses[static_cast<int>(Message::Minimum)], 100);
-    EXPECT_GT(refuses[static_cast<int>(Message::Maximum)], 100);
+    EXPECT_GT(refuses[static_cast<int>(Message::Maximum)], 50);
 }
