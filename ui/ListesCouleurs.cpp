@@ -55,7 +55,7 @@ void ComboBoxMultiplDrawItem(ListeDessinee* liste, int indice, const QRect& rect
 void ComboBoxToleranceDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat)
 {
     dessineAnneau(
-        liste, CouleursListe<7> { FondTolerance, TexteTolerance }, indice, rect, etat, 3, liste->itemText(indice));
+        liste, CouleursListe<FondTolerance.size()> { FondTolerance, TexteTolerance }, indice, rect, etat, 3, liste->itemText(indice));
 }
 
 void ComboBoxCoefTempDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat)
