@@ -38,20 +38,20 @@ void VerificationListe::verifie(long numero, std::string_view texte, std::option
         refuse(numero, texte, m_textes.messages.texte(valeur.message, valeur.lue), references);
         return;
     }
-    // The series and --require speak of the resistor the bands show, which is the value read unless the note says
-    // otherwise.
-    const double montree = static_cast<double>(code.Valeur());
+    // The series and --require judge the value as written, the part the list names: where the bands show fewer
+    // digits, the note says so.
+    const double ohms = valeur.ohms();
     if (m_options.serieExigee) {
-        if (const auto message = horsSerie(montree, *m_options.serieExigee, code.separateur())) {
+        if (const auto message = horsSerie(ohms, *m_options.serieExigee, code.separateur())) {
             m_echec = true;
             signale(numero, *message, references);
         }
     }
     // Only JSON lists the series: the tab-separated rows spare their search.
     const std::string note = m_textes.messages.noteChiffres(valeur.lue, code);
-    ComplementsResultat complements { m_csv, references, texte, m_options.json ? seriesDe(montree) : 0, {},
+    ComplementsResultat complements { m_csv, references, texte, m_options.json ? seriesDe(ohms) : 0, {},
         &valeur.lue, note };
-    if (valeur.ohms() == 0)
+    if (ohms == 0)
         complements.bandeZeroOhm = code.noms.NomsChiffres[0];
     if (m_options.json)
         ajouteJson(m_sortie, code, std::nullopt, complements);

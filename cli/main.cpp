@@ -75,17 +75,18 @@ int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCoul
         ecrit(stdout, sortie);
         return 1;
     }
-    // The series and --require speak of the resistor the bands show.
-    const double montree = static_cast<double>(code.Valeur());
+    // The series and --require judge the value as written (from --digits, as the bands show it); where the bands show
+    // fewer digits, the note says so.
+    const bool lue = options.source != OptionsCli::Source::Chiffres;
+    const double ohms = lue ? valeur.ohms() : static_cast<double>(code.Valeur());
     std::optional<std::string> horsDeLaSerie;
     if (options.serieExigee)
-        horsDeLaSerie = horsSerie(montree, *options.serieExigee, code.separateur());
+        horsDeLaSerie = horsSerie(ohms, *options.serieExigee, code.separateur());
     if (horsDeLaSerie)
         ecrit(stderr, *horsDeLaSerie + "\n");
-    const bool lue = options.source != OptionsCli::Source::Chiffres;
     const std::string note = lue ? textes.messages.noteChiffres(valeur.lue, code) : std::string();
-    ComplementsResultat complements { false, {}, {}, seriesDe(montree), {}, lue ? &valeur.lue : nullptr, note };
-    if (lue && montree == 0)
+    ComplementsResultat complements { false, {}, {}, seriesDe(ohms), {}, lue ? &valeur.lue : nullptr, note };
+    if (lue && ohms == 0)
         complements.bandeZeroOhm = code.noms.NomsChiffres[0];
     if (options.json)
         ajouteJson(sortie, code, std::nullopt, complements);

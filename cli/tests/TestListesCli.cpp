@@ -19,22 +19,22 @@ QByteArray ligne(const QList<QByteArray>& champs)
 
 // The result fields of a few values, with a comma as separator.
 const QList<QByteArray> R4K7 { "4,7 K", "5 %", "jaune, violet, rouge, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K",
-    "4,75 K" };
-const QList<QByteArray> R10K { "10 K", "5 %", "marron, noir, orange, or", "10 K", "10 K", "10 K", "10 K", "10 K" };
+    "4,75 K", "" };
+const QList<QByteArray> R10K { "10 K", "5 %", "marron, noir, orange, or", "10 K", "10 K", "10 K", "10 K", "10 K", "" };
 const QList<QByteArray> R2M2 { "2,2 M", "5 %", "rouge, rouge, vert, or", "2,2 M", "2,2 M", "2,2 M", "2,15 M",
-    "2,21 M" };
-const QList<QByteArray> R0 { "0", "5 %", "noir", "0", "0", "0", "0", "0" };
-const QList<QByteArray> R100 { "100", "5 %", "marron, noir, marron, or", "100", "100", "100", "100", "100" };
-const QList<QByteArray> R0R47 { "0,47", "5 %", "jaune, violet, argent, or", "0,47", "0,47", "0,47", "0,464", "0,475" };
+    "2,21 M", "" };
+const QList<QByteArray> R0 { "0", "5 %", "noir", "0", "0", "0", "0", "0", "" };
+const QList<QByteArray> R100 { "100", "5 %", "marron, noir, marron, or", "100", "100", "100", "100", "100", "" };
+const QList<QByteArray> R0R47 { "0,47", "5 %", "jaune, violet, argent, or", "0,47", "0,47", "0,47", "0,464", "0,475", "" };
 const QList<QByteArray> R2K2 { "2,2 K", "5 %", "rouge, rouge, rouge, or", "2,2 K", "2,2 K", "2,2 K", "2,15 K",
-    "2,21 K" };
+    "2,21 K", "" };
 const QList<QByteArray> R4K7UnPourCent { "4,7 K", "1 %", "jaune, violet, noir, marron, marron", "4,7 K", "4,7 K",
-    "4,7 K", "4,64 K", "4,75 K" };
+    "4,7 K", "4,64 K", "4,75 K", "" };
 
-// A refused row: its number, its text, empty fields and the message, as many fields as a result.
+// A refused row: its number, its text, empty fields and the message in the note's column, as many fields as a result.
 QList<QByteArray> refus(const QByteArray& numero, const QByteArray& texte, const QByteArray& message)
 {
-    return { numero, texte, "", "", "", "", "", message };
+    return { numero, texte, "", "", "", "", "", "", message };
 }
 
 const QByteArray ErreurVal = "Erreur dans la valeur saisie";
@@ -84,11 +84,12 @@ private slots:
         for (const QByteArray& notation : notations)
             valeurs << QString::fromUtf8(notation);
         QTest::newRow("notations: VALUEs") << valeurs << QByteArray() << resultats << QByteArray() << 0;
-        // --require judges the value as written, not as four bands show it: 1k05 is shown 1 K but is no E24 value.
+        // --require judges the value as written; in a list three digits take five bands, which show it.
         QTest::newRow("notations: stdin, --require E24")
             << QStringList { "--require", "E24", "-" } << QByteArrayList(notations).join('\n') + "\n4R7\n1k05\n"
-            << resultats + ligne({ "4,7", "5 %", "jaune, violet, or, or", "4,7", "4,7", "4,7", "4,64", "4,75" })
-                + ligne({ "1 K", "5 %", "marron, noir, rouge, or", "1 K", "1 K", "1 K", "1 K", "1 K" })
+            << resultats + ligne({ "4,7", "5 %", "jaune, violet, or, or", "4,7", "4,7", "4,7", "4,64", "4,75", "" })
+                + ligne({ "1,05 K", "5 %", "marron, noir, vert, marron, or", "1 K", "1 K", "1,1 K", "1,05 K", "1,05 K",
+                    "" })
             << QByteArray("line 10: 1,05 K is not an E24 value; the nearest is 1,1 K\n") << 1;
         QByteArray kicad = "Reference,Value\n";
         QByteArray resultatsKicad;
@@ -102,22 +103,23 @@ private slots:
         QTest::newRow("VALUEs") << QStringList { "4K7", "10K", "2M2" } << QByteArray()
                                 << ligne(R4K7) + ligne(R10K) + ligne(R2M2) << QByteArray() << 0;
         QTest::newRow("VALUEs, refused ones and a blank one")
-            << QStringList { "4K7", "1M2K", "", "0,05" } << QByteArray()
-            << ligne(R4K7) + ligne(refus("2", "1M2K", erreurVal("K"))) + ligne(refus("3", "", ErreurVal))
+            << QStringList { "4K7", "1M2X", "", "0,05" } << QByteArray()
+            << ligne(R4K7) + ligne(refus("2", "1M2X", erreurVal("X"))) + ligne(refus("3", "", ErreurVal))
                 + ligne(refus("4", "0,05", "0,1 Ohm minimum"))
-            << QByteArray("value 2: " + ErreurVal + "\nvalue 2: " + nonCompris("K") + "\nvalue 3: " + ErreurVal
+            << QByteArray("value 2: " + ErreurVal + "\nvalue 2: " + nonCompris("X") + "\nvalue 3: " + ErreurVal
                    + "\nvalue 4: 0,1 Ohm minimum\n")
             << 1;
 
         // 0 ohm is a result of its own, a jumper's one black band, whatever the band count; a blank line is no 0.
         QTest::newRow("stdin: 0 ohm and blank lines")
             << QStringList { "-" } << QByteArray("0\n\n0,0\n \t \n")
-            << ligne(R0) + ligne(refus("2", "", ErreurVal)) + ligne(R0) + ligne(refus("4", "   ", ErreurVal))
-            << QByteArray("line 2: " + ErreurVal + "\nline 4: " + ErreurVal + "\n") << 1;
+            << ligne(R0) + ligne(refus("2", "", ErreurVal)) + ligne(R0) + ligne(refus("4", "   ", erreurVal("U+0009")))
+            << QByteArray("line 2: " + ErreurVal + "\nline 4: " + ErreurVal + "\nline 4: " + nonCompris("U+0009") + "\n")
+            << 1;
         QTest::newRow("stdin: 0 ohm with 5 bands, JSON")
             << QStringList { "--json", "--bands", "5", "-" } << QByteArray("0\n")
             << QByteArray(
-                   R"({"value": "0", "tolerance": "5 %", )"
+                   R"({"ohms": 0, "value": "0", "tolerance": "5 %", )"
                    R"("range": {"min": 0, "max": 0}, "colours": "noir", "bands": {"count": 1, )"
                    R"("digits": [0], "multiplier": null, "tolerance": 1}, "standard": {"E3": "0", )"
                    R"("E6": "0", "E12": "0", )"
@@ -157,9 +159,13 @@ private slots:
         // --require: every value outside the series is named with its nearest member; 0 ohm passes.
         QTest::newRow("--require E24") << QStringList { "--require", "E24", "-" }
                                        << QByteArray("4K7\n4K75\n0\n9M8\n0,105\n")
-                                       << ligne(R4K7) + ligne(R4K7) + ligne(R0)
-                + ligne({ "9,8 M", "5 %", "blanc, gris, vert, or", "10 M", "10 M", "10 M", "10 M", "9,76 M" })
-                + ligne({ "0,1", "5 %", "marron, noir, argent, or", "0,1", "0,1", "0,1", "0,1", "0,1" })
+                                       << ligne(R4K7)
+                + ligne({ "4,75 K", "5 %", "jaune, violet, vert, marron, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K",
+                    "4,75 K", "" })
+                + ligne(R0)
+                + ligne({ "9,8 M", "5 %", "blanc, gris, vert, or", "10 M", "10 M", "10 M", "10 M", "9,76 M", "" })
+                + ligne({ "0,105", "5 %", "marron, noir, vert, rose, or", "0,1", "0,1", "0,11", "0,105", "0,105",
+                    "" })
                                        << QByteArray("line 2: 4,75 K is not an E24 value; the nearest is 4,7 K\n"
                                                      "line 4: 9,8 M is not an E24 value; the nearest is 10 M\n"
                                                      "line 5: 0,105 is not an E24 value; the nearest is 0,11\n")
@@ -167,14 +173,15 @@ private slots:
         QTest::newRow("--require e96, every value a member")
             << QStringList { "--require", "e96", "--bands", "5", "4K75", "10K", "1M02" } << QByteArray()
             << ligne({ "4,75 K", "5 %", "jaune, violet, vert, marron, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K",
-                   "4,75 K" })
-                + ligne({ "10 K", "5 %", "marron, noir, noir, rouge, or", "10 K", "10 K", "10 K", "10 K", "10 K" })
-                + ligne({ "1,02 M", "5 %", "marron, noir, rouge, jaune, or", "1 M", "1 M", "1 M", "1 M", "1,02 M" })
+                   "4,75 K", "" })
+                + ligne({ "10 K", "5 %", "marron, noir, noir, rouge, or", "10 K", "10 K", "10 K", "10 K", "10 K", "" })
+                + ligne({ "1,02 M", "5 %", "marron, noir, rouge, jaune, or", "1 M", "1 M", "1 M", "1 M", "1,02 M",
+                    "" })
             << QByteArray() << 0;
         QTest::newRow("--require with one VALUE")
             << QStringList { "--require", "E12", "--json", "4K3" } << QByteArray()
             << QByteArray(
-                   R"({"value": "4,3 K", "tolerance": "5 %", )"
+                   R"({"ohms": 4300, "value": "4,3 K", "tolerance": "5 %", )"
                    R"("range": {"min": 4085, "max": 4515}, "colours": "jaune, orange, rouge, or", )"
                    R"("bands": {"count": 4, "digits": [4, 3, 0], "multiplier": 4, "tolerance": 1}, )"
                    R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,3 K", )"
@@ -194,19 +201,19 @@ private slots:
                                                     << QByteArray() << 0;
         QTest::newRow("csv: KiCad, --all")
             << QStringList { "--csv", "-", "--all" } << KiCad
-            << ligne({ "C1,C2", "100n", "2", "100n", "", "", "", "", "", erreurVal("n") })
+            << ligne({ "C1,C2", "100n", "2", "100n", "", "", "", "", "", "", erreurVal("n") })
                 + ligne(QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
                 + ligne(QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(QList<QByteArray> { "R5", "0" } + R0)
                 + ligne(QList<QByteArray> { "RV1", "10K" } + R10K)
-                + ligne({ "U1", "LM358", "7", "LM358", "", "", "", "", "", erreurVal("L") })
+                + ligne({ "U1", "LM358", "7", "LM358", "", "", "", "", "", "", erreurVal("L") })
             << QByteArray("line 2 (C1,C2): " + ErreurVal + "\nline 2 (C1,C2): " + nonCompris("n")
                    + "\nline 7 (U1): " + ErreurVal + "\nline 7 (U1): " + nonCompris("L") + "\n")
             << 1;
         QTest::newRow("csv: KiCad, JSON")
             << QStringList { "--csv", "-", "--json", "--require", "E24" }
-            << QByteArray("Reference,Value\nR1,4K7\nR2,1M2K\n")
+            << QByteArray("Reference,Value\nR1,4K7\nR2,1M2X\n")
             << QByteArray(
-                   R"({"references": "R1", "text": "4K7", "value": "4,7 K", "tolerance": "5 %", )"
+                   R"({"references": "R1", "text": "4K7", "ohms": 4700, "value": "4,7 K", "tolerance": "5 %", )"
                    R"("range": {"min": 4465, "max": 4935}, )"
                    R"("colours": "jaune, violet, rouge, or", "bands": {"count": 4, "digits": [4, 7, 0], )"
                    R"("multiplier": 4, "tolerance": 1}, "standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", )"
@@ -215,10 +222,10 @@ private slots:
                    R"("E96": 0.0106382978723404, "E192": 0}, "smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], )"
                    R"("message": null})"
                    "\n"
-                   "{\"references\": \"R2\", \"line\": 3, \"text\": \"1M2K\", \"message\": \"Erreur dans la valeur "
+                   "{\"references\": \"R2\", \"line\": 3, \"text\": \"1M2X\", \"message\": \"Erreur dans la valeur "
                    "saisie\\n"
-                   + nonCompris("K") + "\"}\n")
-            << QByteArray("line 3 (R2): " + ErreurVal + "\nline 3 (R2): " + nonCompris("K") + "\n") << 1;
+                   + nonCompris("X") + "\"}\n")
+            << QByteArray("line 3 (R2): " + ErreurVal + "\nline 3 (R2): " + nonCompris("X") + "\n") << 1;
 
         // A spreadsheet's save: byte-order mark, CR LF, semicolons, quoted fields with doubled quotes and line ends
         // (a blank each in a row), French column names; a blank line in the middle is refused.
@@ -229,12 +236,12 @@ private slots:
                                                         "\"R2\r\nR9\";10K;\"sur deux\r\nlignes\"\r\n"
                                                         "C1;100n;\r\n")
                                           << ligne(QList<QByteArray> { "R1", "4,7K" } + R4K7)
-                + ligne({ "", "", "3", "", "", "", "", "", "", ErreurVal })
+                + ligne({ "", "", "3", "", "", "", "", "", "", "", ErreurVal })
                 + ligne(QList<QByteArray> { "R2  R9", "10K" } + R10K)
                                           << QByteArray("line 3: " + ErreurVal + "\n") << 1;
         QTest::newRow("csv: no reference column, every row checked; tabs")
             << QStringList { "--csv", "-", "--json" } << QByteArray("Qty\tValue\n2\t0\n")
-            << QByteArray(R"({"references": null, "text": "0", "value": "0", "tolerance": "5 %", )"
+            << QByteArray(R"({"references": null, "text": "0", "ohms": 0, "value": "0", "tolerance": "5 %", )"
                           R"("range": {"min": 0, "max": 0}, "colours": "noir", )"
                           R"("bands": {"count": 1, "digits": [0], "multiplier": null, "tolerance": 1}, )"
                           R"("standard": {"E3": "0", "E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0", )"
@@ -247,7 +254,7 @@ private slots:
         QTest::newRow("csv: --column by name and a short row")
             << QStringList { "--csv", "-", "--column", "ohms" } << QByteArray("Ref,Value,OHMS\nR1,x,4K7\nR2,y\n")
             << ligne(QList<QByteArray> { "R1", "4K7" } + R4K7)
-                + ligne({ "R2", "", "3", "", "", "", "", "", "", ErreurVal })
+                + ligne({ "R2", "", "3", "", "", "", "", "", "", "", ErreurVal })
             << QByteArray("line 3 (R2): " + ErreurVal + "\n") << 1;
         QTest::newRow("csv: --column by number")
             << QStringList { "--csv", "-", "--column", "1" } << QByteArray("Part;Ref\n10K;R1\n")
@@ -256,12 +263,12 @@ private slots:
         // Broken CSV: the row is refused and reading goes on at the next line; an unclosed quote runs to the end.
         QTest::newRow("csv: a quote out of place")
             << QStringList { "--csv", "-" } << QByteArray("Ref,Value\nR1,\"4K7\"x\nR2,10K\nR3,\"10K\n")
-            << ligne({ "", "", "2", "", "", "", "", "", "",
+            << ligne({ "", "", "2", "", "", "", "", "", "", "",
                    "a quote is out of place (a field holding quotes is quoted "
                    "whole, and its quotes doubled)" })
                 + ligne(QList<QByteArray> { "R2", "10K" } + R10K)
                 + ligne(
-                    { "", "", "4", "", "", "", "", "", "", "a quoted field is not closed before the end of the input" })
+                    { "", "", "4", "", "", "", "", "", "", "", "a quoted field is not closed before the end of the input" })
             << QByteArray("line 2: a quote is out of place (a field holding quotes is quoted whole, and its quotes "
                           "doubled)\nline 4: a quoted field is not closed before the end of the input\n")
             << 1;
@@ -338,15 +345,15 @@ private slots:
     void refusDistincts()
     {
         for (const QStringList& arguments : { QStringList { "-" }, QStringList { "--csv", "-", "--all" } }) {
-            const Resultat r = lance(arguments, Francais, "Value\n4K7\n\n0\n1M2K\n100M\n0,1\n");
+            const Resultat r = lance(arguments, Francais, "Value\n4K7\n\n0\n1M2X\n100M\n0,1\n");
             const QList<QByteArray> lignes = r.sortie.split('\n');
             QCOMPARE(lignes.size(), arguments.size() == 1 ? 8 : 7);
-            const int colonnes = arguments.size() == 1 ? 8 : 10;
+            const int colonnes = arguments.size() == 1 ? 9 : 11;
             int refusees = 0;
             for (const QByteArray& l : lignes.mid(0, lignes.size() - 1)) {
                 const QList<QByteArray> champs = l.split('\t');
                 QCOMPARE(champs.size(), colonnes);
-                if (champs[colonnes - 6].isEmpty())
+                if (champs[colonnes - 7].isEmpty())
                     ++refusees;
             }
             QCOMPARE(refusees, arguments.size() == 1 ? 4 : 3); // "-" also refuses the header's "Value"
@@ -365,7 +372,7 @@ private slots:
         r = lance({ "--csv", "-" }, Francais, "Ref,Value\nR1,\"" + longue + "\"\nR2,4K7\n");
         QCOMPARE(r.erreurs, QByteArray("line 2: the record is longer than 64 KiB\n"));
         QCOMPARE(r.sortie,
-            ligne({ "", "", "2", "", "", "", "", "", "", "the record is longer than 64 KiB" })
+            ligne({ "", "", "2", "", "", "", "", "", "", "", "the record is longer than 64 KiB" })
                 + ligne(QList<QByteArray> { "R2", "4K7" } + R4K7));
     }
 

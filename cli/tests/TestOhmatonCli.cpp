@@ -39,11 +39,10 @@ QByteArray bloc(const QList<QByteArray>& t)
         + "\nSérie E12 : " + t[4] + "\nSérie E24 : " + t[5] + "\nSérie E48 : " + t[6] + "\nSérie E96 : " + t[7] + "\n";
 }
 
-const QByteArray Depart = bloc({ "0", "5 %", "noir, noir, marron, or", "0", "0", "0", "0", "0" });
 const QByteArray Bloc4K7
     = bloc({ "4,7 K", "5 %", "jaune, violet, rouge, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K" });
 const QByteArray Json4K7
-    = R"({"value": "4,7 K", "tolerance": "5 %", )"
+    = R"({"ohms": 4700, "value": "4,7 K", "tolerance": "5 %", )"
       R"("range": {"min": 4465, "max": 4935}, "colours": "jaune, violet, rouge, or", "bands": {"count": 4, )"
       R"("digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, "standard": {"E3": "4,7 K", "E6": "4,7 K", )"
       R"("E12": "4,7 K", )"
@@ -86,6 +85,7 @@ private slots:
         QTest::newRow("12,3K with 4 bands keeps two digits")
             << QStringList { "12,3K" } << Francais << QByteArray()
             << bloc({ "12 K", "5 %", "marron, rouge, orange, or", "10 K", "12 K", "12 K", "12,1 K", "12,1 K" })
+                   + "12,3 K tap\u00E9 : 4 anneaux n'en montrent que deux chiffres\n"
             << QByteArray() << 0;
         QTest::newRow("pasted blanks around a value")
             << QStringList { " 47 " } << Francais << QByteArray()
@@ -99,7 +99,7 @@ private slots:
         QTest::newRow("--bands 5 below one ohm: multiplier without selection")
             << QStringList { "--bands", "5", "--json", "0,47" } << Francais << QByteArray()
             << QByteArray(
-                   R"({"value": "0,47", "tolerance": "5 %", )"
+                   R"({"ohms": 0.47, "value": "0,47", "tolerance": "5 %", )"
                    R"("range": {"min": 0.4465, "max": 0.4935}, "colours": "jaune, violet, noir, rose, or", )"
                    R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": -1, "tolerance": 1}, )"
                    R"("standard": {"E3": "0,47", "E6": "0,47", "E12": "0,47", "E24": "0,47", "E48": "0,464", )"
@@ -115,7 +115,7 @@ private slots:
         QTest::newRow("--bands 3 in JSON")
             << QStringList { "--bands", "3", "--json", "4K7" } << Francais << QByteArray()
             << QByteArray(
-                   R"({"value": "4,7 K", "tolerance": "20 %", "range": {"min": 3760, "max": 5640}, )"
+                   R"({"ohms": 4700, "value": "4,7 K", "tolerance": "20 %", "range": {"min": 3760, "max": 5640}, )"
                    R"("colours": "jaune, violet, rouge", )"
                    R"("bands": {"count": 3, "digits": [4, 7, 0], "multiplier": 4, "tolerance": null}, )"
                    R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
@@ -127,7 +127,7 @@ private slots:
         QTest::newRow("--bands 6 --tcr 2 in JSON")
             << QStringList { "--bands", "6", "--tcr", "2", "--json", "4K75" } << Francais << QByteArray()
             << QByteArray(
-                   R"({"value": "4,75 K", "tolerance": "5 %", "tcr": "50 ppm/K", )"
+                   R"({"ohms": 4750, "value": "4,75 K", "tolerance": "5 %", "tcr": "50 ppm/K", )"
                    R"("range": {"min": 4512.5, "max": 4987.5}, )"
                    R"("colours": "jaune, violet, vert, marron, or, rouge", )"
                    R"("bands": {"count": 6, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 1, "tcr": 2}, )"
@@ -146,7 +146,7 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("--tolerance 2 (1 %)")
             << QStringList { "--tolerance", "2", "--json", "10K" } << Francais << QByteArray()
-            << QByteArray(R"({"value": "10 K", "tolerance": "1 %", )"
+            << QByteArray(R"({"ohms": 10000, "value": "10 K", "tolerance": "1 %", )"
                           R"("range": {"min": 9900, "max": 10100}, "colours": "marron, noir, orange, marron", )"
                           R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
                           R"("standard": {"E3": "10 K", "E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
@@ -186,9 +186,11 @@ private slots:
         QTest::newRow("--sep overrides the locale")
             << QStringList { "--sep", ",", "4,7K" } << SansLocale << QByteArray() << Bloc4K7 << QByteArray() << 0;
 
-        // Refused values: the message on standard error, the unchanged state on standard output, status 1.
-        QTest::newRow("refused: not a number") << QStringList { "1M2K" } << Francais << QByteArray() << Depart
-                                               << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("K")) << 1;
+        // Refused values: the message on standard error, the refused row a list gives on standard output, status 1.
+        QTest::newRow("refused: not a number")
+            << QStringList { "4X7" } << Francais << QByteArray()
+            << QByteArray("1\t4X7\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("X"))
+            << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("X")) << 1;
         QTest::newRow("lower-case k is kilo, as typed")
             << QStringList { "12k" } << Francais << QByteArray()
             << bloc({ "12 K", "5 %", "marron, rouge, orange, or", "10 K", "12 K", "12 K", "12,1 K", "12,1 K" })
@@ -196,7 +198,7 @@ private slots:
         QTest::newRow("a unit and a tolerance: 1 % takes five bands")
             << QStringList { "--json", "4,7 k\u03A9 \u00B1 1 %" } << Francais << QByteArray()
             << QByteArray(
-                   R"({"value": "4,7 K", "tolerance": "1 %", )"
+                   R"({"ohms": 4700, "value": "4,7 K", "tolerance": "1 %", )"
                    R"("range": {"min": 4653, "max": 4747}, "colours": "jaune, violet, noir, marron, marron", )"
                    R"("bands": {"count": 5, "digits": [4, 7, 0], "multiplier": 3, "tolerance": 2}, )"
                    R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
@@ -208,28 +210,26 @@ private slots:
                    "\n")
             << QByteArray() << 0;
         QTest::newRow("refused: a control character is named, not written")
-            << QStringList { "4K7\x1B[2J" } << Francais << QByteArray() << Depart
+            << QStringList { "4K7\x1B[2J" } << Francais << QByteArray()
+            << QByteArray("1\t4K7U+001B[2J\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+001B"))
             << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("U+001B")) << 1;
         QTest::newRow("refused: below the minimum")
-            << QStringList { "0,05" } << Francais << QByteArray() << Depart << QByteArray("0,1 Ohm minimum\n") << 1;
+            << QStringList { "0,05" } << Francais << QByteArray()
+            << QByteArray("1\t0,05\t\t\t\t\t\t\t0,1 Ohm minimum\n") << QByteArray("0,1 Ohm minimum\n") << 1;
         QTest::newRow("refused: negative, after --")
-            << QStringList { "--", "-5" } << Francais << QByteArray() << Depart << QByteArray("0,1 Ohm minimum\n") << 1;
-        QTest::newRow("refused: beyond a double")
-            << QStringList { "1E400" } << Francais << QByteArray() << Depart
-            << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("1E400")) << 1;
-        QTest::newRow("refused in JSON, 5 bands kept")
+            << QStringList { "--", "-5" } << Francais << QByteArray()
+            << QByteArray("1\t-5\t\t\t\t\t\t\t0,1 Ohm minimum\n") << QByteArray("0,1 Ohm minimum\n") << 1;
+        QTest::newRow("refused: beyond a double, above the maximum")
+            << QStringList { "1E400" } << Francais << QByteArray()
+            << QByteArray("1\t1E400\t\t\t\t\t\t\t99 M Ohms maximum\n") << QByteArray("99 M Ohms maximum\n") << 1;
+        QTest::newRow("refused in JSON")
             << QStringList { "--json", "--bands", "5", "100M" } << Francais << QByteArray()
-            << QByteArray(
-                   R"({"value": "0", "tolerance": "5 %", )"
-                   R"("range": {"min": 0, "max": 0}, "colours": "noir, noir, noir, noir, or", )"
-                   R"("bands": {"count": 5, "digits": [0, 0, 0], "multiplier": 2, "tolerance": 1}, )"
-                   R"("standard": {"E3": "0", "E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0", )"
-                   R"("E192": "0"}, )"
-                   R"("deviation": {"E3": null, "E6": null, "E12": null, "E24": null, "E48": null, )"
-                   R"("E96": null, "E192": null}, )"
-                   R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "series": [], "message": "99 M Ohms maximum"})"
-                   "\n")
+            << QByteArray(R"({"line": 1, "text": "100M", "message": "99 M Ohms maximum"})"
+                          "\n")
             << QByteArray("99 M Ohms maximum\n") << 1;
+        QTest::newRow("0 is a jumper, one black band, as in a list")
+            << QStringList { "0" } << Francais << QByteArray()
+            << bloc({ "0", "5 %", "noir", "0", "0", "0", "0", "0" }) << QByteArray() << 0;
 
         // Usage errors: a short usage on standard error, nothing on standard output, status 2.
         const struct {
@@ -240,8 +240,8 @@ private slots:
             { "no value", {}, "a VALUE, -, --digits or --csv is needed." },
             { "unknown option", { "--colour", "4K7" }, "Unknown option 'colour'." },
             { "missing option value", { "4K7", "--bands" }, "Missing value after '--bands'." },
-            { "--bands 7", { "--bands", "7", "4K7" }, "--bands takes 3, 4, 5 or 6, not '7'." },
-            { "--bands 2", { "--bands", "2", "4K7" }, "--bands takes 3, 4, 5 or 6, not '2'." },
+            { "--bands 7", { "--bands", "7", "4K7" }, "--bands takes 3, 4, 5, 6 or auto, not '7'." },
+            { "--bands 2", { "--bands", "2", "4K7" }, "--bands takes 3, 4, 5, 6 or auto, not '2'." },
             { "--tcr without 6 bands", { "--bands", "5", "--tcr", "2", "4K7" }, "--tcr needs --bands 6." },
             { "--tcr 9", { "--bands", "6", "--tcr", "9", "4K7" }, "--tcr takes an item index from 0 to 8, not '9'." },
             { "--tolerance with 3 bands", { "--bands", "3", "--tolerance", "2", "4K7" },
@@ -294,27 +294,27 @@ private slots:
         QTest::newRow("stdin: 6 bands, the coefficient in a column of its own")
             << QStringList { "--bands", "6", "--tcr", "6", "-" } << Francais << QByteArray("4K7\n")
             << QByteArray("4,7 K\t5 %\t10 ppm/K\tjaune, violet, noir, marron, or, bleu\t4,7 K\t4,7 K\t4,7 K\t"
-                          "4,64 K\t4,75 K\n")
+                          "4,64 K\t4,75 K\t\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: LF, CR LF, blank, refused line, no final line end")
-            << QStringList { "-" } << Francais << QByteArray("4K7\r\n\n 47 \n1M2K\n2M2")
-            << QByteArray("4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\n"
-                          "2\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
-                          "47\t5 %\tjaune, violet, noir, or\t47\t47\t47\t46,4\t47,5\n"
-                          "4\t1M2K\t\t\t\t\t\tErreur dans la valeur saisie "
-                   + nonCompris("K") + "2,2 M\t5 %\trouge, rouge, vert, or\t2,2 M\t2,2 M\t2,2 M\t2,15 M\t2,21 M\n")
+            << QStringList { "-" } << Francais << QByteArray("4K7\r\n\n 47 \n1M2X\n2M2")
+            << QByteArray("4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\t\n"
+                          "2\t\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
+                          "47\t5 %\tjaune, violet, noir, or\t47\t47\t47\t46,4\t47,5\t\n"
+                          "4\t1M2X\t\t\t\t\t\t\tErreur dans la valeur saisie "
+                   + nonCompris("X") + "2,2 M\t5 %\trouge, rouge, vert, or\t2,2 M\t2,2 M\t2,2 M\t2,15 M\t2,21 M\t\n")
             << QByteArray("line 2: Erreur dans la valeur saisie\nline 4: Erreur dans la valeur saisie\nline 4: "
-                   + nonCompris("K"))
+                   + nonCompris("X"))
             << 1;
         QTest::newRow("stdin: a lone CR is part of the text, shown as a blank and named")
             << QStringList { "-" } << Francais << QByteArray("4K7\r\r\n")
-            << QByteArray("1\t4K7 \t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+000D").chopped(1) + "\n")
+            << QByteArray("1\t4K7 \t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+000D").chopped(1) + "\n")
             << QByteArray("line 1: Erreur dans la valeur saisie\nline 1: " + nonCompris("U+000D")) << 1;
         QTest::newRow("stdin: JSON, --bands 5 and --tolerance on every line")
             << QStringList { "--json", "--bands", "5", "--tolerance", "0", "-" } << Francais
             << QByteArray("4K75\n0,05\n")
             << QByteArray(
-                   R"({"value": "4,75 K", "tolerance": "10 %", )"
+                   R"({"ohms": 4750, "value": "4,75 K", "tolerance": "10 %", )"
                    R"("range": {"min": 4275, "max": 5225}, "colours": "jaune, violet, vert, marron, )"
                    R"(argent", "bands": {"count": 5, "digits": [4, 7, 5], "multiplier": 3, "tolerance": 0}, )"
                    R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
@@ -330,14 +330,14 @@ private slots:
             << QByteArray("line 2: 0,1 Ohm minimum\n") << 1;
         QTest::newRow("stdin: --sep sets the separator written; both are read")
             << QStringList { "--sep", ";", "-" } << Francais << QByteArray("4.7k\n4,7K 1%\n4;7K\n")
-            << QByteArray("4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\n"
-                          "4;7 K\t1 %\tjaune, violet, noir, marron, marron\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\n"
-                          "4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\n")
+            << QByteArray("4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
+                          "4;7 K\t1 %\tjaune, violet, noir, marron, marron\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
+                          "4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: all accepted")
             << QStringList { "--sep", ".", "-" } << Francais << QByteArray("1M\n0.1\n")
-            << QByteArray("1 M\t5 %\tmarron, noir, vert, or\t1 M\t1 M\t1 M\t1 M\t1 M\n"
-                          "0.1\t5 %\tmarron, noir, argent, or\t0.1\t0.1\t0.1\t0.1\t0.1\n")
+            << QByteArray("1 M\t5 %\tmarron, noir, vert, or\t1 M\t1 M\t1 M\t1 M\t1 M\t\n"
+                          "0.1\t5 %\tmarron, noir, argent, or\t0.1\t0.1\t0.1\t0.1\t0.1\t\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: empty") << QStringList { "-" } << Francais << QByteArray() << QByteArray() << QByteArray()
                                       << 0;
@@ -439,7 +439,7 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("--combine - : one target per line, refused ones on standard error")
             << QStringList { "--combine", "-", "--parts", "2", "--series", "e12" } << Francais
-            << QByteArray("4K7\r\n1M2K\n100M\n")
+            << QByteArray("4K7\r\n1M2X\n100M\n")
             << QByteArray("4,7 K\t1\t4,7 K\t4,7 K\t0 %\n"
                           "4,7 K\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\n")
             << QByteArray("line 2: Erreur dans la valeur saisie\nline 3: 99 M Ohms maximum\n") << 1;
@@ -525,10 +525,10 @@ private slots:
                        "E48 series: 4,64 K\n"
                        "E96 series: 4,75 K\n"));
 
-        processus.start(copie, { "1M2K" });
+        processus.start(copie, { "1M2X" });
         QVERIFY(processus.waitForFinished(30000));
         QCOMPARE(
-            processus.readAllStandardError(), QByteArray("The value entered is not valid\nNot understood: \"K\"\n"));
+            processus.readAllStandardError(), QByteArray("The value entered is not valid\nNot understood: \"X\"\n"));
         QCOMPARE(processus.exitCode(), 1);
     }
     // The same file names the marking schemes and says why a marking is refused.

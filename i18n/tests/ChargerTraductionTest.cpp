@@ -116,7 +116,7 @@ std::vector<CasFichier> casFichiers()
                 { "LabelSerieE24", "\"Série E24 :'" }, { "LabelSerieE48", "" } } },
         { "couleurs-c1.omt",
             { { "NomsChiffres[1]", "brown" }, { "NomsMultipl[3]", "brown" }, { "NomsTolerance[2]", "brown" } } },
-        { "couleurs-c8.omt", { { "NomsChiffres[8]", "grey" } } },
+        { "couleurs-c8.omt", { { "NomsChiffres[8]", "grey" }, { "NomsTolerance[7]", "grey" } } },
         { "couleurs-c3.omt", { { "NomsChiffres[3]", "orangé" }, { "NomsMultipl[5]", "orangé" } } },
         { "couleurs-c-2.omt", { { "NomsMultipl[0]", "silver" }, { "NomsTolerance[0]", "silver" } } },
         { "couleurs-hors.omt", {} },

@@ -52,16 +52,18 @@ std::string tape(const std::string& touches, char separateur)
         const char32_t garde = FiltreTouche(touche, separateur, champ);
         if (garde == 0)
             continue;
-        // Bytes are typed as Latin-1 characters: of those above ASCII only the no-break space (a blank) and "±" pass.
-        exige(garde < 128 ? std::string_view("0123456789KMREe+- %ohmsOHMS").find(static_cast<char>(garde))
+        // Bytes are typed as Latin-1 characters: of those above ASCII only the no-break space (a blank), "±" and "µ"
+        // pass.
+        exige(garde < 128 ? std::string_view("0123456789+-/% bcdefghijkmorstuwBCDEFGHIJKMORSTUW")
+                                    .find(static_cast<char>(garde))
                         != std::string_view::npos
                     || garde == static_cast<unsigned char>(separateur)
-                          : garde == U'\u00B1',
+                          : garde == U'\u00B1' || garde == U'\u00B5',
             "the key filter let through a character the reader has no use for");
         if (garde < 128)
             champ += static_cast<char>(garde);
         else
-            champ += "\u00B1";
+            champ += garde == U'\u00B1' ? "\u00B1" : "\u00B5";
     }
     return champ;
 }
@@ -137,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     int multipl = octet(data, 4, cinq ? 11 : 10);
     if (multipl == 10)
         multipl = SansSelection;
-    code.anneaux = { octet(data, 1, 10), octet(data, 2, 10), octet(data, 3, 10), multipl, octet(data, 5, 7) };
+    code.anneaux = { octet(data, 1, 10), octet(data, 2, 10), octet(data, 3, 10), multipl, octet(data, 5, static_cast<int>(ElementsTolerance.size())) };
     code.CalculValeur();
     exigeCoherent(code, "the starting state");
 
@@ -160,15 +162,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     if (message != attendu)
         echec("message " + std::to_string(static_cast<int>(message)) + " for " + lisible(texte) + ", expected "
             + std::to_string(static_cast<int>(attendu)));
-    exige(lu || !lue.incompris.empty() || std::string_view(texte.c_str()).find_first_not_of(' ') == std::string::npos,
+    exige(lu || !lue.incompris.empty() || std::string_view(texte.c_str()).empty(),
         "a refused text names nothing it did not understand");
     exige(estUtf8Valide(lue.incompris) && lue.incompris.find_first_of("\x1B\r\n\t") == std::string::npos,
         "what was not understood is not printable");
-    // The same text typed, pasted or given to ohmaton-cli reads the same: typing maps each key as the reader maps
-    // the whole text.
+    // The same text typed, pasted or given to ohmaton-cli reads the same, when every key passed and the text has
+    // neither an "m" (typed, mega), a "k" (typed K, which after a value is a tolerance) nor the other decimal mark
+    // (typed, the separator in force).
     if (!tapee) {
         const std::string retape = tape(texte, separateur);
-        if (retape == MappeSaisie(texte, separateur)) {
+        const char autreMarque = separateur == ',' ? '.' : ',';
+        const std::string_view ascii = "0123456789+-/% bcdefghijortsuwBCDEFGHIJKMORSTUW"; // k and K read alike
+        const bool commeTape = std::all_of(texte.begin(), texte.end(),
+            [&](char c) { return c != autreMarque && (ascii.find(c) != std::string_view::npos || c == separateur); });
+        if (commeTape) {
             const SaisieLue relue = LitSaisie(retape, separateur);
             exige(relue.ohms == lu && relue.tolerance == lue.tolerance, "the typed text reads otherwise");
         }
@@ -183,9 +190,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     exigeCoherent(code, "after the typed value");
     const double x = *lu;
     const IndicesAnneaux& a = code.anneaux;
-    if (lue.tolerance) {
+    if (lue.vingtPourcents) {
+        exige(code.NbAnneaux() == 3, "20 % left a tolerance band");
+    } else if (lue.tolerance) {
         exige(a.ComboBoxTolerance == *lue.tolerance, "a tolerance after the value did not set the list");
-        exige(code.NbAnneaux() == (*lue.tolerance >= 2 ? 5 : nbAnneauxAvant), "a tolerance left the wrong band count");
+        const int attendues = *lue.tolerance >= 2 ? 5 : std::max(nbAnneauxAvant, 4);
+        exige(code.NbAnneaux() == attendues, "a tolerance left the wrong band count");
     } else {
         exige(a.ComboBoxTolerance == toleranceAvant && code.NbAnneaux() == nbAnneauxAvant,
             "a typed value changed the tolerance or the band count");
