@@ -726,7 +726,9 @@ char32_t FiltreTouche(char32_t touche, char separateur, std::string_view avant)
     switch (touche) {
     case ',':
     case '.':
-        return static_cast<unsigned char>(separateur);
+        // Either mark is typed as it is: the reader takes both, and a comma before three digits is a thousands
+        // separator as often as a decimal one, which only the text as typed can tell.
+        return touche;
     case 'k':
     case 'K':
         return 'K';

@@ -13,7 +13,7 @@
 namespace ohmaton {
 
 // The search field's key filter. For one typed character: what it becomes, or 0 when no notation has a use for it.
-// Control characters and digits pass; "," and "." become the decimal separator; k becomes K and r R (either case
+// Control characters, digits, "," and "." pass; k becomes K and r R (either case
 // means the same); m becomes M, mega, so that the field shows what it will read, except in a word ("ohm"); the
 // other letters of the notations pass as typed; a no-break or thin space becomes a blank and the ohm sign the
 // capital omega. `avant` is the text already before it.

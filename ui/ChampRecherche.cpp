@@ -7,18 +7,17 @@
 #include "Unit1.h"
 
 #include "BoiteMessage.h"
+#include "FiltreFrappe.h"
 #include "FormatValeur.h"
 #include "LabelCliquable.h"
 #include "LectureSaisie.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolTip>
 
 #include <functional>
 #include <string>
@@ -46,23 +45,6 @@ private:
     std::function<bool(QEvent*)> m_gestionnaire;
 };
 
-// Whether a key press types text into a line edit, by the rule the line edit itself applies: shortcuts
-// (Ctrl+V among them), editing keys and control characters are not typed text and must reach the field as
-// they are.
-bool tapeDuTexte(const QKeyEvent* touche)
-{
-    const QString texte = touche->text();
-    if (texte.isEmpty())
-        return false;
-    const QChar c = texte.front();
-    if (c.category() == QChar::Other_Format)
-        return true;
-    const Qt::KeyboardModifiers modificateurs = touche->modifiers();
-    if (modificateurs == Qt::ControlModifier || modificateurs == (Qt::ShiftModifier | Qt::ControlModifier))
-        return false;
-    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
-}
-
 } // namespace
 
 void TForm1::brancheChampRecherche()
@@ -84,6 +66,9 @@ void TForm1::brancheChampRecherche()
     });
     ecouteur->setObjectName(QStringLiteral("EcouteurEdit1"));
     Edit1->installEventFilter(ecouteur);
+    m_filtreEdit1 = new FiltreFrappe(
+        Edit1, [this] { return m_code.separateur(); },
+        [this](const std::string& nom) { return QString::fromStdString(m_messages.ligneIncompris(nom)); });
     // A plain window has no default-button mechanism of its own (only dialogs do): Enter in the field clicks
     // OK here, and the default-button state gives OK its look.
     connect(Edit1, &QLineEdit::returnPressed, BoutonOK, &QPushButton::click);
@@ -96,43 +81,11 @@ void TForm1::debrancheChampRecherche()
     delete Edit1->findChild<QObject*>(QStringLiteral("EcouteurEdit1"), Qt::FindDirectChildrenOnly);
 }
 
-// Typed characters only: each one passes or is replaced (the separator, K, M, R), or the key is refused and says
-// so. Pasted or dropped text stays as it is: its case is its meaning, and the reader names what it cannot read.
+// Typed characters only: each one passes or is replaced (K, M, R), or the key is refused and says so. Pasted or
+// dropped text stays as it is: its case is its meaning, and the reader names what it cannot read.
 bool TForm1::Edit1KeyPress(QKeyEvent* touche)
 {
-    if (!tapeDuTexte(touche))
-        return false;
-    const QString tape = touche->text();
-    // The text the typed one follows: an "m" after "oh" is the unit's.
-    std::string avant = Edit1->text()
-                            .left(Edit1->hasSelectedText() ? Edit1->selectionStart() : Edit1->cursorPosition())
-                            .toStdString();
-    QString filtre;
-    for (const char32_t c : tape.toUcs4()) {
-        const char32_t garde = FiltreTouche(c, m_code.separateur(), avant);
-        if (garde == 0) {
-            refuseTouche(c);
-            return true;
-        }
-        const QString caractere = QString::fromUcs4(&garde, 1);
-        filtre += caractere;
-        avant += caractere.toStdString();
-    }
-    // A refusal's tooltip would otherwise stay on while the typing goes on, naming a key that is long gone.
-    QToolTip::hideText();
-    if (filtre == tape)
-        return false; // unchanged: the field inserts it as usual
-    Edit1->insert(filtre);
-    return true;
-}
-
-// A refused key leaves the field as it is, with the platform's beep and a tooltip under the field naming it.
-void TForm1::refuseTouche(char32_t touche)
-{
-    QApplication::beep();
-    const std::string nom = NommeCaractere(QString::fromUcs4(&touche, 1).toStdString());
-    QToolTip::showText(
-        Edit1->mapToGlobal(QPoint(0, Edit1->height())), QString::fromStdString(m_messages.ligneIncompris(nom)), Edit1);
+    return m_filtreEdit1->filtre(touche);
 }
 
 void TForm1::Edit1Enter()

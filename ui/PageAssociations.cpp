@@ -3,6 +3,7 @@
 #include "PageAssociations.h"
 
 #include "Controles.h"
+#include "FiltreFrappe.h"
 #include "FormatValeur.h"
 
 #include <QComboBox>
@@ -72,7 +73,9 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     EditCibleAssociations = new QLineEdit(this);
     legendeCible->setBuddy(EditCibleAssociations);
     EditCibleAssociations->setObjectName(QStringLiteral("EditCibleAssociations"));
-    // Typed or pasted, the target is mapped as the search field's text is (k to K, either separator ...).
+    // Typed, the target goes through the search field's key filter; pasted, it is read as it is, as there.
+    EditCibleAssociations->installEventFilter(new FiltreFrappe(EditCibleAssociations, m_separateur,
+        [this](const std::string& nom) { return QString::fromStdString(m_messages.ligneIncompris(nom)); }));
     formulaire->addWidget(EditCibleAssociations, 0, 1);
 
     QLabel* legendeSerie = creeLegende(this, "LabelSerieAssociations");

@@ -16,6 +16,7 @@
 #include <optional>
 
 class DessinResistance;
+class FiltreFrappe;
 class LabelCliquable;
 class QButtonGroup;
 class QCloseEvent;
@@ -83,7 +84,6 @@ private:
     void brancheChampRecherche();
     void debrancheChampRecherche();
     bool Edit1KeyPress(QKeyEvent* touche);
-    void refuseTouche(char32_t touche);
     void Edit1Enter();
     void Edit1Exit();
     void BoutonOKClick();
@@ -113,6 +113,7 @@ private:
 
     ohmaton::CodeCouleurs m_code;
     ohmaton::MessagesLangue m_messages;
+    FiltreFrappe* m_filtreEdit1 = nullptr; // owned by Edit1
     std::optional<ohmaton::SaisieLue> m_valeurTapee; // the value the OK button read, until the value changes otherwise
     ohmaton::TextesAccessibles m_accessibles;
     bool m_dejaActivee = false; // the window's first activation has put the focus into the search field

@@ -68,8 +68,8 @@ TEST(FiltreTouche, LetsTheReadersCharactersThroughMappedAndRefusesTheRest)
         { 0x1B, ',', 0x1B },
         { 0x16, ',', 0x16 }, // Ctrl+V: pasting is left to the field
         { ',', ',', ',' },
-        { '.', ',', ',' },
-        { ',', '.', '.' },
+        { '.', ',', '.' }, // either mark as typed: "4,700" is not "4.700"
+        { ',', '.', ',' },
         { '.', '.', '.' },
         { 'k', ',', 'K' },
         { 'K', ',', 'K' },

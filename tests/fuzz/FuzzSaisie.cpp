@@ -54,7 +54,7 @@ std::string tape(const std::string& touches, char separateur)
             continue;
         // Bytes are typed as Latin-1 characters: of those above ASCII only the no-break space (a blank), "±" and "µ"
         // pass.
-        exige(garde < 128 ? std::string_view("0123456789+-/% bcdefghijkmorstuwBCDEFGHIJKMORSTUW")
+        exige(garde < 128 ? std::string_view("0123456789,.+-/% bcdefghijkmorstuwBCDEFGHIJKMORSTUW")
                                     .find(static_cast<char>(garde))
                         != std::string_view::npos
                     || garde == static_cast<unsigned char>(separateur)
@@ -167,14 +167,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     exige(estUtf8Valide(lue.incompris) && lue.incompris.find_first_of("\x1B\r\n\t") == std::string::npos,
         "what was not understood is not printable");
     // The same text typed, pasted or given to ohmaton-cli reads the same, when every key passed and the text has
-    // neither an "m" (typed, mega), a "k" (typed K, which after a value is a tolerance) nor the other decimal mark
-    // (typed, the separator in force).
+    // neither an "m" (typed, mega) nor a "k" (typed K, which after a value is a tolerance).
     if (!tapee) {
         const std::string retape = tape(texte, separateur);
-        const char autreMarque = separateur == ',' ? '.' : ',';
-        const std::string_view ascii = "0123456789+-/% bcdefghijortsuwBCDEFGHIJKMORSTUW"; // k and K read alike
+        const std::string_view ascii = "0123456789,.+-/% bcdefghijortsuwBCDEFGHIJKMORSTUW";
         const bool commeTape = std::all_of(texte.begin(), texte.end(),
-            [&](char c) { return c != autreMarque && (ascii.find(c) != std::string_view::npos || c == separateur); });
+            [&](char c) { return ascii.find(c) != std::string_view::npos || c == separateur; });
         if (commeTape) {
             const SaisieLue relue = LitSaisie(retape, separateur);
             exige(relue.ohms == lu && relue.tolerance == lue.tolerance, "the typed text reads otherwise");

@@ -93,7 +93,7 @@ inline constexpr Notation Notations[] = {
     { "R", '.', "", "", "", 0, "R" },
     { "ohm", ',', "", "", "", 0, "ohm" },
     { "K", '.', "", "", "", 0, "K" },
-    { "4X7", ',', "", "", "", 0, "X" },
+    { "4X7", ',', "", "", "", 0, "X", true }, // the field refuses the key X
     { "0", ',', "0" },
 };
 

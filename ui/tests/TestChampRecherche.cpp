@@ -52,8 +52,8 @@ private slots:
                                      << "4,7K";
         QTest::newRow("m becomes M") << "2m2"
                                      << "2M2";
-        QTest::newRow("a point becomes the French comma") << "."
-                                                          << ",";
+        QTest::newRow("a point stays a point, which reads as the comma does") << "."
+                                                                              << ".";
         QTest::newRow("a letter is refused") << "x"
                                              << "";
         QTest::newRow("sign, blank and exponent pass, a letter is refused") << "-1 E+5a"
@@ -171,12 +171,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("below the minimum") << "0,05" << false << "0,1 Ohm minimum";
         QTest::newRow("above the maximum") << "99500000" << false << "99 M Ohms maximum";
-        QTest::newRow("both K and M") << "1M2K" << false << erreurVal("K");
+        QTest::newRow("two multipliers") << "1M2M" << false << erreurVal("M");
         QTest::newRow("K then a separator") << "K,5" << false << erreurVal("K,5");
         QTest::newRow("a negative value, pasted") << "-5" << true << "0,1 Ohm minimum";
         QTest::newRow("an unknown letter, pasted") << "4X7" << true << erreurVal("X");
         QTest::newRow("an exponent too small, pasted") << "1E-5" << true << "0,1 Ohm minimum";
-        QTest::newRow("an exponent too large, pasted") << "1E400" << true << erreurVal("1E400");
+        QTest::newRow("an exponent too large, pasted") << "1E400" << true << "99 M Ohms maximum";
     }
 
     void unRefusMontreSonMessageEtNeChangeRien()

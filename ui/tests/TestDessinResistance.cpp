@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(f.indice("ComboBoxChiffre1"), 1);
         for (int i = 0; i < 12; ++i)
             tourne(3, -120);
-        QCOMPARE(f.indice("ComboBoxTolerance"), 6); // the last entry, and no further
-        QCOMPARE(f.legende("LabelTolerance"), QString("0,1 %"));
+        QCOMPARE(f.indice("ComboBoxTolerance"), 7); // the last entry, and no further
+        QCOMPARE(f.legende("LabelTolerance"), QString("0,05 %"));
     }
 };
 

@@ -352,9 +352,9 @@ private slots:
         QTest::mousePress(liste, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return liste->view()->isVisible(); }));
         QAbstractItemView* vue = liste->view();
-        QCOMPARE(vue->viewport()->height(), 7 * ListeDessinee::HauteurElement);
+        QCOMPARE(vue->viewport()->height(), 8 * ListeDessinee::HauteurElement);
         QVERIFY(vue->window()->y() >= liste->mapToGlobal(QPoint(0, liste->height() - 1)).y());
-        for (int indice = 0; indice < 7; ++indice)
+        for (int indice = 0; indice < 8; ++indice)
             QCOMPARE(entree(liste, indice).fond(), couleurQt(FondTolerance[indice]));
         QTest::keyClick(vue, Qt::Key_Escape);
         QTRY_VERIFY(!vue->isVisible());
@@ -368,7 +368,7 @@ private slots:
         QTest::newRow("chiffre 1") << "ComboBoxChiffre1" << 10;
         QTest::newRow("chiffre 3") << "ComboBoxChiffre3" << 10;
         QTest::newRow("multiplicateur") << "ComboBoxMultipl" << 10;
-        QTest::newRow("tolérance") << "ComboBoxTolerance" << 7;
+        QTest::newRow("tolérance") << "ComboBoxTolerance" << 8; // grey, 0,05 %, last
     }
     void chaqueListeOuvreToutesSesEntrees()
     {

@@ -141,12 +141,12 @@ private slots:
         QCOMPARE(f.legende("LabelTradweb"), QString("https://example.org/ohmaton"));
         // The messages a user meets, through the search field.
         auto* edit = f.controle<QLineEdit>("Edit1");
-        for (const char* saisie : { "1M2K", "100M" }) {
+        for (const char* saisie : { "1M2X", "100M" }) {
             edit->setText(QString::fromLatin1(saisie));
             QTest::keyClick(edit, Qt::Key_Return);
         }
         QCOMPARE(
-            f.messages, QStringList({ "The value entered is not valid\nNot understood: \"K\"", "99 M ohms maximum" }));
+            f.messages, QStringList({ "The value entered is not valid\nNot understood: \"X\"", "99 M ohms maximum" }));
         f.messages.clear();
         QTest::keyClick(edit, 'x'); // a key the field refuses names itself in the translation too
         QCOMPARE(QToolTip::text(), QString("Not understood: \"x\""));

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
-// One table of value texts, each given three ways: typed key by key into the search field, pasted into it from the
-// clipboard, and given to ohmaton-cli. Every way must give the same bands, value and message. A text holding a key
-// the field refuses is typed up to that key, whose tooltip must name it as the message of the two other ways does.
+// Value texts, each given every way: typed key by key into the search field, pasted into it from the clipboard, and
+// given to ohmaton-cli as a VALUE, a line of "-" and a cell of --csv. Every way must give the same value and message.
+// A text holding a key the field refuses is typed up to that key, whose tooltip must name it as the message of the
+// other ways does.
 #include "FixtureFenetre.h"
 #include "LanceTest.h"
+#include "TableNotations.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +22,11 @@
 #include <QRadioButton>
 #include <QToolTip>
 
-// What each way gives: the value label, the five band lists and the band count, and the message ("" for none).
+#include <iterator>
+#include <string>
+
+// What each way gives: the value label, the five band lists and the band count, and the message ("" for none). A
+// refused text gives its message only: it changes nothing, which TestChampRecherche checks.
 struct Reponse {
     QString valeur;
     QList<int> anneaux; // digits 1 to 3, multiplier, tolerance, band count
@@ -63,7 +71,9 @@ class TestTroisEntrees : public QObject
             { "ComboBoxChiffre1", "ComboBoxChiffre2", "ComboBoxChiffre3", "ComboBoxMultipl", "ComboBoxTolerance" })
             anneaux << f.indice(liste);
         anneaux << (f.controle<QRadioButton>("RadioGroupNbAnneaux5")->isChecked() ? 5 : 4);
-        return { f.legende("LabelValeur"), anneaux, f.messages.join(QLatin1Char('|')) };
+        if (!f.messages.isEmpty())
+            return { {}, {}, f.messages.join(QLatin1Char('|')) };
+        return { f.legende("LabelValeur"), anneaux, {} };
     }
 
     // Types a text key by key, each key carrying its character as a keyboard layout that has it sends it (QTest's
@@ -75,16 +85,33 @@ class TestTroisEntrees : public QObject
                 QTest::Click, champ, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
 
-    static Reponse reponseCli(const QString& texte)
+    // ohmaton-cli's JSON objects, one a line, for the arguments and the standard input given.
+    static QList<QJsonObject> cli(const QStringList& arguments, const QByteArray& entree = {})
     {
         QProcess processus;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8")); // the fixture's French comma
         processus.setProcessEnvironment(env);
-        processus.start(QStringLiteral(OHMATON_CLI), { "--json", "--", texte });
+        processus.start(QStringLiteral(OHMATON_CLI), QStringList { "--json" } + arguments);
+        processus.write(entree);
+        processus.closeWriteChannel();
+        QList<QJsonObject> objets;
         if (!processus.waitForFinished(30000))
+            return objets;
+        for (const QByteArray& ligne : processus.readAllStandardOutput().split('\n'))
+            if (!ligne.isEmpty())
+                objets << QJsonDocument::fromJson(ligne).object();
+        return objets;
+    }
+
+    static Reponse reponseCli(const QString& texte)
+    {
+        const QList<QJsonObject> objets = cli({ "--", texte });
+        if (objets.size() != 1)
             return {};
-        const QJsonObject json = QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
+        const QJsonObject json = objets.front();
+        if (json.contains("line"))
+            return { {}, {}, json.value("message").toString() };
         const QJsonObject bandes = json.value("bands").toObject();
         QList<int> anneaux;
         for (const QJsonValue chiffre : bandes.value("digits").toArray())
@@ -101,9 +128,8 @@ private slots:
         QTest::addColumn<Reponse>("attendu");
         QTest::addColumn<QString>("toucheRefusee"); // the first key the field refuses, when there is one
 
-        const QList<int> depart { 0, 0, 0, 3, 1, 4 }; // the start state: 0 ohm, 4 bands, 5 %
         const auto accepte = [](const char* valeur, QList<int> anneaux) { return Reponse { valeur, anneaux, {} }; };
-        const auto refuse = [&](const QString& message) { return Reponse { "0", depart, message }; };
+        const auto refuse = [&](const QString& message) { return Reponse { {}, {}, message }; };
         const struct {
             const char* nom;
             QString texte;
@@ -124,19 +150,19 @@ private slots:
             { "R for the minimum", "0R1", accepte("0,1", { 1, 0, 0, 0, 1, 4 }) },
             { "unit in words", "10 K Ohms", accepte("10 K", { 1, 0, 0, 5, 1, 4 }) },
             { "2 % takes five bands", "4K7 2 %", accepte("4,7 K", { 4, 7, 0, 3, 3, 5 }) },
-            { "a tolerance alone", "\u00B1 5 %", accepte("0", { 0, 0, 0, 2, 1, 4 }) },
-            { "1 % alone", "1%", accepte("0", { 0, 0, 0, 2, 2, 5 }) },
-            { "R with K", "4R7K", refuse(erreurVal("K")) },
+            { "a tolerance alone", "\u00B1 5 %", refuse(QStringLiteral("Erreur dans la valeur saisie\nPas de valeur "
+                                                                       "dans \u00AB\u00A0\u00B1 5 %\u00A0\u00BB")) },
+            { "R, then K for 10 %", "4R7K", accepte("4,7", { 4, 7, 0, 1, 0, 4 }) },
             { "a tolerance not in the list", "4K7 7 %", refuse(erreurVal("7 %")) },
             { "an unknown letter", "4X7", refuse(erreurVal("X")), "X" },
-            { "an unknown unit", "4,7 kg", refuse(erreurVal("g")), "g" },
+            { "an unknown unit", "4,7 kx", refuse(erreurVal("x")), "x" },
             // Today's edge cases.
-            { "K and M", "1M2K", refuse(erreurVal("K")) },
+            { "M, then K for 10 %", "1M2K", accepte("1,2 M", { 1, 2, 0, 7, 0, 4 }) },
             { "K then a separator", "K,5", refuse(erreurVal("K,5")) },
-            { "beyond a double", "1E400", refuse(erreurVal("1E400")) },
+            { "beyond a double", "1E400", refuse("99 M Ohms maximum") },
             { "above the maximum", "99500000", refuse("99 M Ohms maximum") },
             { "below the minimum", "0,05", refuse("0,1 Ohm minimum") },
-            { "cut at the K", "12,3K", accepte("12 K", { 1, 2, 3, 5, 1, 4 }) },
+            { "two digits of three with 4 bands", "12,3K", accepte("12 K", { 1, 2, 3, 5, 1, 4 }) },
             { "a rounding carry", "9999,6", accepte("10 K", { 1, 0, 0, 5, 1, 4 }) },
             { "blanks around", " 47 ", accepte("47", { 4, 7, 0, 2, 1, 4 }) },
         };
@@ -184,6 +210,80 @@ private slots:
         // The next key the field takes puts the tooltip away.
         tape(edit, QStringLiteral("1"));
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The notations of real parts lists: ohmaton-cli reads each the same as a VALUE, a line of "-" and a CSV cell,
+    // its value with every digit, and the window, pasted and typed, shows what the VALUE gives.
+    void laTableDesNotations_data()
+    {
+        QTest::addColumn<int>("rang");
+        for (size_t i = 0; i < std::size(notations::Notations); ++i) {
+            const notations::Notation& n = notations::Notations[i];
+            QTest::newRow(QStringLiteral("%1 with '%2'").arg(QString::fromUtf8(n.texte.data(), n.texte.size())).arg(n.separateur).toUtf8()) << static_cast<int>(i);
+        }
+    }
+
+    void laTableDesNotations()
+    {
+        QFETCH(int, rang);
+        const notations::Notation& n = notations::Notations[rang];
+        const QString texte = QString::fromUtf8(n.texte.data(), static_cast<qsizetype>(n.texte.size()));
+        const QString sep(QLatin1Char(n.separateur));
+
+        const QList<QJsonObject> valeur = cli({ "--sep", sep, "--", texte });
+        const QList<QJsonObject> ligne = cli({ "--sep", sep, "-" }, texte.toUtf8() + "\n");
+        QByteArray cellule = texte.toUtf8();
+        cellule.replace("\"", "\"\"");
+        const QList<QJsonObject> csv = cli({ "--sep", sep, "--csv", "-" }, "Value\n\"" + cellule + "\"\n");
+        QCOMPARE(valeur.size(), 1);
+        QCOMPARE(ligne.size(), 1);
+        QCOMPARE(csv.size(), 1);
+        for (const char* cle : { "ohms", "message", "package", "power" }) {
+            QCOMPARE(ligne.front().value(cle), valeur.front().value(cle));
+            QCOMPARE(csv.front().value(cle), valeur.front().value(cle));
+        }
+        const QJsonObject& json = valeur.front();
+        if (!n.ohms.empty()) {
+            QCOMPARE(json.value("ohms").toDouble(), std::stod(std::string(n.ohms)));
+            QCOMPARE(json.value("package").toString(), QString::fromUtf8(n.boitier.data(), n.boitier.size()));
+            QCOMPARE(json.value("power").toDouble(), n.watts);
+            if (!n.tolerance.empty()) {
+                QString tolerance = QString::fromUtf8(n.tolerance.data(), static_cast<qsizetype>(n.tolerance.size()));
+                QCOMPARE(json.value("tolerance").toString(), tolerance.replace(QLatin1Char(','), sep));
+            }
+        } else if (n.refus != "msgMinimum" && n.refus != "msgMaximum") {
+            QVERIFY2(json.value("message").toString().contains(QString::fromUtf8(n.refus.data(), n.refus.size())),
+                qPrintable(json.value("message").toString()));
+        }
+
+        // The window, its separator that of the row.
+        const auto fenetre = [&](bool tapee) {
+            FixtureFenetre f;
+            QLocale::setDefault(n.separateur == '.' ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                    : QLocale(QLocale::French, QLocale::France));
+            QEvent changement(QEvent::LocaleChange);
+            QCoreApplication::sendEvent(f.fenetre.get(), &changement);
+            QLineEdit* edit = f.champRecherche();
+            if (!edit)
+                return Reponse { QStringLiteral("no field") };
+            if (tapee) {
+                tape(edit, texte);
+            } else {
+                QGuiApplication::clipboard()->setText(texte);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            }
+            QTest::keyClick(edit, Qt::Key_Return);
+            Reponse r = reponseFenetre(f);
+            r.anneaux.clear();
+            if (r.message.isEmpty())
+                r.message = f.legende("LabelTolerance");
+            return r;
+        };
+        const Reponse attendue = json.contains("line") ? Reponse { {}, {}, json.value("message").toString() }
+                                                       : Reponse { json.value("value").toString(), {}, json.value("tolerance").toString() };
+        QCOMPARE(fenetre(false), attendue);
+        if (!n.tapeAutrement)
+            QCOMPARE(fenetre(true), attendue);
     }
 };
 
