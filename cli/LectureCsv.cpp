@@ -123,7 +123,12 @@ void LectureCsv::oublieSuite()
 void LectureCsv::abandonne(bool ligneTronquee)
 {
     const long ouverte = m_debutEnregistrement;
-    m_message = "quote opened on line " + std::to_string(ouverte) + " is not closed";
+    // Built by appending: a std::string assignment here would make GCC stop inlining finChamp's assignment of a
+    // field, which costs a CSV list a few per cent.
+    m_message.clear();
+    m_message += "quote opened on line ";
+    m_message += std::to_string(ouverte);
+    m_message += " is not closed";
     m_ligne = ouverte;
     recommence(m_message);
     // The lines kept come before any still waiting to be read again: they are the ones that preceded them.
