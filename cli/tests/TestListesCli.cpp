@@ -141,15 +141,12 @@ private slots:
                                                 << QByteArray("\xEF\xBB\xBF"
                                                               "4K7\r\n10K")
                                                 << ligne(R4K7) + ligne(R10K) << QByteArray() << 0;
+        // Further on it is text, an invisible character that the row names.
         QTest::newRow("stdin: byte-order mark further on is text")
             << QStringList { "-" }
             << QByteArray("4K7\n\xEF\xBB\xBF"
                           "10K\n")
-            << ligne(R4K7)
-                + ligne(refus("2",
-                    "\xEF\xBB\xBF"
-                    "10K",
-                    erreurVal("U+FEFF")))
+            << ligne(R4K7) + ligne(refus("2", "U+FEFF10K", erreurVal("U+FEFF")))
             << QByteArray("line 2: " + ErreurVal + "\nline 2: " + nonCompris("U+FEFF") + "\n") << 1;
         QTest::newRow("stdin: a byte-order mark alone")
             << QStringList { "-" } << QByteArray("\xEF\xBB\xBF") << QByteArray() << QByteArray() << 0;
@@ -294,6 +291,28 @@ private slots:
             << ligne(QList<QByteArray> { "R1 R2", "4K7" } + R4K7) + refusCsv("4", GuillemetDeplace)
                 + ligne(QList<QByteArray> { "R4", "10K" } + R10K)
             << QByteArray("line 4: " + GuillemetDeplace + "\n") << 1;
+
+        // Control characters and bytes that start no UTF-8 character never reach the terminal raw, in a row or on
+        // standard error; they are named as the value reader names them. Printable UTF-8 is left as it is.
+        QTest::newRow("stdin: control characters and broken UTF-8 named")
+            << QStringList { "-" } << QByteArray("4K7\x1B[2J\n\xFF\n")
+            << ligne(refus("1", "4K7U+001B[2J", erreurVal("U+001B"))) + ligne(refus("2", "\\xFF", erreurVal("\\xFF")))
+            << QByteArray("line 1: " + ErreurVal + "\nline 1: " + nonCompris("U+001B") + "\nline 2: " + ErreurVal
+                   + "\nline 2: " + nonCompris("\\xFF") + "\n")
+            << 1;
+        QTest::newRow("csv: control characters and broken UTF-8 named")
+            << QStringList { "--csv", "-", "--all" }
+            << QByteArray("Ref,Value\n\"R1\x07\xE2\x80\xAE\",4K7\x7F\n\"R2\xFF\xC3\xA9\tR3\",4K7\n")
+            << ligne({ "R1U+0007U+202E", "4K7U+007F", "2", "4K7U+007F", "", "", "", "", "", erreurVal("U+007F") })
+                + ligne(QList<QByteArray> { "R2\\xFF\xC3\xA9 R3", "4K7" } + R4K7)
+            << QByteArray("line 2 (R1U+0007U+202E): " + ErreurVal + "\nline 2 (R1U+0007U+202E): " + nonCompris("U+007F")
+                   + "\n")
+            << 1;
+        QTest::newRow("csv: header names in a message")
+            << QStringList { "--csv", "-" } << QByteArray("Ref\x1B[2J,Qty\n") << QByteArray()
+            << QByteArray("ohmaton-cli: standard input: no column named Value in the header row (RefU+001B[2J, Qty); "
+                          "name it with --column\n")
+            << 1;
 
         // Inputs that cannot be checked at all.
         QTest::newRow("csv: empty") << QStringList { "--csv", "-" } << QByteArray() << QByteArray()
