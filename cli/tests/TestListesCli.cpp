@@ -416,6 +416,15 @@ private slots:
             ligne({ "", "", "2", "", "", "", "", "", "", "the record is longer than 64 KiB" })
                 + ligne(QList<QByteArray> { "R2", "4K7" } + R4K7));
 
+        // The same line after a quote left open: each is refused on its own line.
+        r = lance({ "--csv", "-" }, Francais, "Ref,Value\nR1,\"4k7\n" + longue + "\nR3,4K7\n");
+        QCOMPARE(r.erreurs,
+            QByteArray("line 2: quote opened on line 2 is not closed\nline 3: the record is longer than 64 KiB\n"));
+        QCOMPARE(r.sortie,
+            ligne({ "", "", "2", "", "", "", "", "", "", "quote opened on line 2 is not closed" })
+                + ligne({ "", "", "3", "", "", "", "", "", "", "the record is longer than 64 KiB" })
+                + ligne(QList<QByteArray> { "R3", "4K7" } + R4K7));
+
         // A quote left open before thousands of rows would make one record longer than 64 KiB of them: only its
         // line is refused, and every row after it comes out, the refused one deep down with its own line number.
         QByteArray csv = "Ref,Value\nR1,\"4k7\n";
