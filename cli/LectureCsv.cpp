@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view GuillemetDeplace = "a quote is out of place (a field holding quotes is quoted whole, "
                                               "and its quotes doubled)";
 constexpr std::string_view TropLong = "the record is longer than 64 KiB";
-constexpr std::string_view GuillemetOuvert = "a quoted field is not closed before the end of the input";
 
 // libcsv grows a field's buffer as long as the field goes on: an unclosed quote would make it hold the rest of the
 // input. Refusing to grow past one record's length makes libcsv stop with an error instead.
@@ -86,6 +85,8 @@ void LectureCsv::finEnregistrement(int fin, void* donnees)
     if (!lfApresCr)
         lecture.livre(lecture.m_octets > LectureLignes::LongueurMax ? TropLong : std::string_view());
     lecture.m_apresCr = fin == '\r';
+    if (lecture.m_enregistrementOuvert)
+        lecture.oublieSuite(); // the record that ran over several lines ended well
     lecture.m_debutEnregistrement = lecture.m_finDeLigne ? lecture.m_ligne + 1 : lecture.m_ligne;
 }
 
@@ -112,40 +113,114 @@ void LectureCsv::recommence(std::string_view erreur)
     m_debutEnregistrement = m_ligne + 1;
 }
 
+void LectureCsv::oublieSuite()
+{
+    m_enregistrementOuvert = false;
+    m_suite.clear();
+    m_octetsSuite = 0;
+}
+
+void LectureCsv::abandonne(bool ligneTronquee)
+{
+    const long ouverte = m_debutEnregistrement;
+    // Built by appending: a std::string assignment here would make GCC stop inlining finChamp's assignment of a
+    // field, which costs a CSV list a few per cent.
+    m_message.clear();
+    m_message += "quote opened on line ";
+    m_message += std::to_string(ouverte);
+    m_message += " is not closed";
+    m_ligne = ouverte;
+    recommence(m_message);
+    // The lines kept come before any still waiting to be read again: they are the ones that preceded them.
+    if (ligneTronquee)
+        m_aRelire.push_front({ {}, true });
+    for (auto ligne = m_suite.rbegin(); ligne != m_suite.rend(); ++ligne)
+        m_aRelire.push_front(std::move(*ligne));
+    m_premiereARelire = ouverte + 1;
+    oublieSuite();
+}
+
+void LectureCsv::refuseEnregistrement()
+{
+    if (m_enregistrementOuvert)
+        abandonne(false);
+    else
+        recommence(csv_error(m_analyseur.get()) == CSV_EPARSE ? GuillemetDeplace : TropLong);
+}
+
 bool LectureCsv::alimente(std::string_view texte)
 {
-    const size_t lus = csv_parse(m_analyseur.get(), texte.data(), texte.size(), finChamp, finEnregistrement, this);
-    if (lus == texte.size())
-        return true;
-    recommence(csv_error(m_analyseur.get()) == CSV_EPARSE ? GuillemetDeplace : TropLong);
-    return false;
+    return csv_parse(m_analyseur.get(), texte.data(), texte.size(), finChamp, finEnregistrement, this) == texte.size();
+}
+
+void LectureCsv::lisLigne(std::string_view ligne, bool tronquee)
+{
+    m_finDeLigne = false;
+    if (m_enregistrementOuvert) {
+        m_octetsSuite += ligne.size();
+        if (tronquee || m_octetsSuite > LectureLignes::LongueurMax) {
+            if (!tronquee)
+                m_suite.push_back({ std::string(ligne), false });
+            abandonne(tronquee);
+            return;
+        }
+        m_suite.push_back({ std::string(ligne), false });
+    } else if (tronquee) {
+        recommence(TropLong);
+        return;
+    }
+    if (!m_separateurChoisi && ligne.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+        m_separateurChoisi = true;
+        csv_set_delim(m_analyseur.get(), static_cast<unsigned char>(separateurChamps(ligne)));
+    }
+    // The line feed goes to the parser on its own: a record that ends on it starts the next one on the next line,
+    // while one that ends on a CR of the line itself (a Mac's line end) leaves the next on this line.
+    const bool lf = ligne.ends_with('\n');
+    if (!alimente(lf ? ligne.substr(0, ligne.size() - 1) : ligne)) {
+        refuseEnregistrement();
+        return;
+    }
+    if (!lf)
+        return;
+    m_finDeLigne = true;
+    if (!alimente("\n")) {
+        refuseEnregistrement();
+        return;
+    }
+    // A record the line feed did not end runs on inside quotes: the lines after this one are kept until it ends.
+    if (m_debutEnregistrement <= m_ligne && !m_enregistrementOuvert) {
+        m_enregistrementOuvert = true;
+        m_octetsSuite = ligne.size();
+    }
 }
 
 bool LectureCsv::lit(LectureLignes& lignes, const Traitement& traite)
 {
     m_traite = &traite;
-    std::string_view ligne;
-    while (lignes.suivante(ligne)) {
-        m_ligne = lignes.numero();
-        m_finDeLigne = false;
-        if (lignes.tronquee()) {
-            recommence(TropLong);
+    LigneGardee relue;
+    bool finEntree = false; // once reached, the input is not asked again: a terminal would wait for more
+    for (;;) {
+        std::string_view ligne;
+        bool tronquee = false;
+        if (!m_aRelire.empty()) {
+            relue = std::move(m_aRelire.front());
+            m_aRelire.pop_front();
+            m_ligne = m_premiereARelire++;
+            ligne = relue.texte;
+            tronquee = relue.tronquee;
+        } else if (!finEntree && lignes.suivante(ligne)) {
+            m_ligne = lignes.numero();
+            tronquee = lignes.tronquee();
+        } else {
+            finEntree = true;
+            if (csv_fini(m_analyseur.get(), finChamp, finEnregistrement, this) == 0)
+                break;
+            // The input ends inside quotes.
+            abandonne(false);
             continue;
         }
-        // The line feed goes to the parser on its own: a record that ends on it starts the next one on the next
-        // line, while one that ends on a CR of the line itself (a Mac's line end) leaves the next on this line.
-        if (!m_separateurChoisi && ligne.find_first_not_of(" \t\r\n") != std::string_view::npos) {
-            m_separateurChoisi = true;
-            csv_set_delim(m_analyseur.get(), static_cast<unsigned char>(separateurChamps(ligne)));
-        }
-        const bool lf = ligne.ends_with('\n');
-        if (!alimente(lf ? ligne.substr(0, ligne.size() - 1) : ligne) || !lf)
-            continue;
-        m_finDeLigne = true;
-        alimente("\n");
+        lisLigne(ligne, tronquee);
     }
-    if (csv_fini(m_analyseur.get(), finChamp, finEnregistrement, this) != 0)
-        livre(GuillemetOuvert);
     m_traite = nullptr;
     return !lignes.erreur();
 }

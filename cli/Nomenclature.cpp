@@ -4,6 +4,7 @@
 #include "Nomenclature.h"
 
 #include "LectureCsv.h"
+#include "SortieCli.h"
 
 #include <algorithm>
 #include <array>
@@ -53,11 +54,15 @@ struct Colonnes {
     std::optional<size_t> references;
 };
 
+// The names of the header row, for a message: they come from the input, and are written as a row writes them.
 std::string listeEntete(std::span<const std::string> entete)
 {
     std::string liste;
-    for (const std::string& nom : entete)
-        liste += (liste.empty() ? "" : ", ") + nom;
+    for (size_t i = 0; i < entete.size(); ++i) {
+        if (i > 0)
+            liste += ", ";
+        ajouteTexteLisible(liste, entete[i]);
+    }
     return liste;
 }
 

@@ -4,6 +4,7 @@
 #include "SortieCli.h"
 
 #include "FormatValeur.h"
+#include "LectureSaisie.h"
 #include "MarquageCms.h"
 #include "SeriesNormalisees.h"
 
@@ -106,12 +107,10 @@ void ajouteParSerie(std::string& sortie, AjouteValeur ajouteValeur)
     sortie += "}, ";
 }
 
-// A field of a tab-separated row taken from the input: a tab or a line end in it would split the row, so each
-// becomes a blank.
+// A field of a tab-separated row taken from the input.
 void ajouteChampTsv(std::string& sortie, std::string_view texte)
 {
-    for (char c : texte)
-        sortie += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+    ajouteTexteLisible(sortie, texte);
 }
 
 // With --csv, a row starts with the references and the value as written.
@@ -149,6 +148,26 @@ void ajouteMarquagesJson(std::string& sortie, const MarquagesValeur& marquages)
 }
 
 } // namespace
+
+void ajouteTexteLisible(std::string& sortie, std::string_view texte)
+{
+    const auto telQuel = [](char c) { return c >= ' ' && c <= '~'; };
+    for (size_t pos = 0; pos < texte.size();) {
+        // Printable ASCII, nearly every field, goes in runs.
+        const size_t debut = pos;
+        while (pos < texte.size() && telQuel(texte[pos]))
+            ++pos;
+        sortie.append(texte, debut, pos - debut);
+        if (pos == texte.size())
+            break;
+        if (texte[pos] == '\t' || texte[pos] == '\n' || texte[pos] == '\r') {
+            sortie += ' ';
+            ++pos;
+            continue;
+        }
+        pos += AjouteNomCaractere(sortie, texte.substr(pos));
+    }
+}
 
 void ajouteTexte(
     std::string& sortie, const Legendes& legendes, const TextesCli& textes, const ComplementsResultat& complements)

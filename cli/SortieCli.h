@@ -48,6 +48,12 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
 void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,
     std::string_view message, bool coefTemp);
 
+// Text from the input as a tab-separated row or a message on the terminal shows it: a tab or a line end becomes a
+// blank (it would split the row or the message), and a control or invisible character or a byte that starts no UTF-8
+// character is named as the value reader's messages name it ("U+001B", "\xFF"), so that no escape sequence reaches
+// the terminal. Printable text, é, Ω or µ, is left as it is.
+void ajouteTexteLisible(std::string& sortie, std::string_view texte);
+
 // Pieces of a JSON object laid out by hand: a string with its escaping, a string or null, a key with its separator
 // from the value (`"clé": `), and a number (15 significant digits, with a point).
 void ajouteChaineJson(std::string& sortie, std::string_view texte);

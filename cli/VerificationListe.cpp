@@ -78,10 +78,14 @@ void VerificationListe::signale(long numero, std::string_view message, std::opti
     vide();
     std::fflush(stdout);
     // A row's references say which parts to mend; the line number, where to find them. Each line of a message (a
-    // refused value's second one names what was not understood) carries them, so that a filter keeps both.
+    // refused value's second one names what was not understood) carries them, so that a filter keeps both. The
+    // references come from the input, and are written as a row writes them; a message names what it quotes.
     std::string entete = std::string(m_nomNumero) + ' ' + std::to_string(numero);
-    if (references && !references->empty())
-        entete += " (" + std::string(*references) + ')';
+    if (references && !references->empty()) {
+        entete += " (";
+        ajouteTexteLisible(entete, *references);
+        entete += ')';
+    }
     entete += ": ";
     std::string texte;
     for (size_t debut = 0; debut <= message.size();) {

@@ -882,4 +882,17 @@ Message CodeCouleurs::AppliqueLecture(const SaisieLue& lue)
     return PositionneAnneaux(*lue.ohms);
 }
 
+size_t AjouteNomCaractere(std::string& sortie, std::string_view texte)
+{
+    if (texte.empty())
+        return 0;
+    const size_t longueur = longueurUtf8(texte);
+    if (longueur != 0 && estVisible(pointCode(texte.substr(0, longueur)))) {
+        sortie.append(texte.data(), longueur);
+        return longueur;
+    }
+    sortie += NommeCaractere(texte);
+    return std::max<size_t>(longueur, 1);
+}
+
 } // namespace ohmaton

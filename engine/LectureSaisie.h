@@ -59,6 +59,10 @@ SaisieLue LitSaisie(std::string_view texte, char separateur);
 // A character as a message names it: itself when printable, else "U+0009"; a byte that starts no UTF-8
 // character as "\xFF".
 std::string NommeCaractere(std::string_view caractere);
+// Appends the character that starts the text as NommeCaractere names it, and returns how many bytes of the text it
+// took (1 for a byte that starts no character, 0 for an empty text): called again on the rest, it names a whole
+// text. A printable character costs no string of its own.
+size_t AjouteNomCaractere(std::string& sortie, std::string_view texte);
 
 // The decimal reader under the value texts: blanks (spaces only), an optional sign, digits with an optional
 // separator (digits may be missing on either side), an optional exponent E/e with optional sign and digits,

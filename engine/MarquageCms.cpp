@@ -71,8 +71,9 @@ void lis(DecodageMarquage& d)
     const auto lecture = [&d](CodageMarquage codage, Etendu ohms, int chiffres) {
         d.lectures.push_back({ codage, ohms, chiffres, toleranceUsuelle(chiffres) });
     };
-    if (code == "0" || code == "000" || code == "0000") {
-        d.lectures.push_back({ CodageMarquage::Strap, 0, 0, SansSelection });
+    const LectureMarquage strap { CodageMarquage::Strap, 0, 0, SansSelection };
+    if (code == "0") {
+        d.lectures.push_back(strap);
         return;
     }
     if (code.size() != 3 && code.size() != 4) {
@@ -103,6 +104,10 @@ void lis(DecodageMarquage& d)
     }
     if (d.lectures.empty() && d.refus == RefusMarquage::Aucun)
         d.refus = RefusMarquage::Forme;
+    // Zeros in any scheme ("000", "0001", "009", "00R", "R00") print the value of a jumper, not a resistor of 0 ohm
+    // at 5 % or 1 %: the marking is read as the jumper it is, and as nothing else.
+    if (std::any_of(d.lectures.begin(), d.lectures.end(), [](const LectureMarquage& l) { return l.ohms == 0; }))
+        d.lectures.assign(1, strap);
 }
 
 // The marking of a value in k characters, k - 1 of them significant digits, or an empty text when they cannot

@@ -17,7 +17,7 @@ enum class CodageMarquage {
     RTroisCaracteres, // "4R7", "R47": R as the decimal point, in three characters
     RQuatreCaracteres, // "49R9", "R100": the same in four
     Eia96, // "01C": the index of the value in E96 and a multiplier letter
-    Strap, // "0", "000", "0000": a zero-ohm jumper
+    Strap, // "0", "000", "0000", and any other marking whose value is 0 ("0001", "00R", "R00"): a zero-ohm jumper
 };
 inline constexpr int NombreCodages = 6;
 

@@ -143,15 +143,12 @@ private slots:
                                                 << QByteArray("\xEF\xBB\xBF"
                                                               "4K7\r\n10K")
                                                 << ligne(R4K7) + ligne(R10K) << QByteArray() << 0;
+        // Further on it is text, an invisible character that the row names.
         QTest::newRow("stdin: byte-order mark further on is text")
             << QStringList { "-" }
             << QByteArray("4K7\n\xEF\xBB\xBF"
                           "10K\n")
-            << ligne(R4K7)
-                + ligne(refus("2",
-                    "\xEF\xBB\xBF"
-                    "10K",
-                    erreurVal("U+FEFF")))
+            << ligne(R4K7) + ligne(refus("2", "U+FEFF10K", erreurVal("U+FEFF")))
             << QByteArray("line 2: " + ErreurVal + "\nline 2: " + nonCompris("U+FEFF") + "\n") << 1;
         QTest::newRow("stdin: a byte-order mark alone")
             << QStringList { "-" } << QByteArray("\xEF\xBB\xBF") << QByteArray() << QByteArray() << 0;
@@ -260,17 +257,68 @@ private slots:
             << QStringList { "--csv", "-", "--column", "1" } << QByteArray("Part;Ref\n10K;R1\n")
             << ligne(QList<QByteArray> { "R1", "10K" } + R10K) << QByteArray() << 0;
 
-        // Broken CSV: the row is refused and reading goes on at the next line; an unclosed quote runs to the end.
+        // Broken CSV: the row is refused and reading goes on at the next line.
+        const QByteArray GuillemetDeplace
+            = "a quote is out of place (a field holding quotes is quoted whole, and its quotes doubled)";
+        const auto refusCsv = [](const QByteArray& numero, const QByteArray& message) {
+            return ligne({ "", "", numero, "", "", "", "", "", "", "", message });
+        };
         QTest::newRow("csv: a quote out of place")
             << QStringList { "--csv", "-" } << QByteArray("Ref,Value\nR1,\"4K7\"x\nR2,10K\nR3,\"10K\n")
-            << ligne({ "", "", "2", "", "", "", "", "", "", "",
-                   "a quote is out of place (a field holding quotes is quoted "
-                   "whole, and its quotes doubled)" })
-                + ligne(QList<QByteArray> { "R2", "10K" } + R10K)
-                + ligne(
-                    { "", "", "4", "", "", "", "", "", "", "", "a quoted field is not closed before the end of the input" })
-            << QByteArray("line 2: a quote is out of place (a field holding quotes is quoted whole, and its quotes "
-                          "doubled)\nline 4: a quoted field is not closed before the end of the input\n")
+            << refusCsv("2", GuillemetDeplace) + ligne(QList<QByteArray> { "R2", "10K" } + R10K)
+                + refusCsv("4", "quote opened on line 4 is not closed")
+            << QByteArray("line 2: " + GuillemetDeplace + "\nline 4: quote opened on line 4 is not closed\n") << 1;
+        // A quote left open swallows no row: its line alone is refused and the lines after it are read again, with
+        // their own numbers (the refused value on line 5 says so). Whatever ends the quoted field that would run
+        // over them: another quote out of place, a quote that stays open to the end of the input, or the end of the
+        // input without a line end.
+        QTest::newRow("csv: an unclosed quote, then rows")
+            << QStringList { "--csv", "-" } << QByteArray("Ref,Value\nR1,4K7\nR2,\"4k7\nR3,10K\nR4,1M2X\nR5,2M2\n")
+            << ligne(QList<QByteArray> { "R1", "4K7" } + R4K7) + refusCsv("3", "quote opened on line 3 is not closed")
+                + ligne(QList<QByteArray> { "R3", "10K" } + R10K)
+                + ligne({ "R4", "1M2X", "5", "1M2X", "", "", "", "", "", "", erreurVal("X") })
+                + ligne(QList<QByteArray> { "R5", "2M2" } + R2M2)
+            << QByteArray("line 3: quote opened on line 3 is not closed\nline 5 (R4): " + ErreurVal
+                   + "\nline 5 (R4): " + nonCompris("X") + "\n")
+            << 1;
+        QTest::newRow("csv: an unclosed quote, then one out of place, then one open to the end")
+            << QStringList { "--csv", "-" } << QByteArray("Ref,Value\nR1,\"4K7\nR2,\"10K\nR3,2M2\nR4,\"0\n\nR5,4K7")
+            << refusCsv("2", "quote opened on line 2 is not closed")
+                + refusCsv("3", "quote opened on line 3 is not closed")
+                + ligne(QList<QByteArray> { "R3", "2M2" } + R2M2)
+                + refusCsv("5", "quote opened on line 5 is not closed") + refusCsv("6", ErreurVal)
+                + ligne(QList<QByteArray> { "R5", "4K7" } + R4K7)
+            << QByteArray("line 2: quote opened on line 2 is not closed\nline 3: quote opened on line 3 is not closed\n"
+                          "line 5: quote opened on line 5 is not closed\nline 6: "
+                   + ErreurVal + "\n")
+            << 1;
+        // A quoted field over two lines is read whole; a broken record after it is refused on its own line.
+        QTest::newRow("csv: a field over two lines, then a broken row")
+            << QStringList { "--csv", "-" } << QByteArray("Ref,Value\n\"R1\nR2\",4K7\nR3,\"10K\"x\nR4,10K\n")
+            << ligne(QList<QByteArray> { "R1 R2", "4K7" } + R4K7) + refusCsv("4", GuillemetDeplace)
+                + ligne(QList<QByteArray> { "R4", "10K" } + R10K)
+            << QByteArray("line 4: " + GuillemetDeplace + "\n") << 1;
+
+        // Control characters and bytes that start no UTF-8 character never reach the terminal raw, in a row or on
+        // standard error; they are named as the value reader names them. Printable UTF-8 is left as it is.
+        QTest::newRow("stdin: control characters and broken UTF-8 named")
+            << QStringList { "-" } << QByteArray("4K7\x1B[2J\n\xFF\n")
+            << ligne(refus("1", "4K7U+001B[2J", erreurVal("U+001B"))) + ligne(refus("2", "\\xFF", erreurVal("\\xFF")))
+            << QByteArray("line 1: " + ErreurVal + "\nline 1: " + nonCompris("U+001B") + "\nline 2: " + ErreurVal
+                   + "\nline 2: " + nonCompris("\\xFF") + "\n")
+            << 1;
+        QTest::newRow("csv: control characters and broken UTF-8 named")
+            << QStringList { "--csv", "-", "--all" }
+            << QByteArray("Ref,Value\n\"R1\x07\xE2\x80\xAE\",4K7\x7F\n\"R2\xFF\xC3\xA9\tR3\",4K7\n")
+            << ligne({ "R1U+0007U+202E", "4K7U+007F", "2", "4K7U+007F", "", "", "", "", "", "", erreurVal("U+007F") })
+                + ligne(QList<QByteArray> { "R2\\xFF\xC3\xA9 R3", "4K7" } + R4K7)
+            << QByteArray("line 2 (R1U+0007U+202E): " + ErreurVal + "\nline 2 (R1U+0007U+202E): " + nonCompris("U+007F")
+                   + "\n")
+            << 1;
+        QTest::newRow("csv: header names in a message")
+            << QStringList { "--csv", "-" } << QByteArray("Ref\x1B[2J,Qty\n") << QByteArray()
+            << QByteArray("ohmaton-cli: standard input: no column named Value in the header row (RefU+001B[2J, Qty); "
+                          "name it with --column\n")
             << 1;
 
         // Inputs that cannot be checked at all.
@@ -374,6 +422,32 @@ private slots:
         QCOMPARE(r.sortie,
             ligne({ "", "", "2", "", "", "", "", "", "", "", "the record is longer than 64 KiB" })
                 + ligne(QList<QByteArray> { "R2", "4K7" } + R4K7));
+
+        // The same line after a quote left open: each is refused on its own line.
+        r = lance({ "--csv", "-" }, Francais, "Ref,Value\nR1,\"4k7\n" + longue + "\nR3,4K7\n");
+        QCOMPARE(r.erreurs,
+            QByteArray("line 2: quote opened on line 2 is not closed\nline 3: the record is longer than 64 KiB\n"));
+        QCOMPARE(r.sortie,
+            ligne({ "", "", "2", "", "", "", "", "", "", "", "quote opened on line 2 is not closed" })
+                + ligne({ "", "", "3", "", "", "", "", "", "", "", "the record is longer than 64 KiB" })
+                + ligne(QList<QByteArray> { "R3", "4K7" } + R4K7));
+
+        // A quote left open before thousands of rows would make one record longer than 64 KiB of them: only its
+        // line is refused, and every row after it comes out, the refused one deep down with its own line number.
+        QByteArray csv = "Ref,Value\nR1,\"4k7\n";
+        QByteArray attendue = ligne({ "", "", "2", "", "", "", "", "", "", "", "quote opened on line 2 is not closed" });
+        for (int i = 3; i <= 8000; ++i) {
+            const QByteArray reference = "R" + QByteArray::number(i);
+            csv += reference + (i == 7000 ? ",1M2X\n" : ",10K\n");
+            attendue += i == 7000 ? ligne({ reference, "1M2X", "7000", "1M2X", "", "", "", "", "", "", erreurVal("X") })
+                                  : ligne(QList<QByteArray> { reference, "10K" } + R10K);
+        }
+        r = lance({ "--csv", "-" }, Francais, csv);
+        QCOMPARE(r.erreurs,
+            "line 2: quote opened on line 2 is not closed\nline 7000 (R7000): " + ErreurVal
+                + "\nline 7000 (R7000): " + nonCompris("X") + "\n");
+        QCOMPARE(r.sortie, attendue);
+        QCOMPARE(r.statut, 1);
     }
 
     // --csv FILE reads the file named.

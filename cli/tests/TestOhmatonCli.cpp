@@ -355,6 +355,15 @@ private slots:
             << QByteArray("0.47\tR, 3 caractères\t5 %\n") << QByteArray() << 0;
         QTest::newRow("--smd, a jumper") << QStringList { "--sep", ",", "--smd", "0000" } << SansLocale << QByteArray()
                                          << QByteArray("0\tStrap 0 Ohm\t-\n") << QByteArray() << 0;
+        QTest::newRow("stdin --smd: zeros in any scheme are a jumper, without a tolerance")
+            << QStringList { "--sep", ",", "--smd", "-" } << SansLocale << QByteArray("0001\n009\n00R\nR00\n")
+            << QByteArray("0\tStrap 0 Ohm\t-\n").repeated(4) << QByteArray() << 0;
+        QTest::newRow("--json --smd 0001")
+            << QStringList { "--json", "--smd", "0001" } << Francais << QByteArray()
+            << QByteArray(R"({"code": "0001", "readings": [{"scheme": "jumper", "value": "0", "ohms": 0, )"
+                          R"("tolerance": null}], "message": null})"
+                          "\n")
+            << QByteArray() << 0;
         QTest::newRow("--json --smd 01C")
             << QStringList { "--json", "--smd", "01C" } << Francais << QByteArray()
             << QByteArray(R"({"code": "01C", "readings": [{"scheme": "EIA-96", "value": "10 K", "ohms": 10000, )"

@@ -3,7 +3,7 @@
 
 // The output unit on texts the built-in state never produces but a translation can: captions without their
 // trailing blank or empty, and colour names or messages holding quotes, backslashes, control characters or
-// letters outside ASCII.
+// letters outside ASCII; and text from the input as a row or a message shows it.
 
 #include "SortieCli.h"
 
@@ -49,6 +49,34 @@ private slots:
         const QString noir = QString::fromUtf8(texte);
         QCOMPARE(objet.value("colours").toString(), noir + ", " + noir + ", marron, or");
         QCOMPARE(objet.value("value").toString(), QString("0"));
+    }
+
+    void texteLisible_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QByteArray>("lisible");
+        QTest::newRow("printable ASCII") << QByteArray("R1,R4 \"x\" ~") << QByteArray("R1,R4 \"x\" ~");
+        QTest::newRow("tab and line ends are blanks") << QByteArray("a\tb\nc\r\n") << QByteArray("a b c  ");
+        QTest::newRow("an escape sequence") << QByteArray("R1\x1B[2J") << QByteArray("R1U+001B[2J");
+        QTest::newRow("NUL, BEL, DEL") << QByteArray("a\0b\x07\x7F", 5) << QByteArray("aU+0000bU+0007U+007F");
+        QTest::newRow("C1 control, direction override, byte-order mark")
+            << QByteArray("\xC2\x85x\xE2\x80\xAEy\xEF\xBB\xBF") << QByteArray("U+0085xU+202EyU+FEFF");
+        QTest::newRow("bytes that start no character") << QByteArray("\xFF\x80R\xC0\x80\xED\xA0\x80\xCE")
+                                                       << QByteArray("\\xFF\\x80R\\xC0\\x80\\xED\\xA0\\x80\\xCE");
+        QTest::newRow("printable UTF-8 as it is")
+            << QByteArray("4,7 k\xCE\xA9 \xC2\xB5 \xC3\xA9t\xC3\xA9\xC2\xA0\xF0\x9F\x99\x82")
+            << QByteArray("4,7 k\xCE\xA9 \xC2\xB5 \xC3\xA9t\xC3\xA9\xC2\xA0\xF0\x9F\x99\x82");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+
+    // Input text on the terminal: no control character nor broken UTF-8 reaches it raw, printable text does.
+    void texteLisible()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(QByteArray, lisible);
+        std::string sortie = "> ";
+        ajouteTexteLisible(sortie, std::string_view(texte.constData(), static_cast<size_t>(texte.size())));
+        QCOMPARE(QByteArray::fromStdString(sortie), "> " + lisible);
     }
 
     // One blank between a caption and its text, whatever blanks the caption ends with; no caption, no blank.

@@ -62,6 +62,7 @@ TEST(DecodeMarquage, EverySchemeAndTheCodesThatReadTwoWays)
     const CodageMarquage T = CodageMarquage::TroisChiffres, Q = CodageMarquage::QuatreChiffres,
                          R3 = CodageMarquage::RTroisCaracteres, R4 = CodageMarquage::RQuatreCaracteres,
                          E = CodageMarquage::Eia96;
+    const Lu Strap { CodageMarquage::Strap, "0", 0, SansSelection };
     const struct {
         const char* texte;
         const char* code;
@@ -98,12 +99,23 @@ TEST(DecodeMarquage, EverySchemeAndTheCodesThatReadTwoWays)
         { "96R", "96R", { { R3, "96", 2, CinqPourCent }, { E, "9,76", 3, UnPourCent } } },
         { "01R", "01R", { { R3, "1", 2, CinqPourCent }, { E, "1", 3, UnPourCent } } },
         // Beyond EIA-96's indices only the point remains.
-        { "00R", "00R", { { R3, "0", 2, CinqPourCent } } },
         { "97R", "97R", { { R3, "97", 2, CinqPourCent } } },
-        // Jumpers.
-        { "0", "0", { { CodageMarquage::Strap, "0", 0, SansSelection } } },
-        { "000", "000", { { CodageMarquage::Strap, "0", 0, SansSelection } } },
-        { "0000", "0000", { { CodageMarquage::Strap, "0", 0, SansSelection } } },
+        // Jumpers: every marking whose value is 0 in some scheme, its zeros written in any of them, reads as the
+        // jumper only, without a tolerance (00R is not EIA-96's index 00 either).
+        { "0", "0", { Strap } },
+        { "000", "000", { Strap } },
+        { "0000", "0000", { Strap } },
+        { "0001", "0001", { Strap } },
+        { "0009", "0009", { Strap } },
+        { "009", "009", { Strap } },
+        { "001", "001", { Strap } },
+        { "00R", "00R", { Strap } },
+        { "R00", "R00", { Strap } },
+        { "0R0", "0R0", { Strap } },
+        { "000R", "000R", { Strap } },
+        { "00R0", "00R0", { Strap } },
+        { "R000", "R000", { Strap } },
+        { " r00 ", "R00", { Strap } },
         // Blanks around and lower case.
         { "  4r7\t", "4R7", { { R3, "4,7", 2, CinqPourCent } } },
         { "01c", "01C", { { E, "10 K", 3, UnPourCent } } },

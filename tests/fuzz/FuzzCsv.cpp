@@ -2,12 +2,16 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
 // A whole CSV file, read as ohmaton-cli --csv reads it: line by line, then record by record. Records come in the
-// order of their lines, a refused one without fields, none larger than a record may be; for a file without quotes,
-// CRs or tabs, the fields are those of a plain split of each line at the separator the first line names.
+// order of their lines, a refused one without fields, none larger than a record may be. Every line is accounted
+// for: the first record starts on line 1, and each one starts at most one line after the end of the one before, a
+// refused record taking its one line only, so that a broken quote never swallows the rows after it. For a file
+// without quotes, CRs or tabs, the fields are those of a plain split of each line at the separator the first line
+// names.
 #include "Invariant.h"
 #include "LectureCsv.h"
 #include "LectureLignes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -79,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         long ligne;
         std::vector<std::string> champs;
         bool refuse;
+        long lignesSuivantes; // the line ends inside its fields: the lines it runs on over
     };
     std::vector<Lu> lus;
     LectureLignes lignes(descripteur);
@@ -91,10 +96,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         exige(e.erreur.empty() || e.champs.empty(), "a refused record without fields");
         exige(e.ligne >= 1 && e.ligne <= lignes.numero() + 1, "a record starts on a line read");
         exige(lus.empty() || e.ligne >= lus.back().ligne, "records in the order of their lines");
-        lus.push_back({ e.ligne, { e.champs.begin(), e.champs.end() }, !e.erreur.empty() });
+        if (e.erreur.starts_with("quote opened")
+            && e.erreur != "quote opened on line " + std::to_string(e.ligne) + " is not closed")
+            echec("a refusal names another line than its own: " + std::string(e.erreur));
+        long lignesSuivantes = 0;
+        for (const std::string& champ : e.champs)
+            lignesSuivantes += std::count(champ.begin(), champ.end(), '\n');
+        lus.push_back({ e.ligne, { e.champs.begin(), e.champs.end() }, !e.erreur.empty(), lignesSuivantes });
     });
     ::close(descripteur);
     exige(ok, "a memory file reads without error");
+
+    // Blanks after the last line end make no record: the lines to account for end before them.
+    std::string_view sansMarque = texte.starts_with("\xEF\xBB\xBF") ? texte.substr(3) : texte;
+    const size_t apresDernierLf = sansMarque.rfind('\n') == std::string_view::npos ? 0 : sansMarque.rfind('\n') + 1;
+    const bool finBlanche = sansMarque.find_first_not_of(" \t", apresDernierLf) == std::string_view::npos;
+    const long finLignes = lignes.numero() + (finBlanche && apresDernierLf < sansMarque.size() ? 0 : 1);
+    if (lus.empty()) {
+        exige(finLignes <= 1, "a text with lines gives no record");
+    } else {
+        exige(lus.front().ligne == 1, "the first record starts on line 1");
+        for (size_t i = 0; i < lus.size(); ++i) {
+            const long suivante = i + 1 < lus.size() ? lus[i + 1].ligne : finLignes;
+            if (suivante > lus[i].ligne + 1 + lus[i].lignesSuivantes)
+                echec("the lines after line " + std::to_string(lus[i].ligne) + " up to line " + std::to_string(suivante)
+                    + " are in no record: " + lisible(std::string(texte)));
+        }
+    }
 
     if (texte.find_first_of("\"\r\t") == std::string_view::npos && size < LectureLignes::LongueurMax) {
         const auto attendus = decoupe(texte);

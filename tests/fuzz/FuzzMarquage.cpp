@@ -4,7 +4,8 @@
 // The SMD marking reader on any text. Invariants: a marking is refused exactly when it gives no reading, and gives
 // at most two; the code read is the text without its blanks around; every reading is a finite value of zero or more,
 // with a tolerance item of the list; and a non-zero reading's value has a marking of the same family again (three
-// characters, four, or EIA-96), which reads back to the same value.
+// characters, four, or EIA-96), which reads back to the same value; a reading of 0 ohm is a jumper, the marking's
+// only reading, without a tolerance.
 //
 // Input: the text, as typed into the page's field or given to --smd.
 #include "CodeCouleurs.h"
@@ -57,8 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         exige(lecture.tolerance == SansSelection
                 || (lecture.tolerance >= 0 && lecture.tolerance < static_cast<int>(ElementsTolerance.size())),
             "a reading's tolerance is not an item of the list");
-        if (lecture.codage == CodageMarquage::Strap || lecture.ohms == 0)
+        if (lecture.ohms == 0 || lecture.codage == CodageMarquage::Strap) {
+            if (lecture.codage != CodageMarquage::Strap || lecture.ohms != 0 || d.lectures.size() != 1
+                || lecture.tolerance != SansSelection)
+                echec(lisible(texte) + " reads 0 ohm otherwise than as a jumper alone, without a tolerance");
             continue;
+        }
         const std::string code = memeFamille(MarquagesDe(lecture.ohms), lecture.codage);
         if (code.empty())
             echec("the value of " + lisible(texte) + " has no marking of its family");

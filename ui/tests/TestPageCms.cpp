@@ -174,14 +174,26 @@ private slots:
         QVERIFY(f.messages.isEmpty());
     }
 
-    // 0 ohm is shown but stays out of the calculator, which says why; nothing there changes.
+    // 0 ohm, its zeros written in any scheme, is shown as the jumper alone, without a tolerance, but stays out of
+    // the calculator, which says why; nothing there changes.
+    void leStrapNeVaPasALaCalculatrice_data()
+    {
+        QTest::addColumn<QString>("marquage");
+        QTest::newRow("000") << "000";
+        QTest::newRow("0001") << "0001";
+        QTest::newRow("009") << "009";
+        QTest::newRow("00R") << "00R";
+        QTest::newRow("R00") << "r00";
+    }
+
     void leStrapNeVaPasALaCalculatrice()
     {
+        QFETCH(QString, marquage);
         FixtureFenetre f;
         QVERIFY(f.montre());
         tapeValeur(f, "4K7");
         ouvrePageCms(f);
-        litMarquage(f, "000");
+        litMarquage(f, marquage);
         QCOMPARE(lectures(f), QStringList { "0 | Strap 0 Ohm | -" });
         QTest::mouseClick(f.controle("BoutonAnneaux1"), Qt::LeftButton);
         QCOMPARE(f.messages, QStringList { "0,1 Ohm minimum" });
