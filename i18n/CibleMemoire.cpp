@@ -131,7 +131,8 @@ std::map<std::string, std::string> CibleMemoire::etat() const
         e[nom] = *texte;
     e["msgIncompris"] = messagesLangue.msgIncompris;
     for (const auto& [nom, texte] : { std::pair { "msgAmbigu", &m.msgAmbigu }, { "msgSansValeur", &m.msgSansValeur },
-             { "msgDeuxChiffres", &m.msgDeuxChiffres }, { "msgTroisChiffres", &m.msgTroisChiffres } })
+             { "msgDeuxChiffres", &m.msgDeuxChiffres }, { "msgTroisChiffres", &m.msgTroisChiffres },
+             { "msgCinqAnneaux", &m.msgCinqAnneaux } })
         e[nom] = *texte;
     const auto noms = [&](const char* tableau, const auto& entrees) {
         for (size_t i = 0; i < entrees.size(); ++i)

@@ -12,16 +12,18 @@ inline constexpr std::array<const char*, 10> TexteAide {
     "plus proches.",
     "Pour chercher une valeur, tapez-la dans le champ \"Valeur recherchée\" puis cliquez sur OK ou appuyez sur "
     "Entrée : les anneaux, le résultat et les valeurs les plus proches des séries E6 à E96 s'affichent.",
-    "Le séparateur décimal peut être une virgule ou un point. Les lettres K (kilo) et M (méga), majuscules ou "
-    "minuscules, se placent après le nombre ou à la place du séparateur : \"12300\", \"12,3K\", \"12.3k\" et "
-    "\"12K3\" désignent la même valeur, et \"1e3\" vaut 1 K. La lettre R tient lieu de virgule, comme sur les "
-    "composants : \"4R7\" vaut 4,7 Ohms, \"R47\" 0,47 et \"100R\" 100. L'unité peut suivre (\"4,7 kΩ\", "
-    "\"10 K ohms\"), puis une tolérance de la liste (\"4K7 1 %\", \"4K7 ± 5 %\"), qui la choisit ; à 2 % et moins, "
-    "on passe à 5 anneaux. Tapée, collée ou déposée dans le champ, une valeur se lit de la même façon. Une touche "
-    "qui n'a pas sa place dans une valeur est refusée avec un bip, et un texte illisible donne un message qui dit "
-    "ce qui n'a pas été compris.",
-    "Les valeurs acceptées vont de 0,1 Ohm à 99 M Ohms. Seuls les deux ou trois chiffres que les anneaux "
-    "peuvent montrer sont retenus.",
+    "Le séparateur décimal peut être une virgule ou un point : \"4,7K\", \"4.7k\" et \"4K7\" désignent la "
+    "même valeur, et \"1e3\" vaut 1 K. La casse compte, comme en SI : k ou K kilo, M ou Meg méga, m milli "
+    "(\"100mΩ\" vaut 0,1 Ohm), G giga, u ou µ micro ; tapée au clavier, la lettre m s'écrit M. R tient lieu de "
+    "virgule, comme sur les composants : \"4R7\", \"R47\", \"100R\". Une ligne de nomenclature se lit aussi : "
+    "l'unité (Ω, ohm), une tolérance (\"1 %\", \"± 5 %\", \"+/-1%\", ou la lettre CEI 60062 : \"4K7F\" 1 %, "
+    "\"100RJ\" 5 %, 20 % pour 3 anneaux), un boîtier (0603, 1206...), une puissance (\"1/4W\", \"125mW\") et les "
+    "mots RES, SMD. Un nombre qui se lit de deux façons est refusé (\"4.700\" : 4,7 ou 4 700 ?) ; \"1.000.000\" "
+    "et \"4 700\" se lisent en milliers. Aucun chiffre n'est laissé de côté : \"4,7K5\" ou \"4,7K 22\" sont "
+    "refusés, et le message dit ce qui n'a pas été compris. Une touche qui n'a pas sa place est refusée avec un bip.",
+    "Les valeurs acceptées vont de 0,1 Ohm à 99 M Ohms ; au-delà, le message donne la limite. Les anneaux "
+    "montrent deux chiffres (3 et 4 anneaux) ou trois (5 et 6) : quand la valeur tapée en a davantage, une ligne "
+    "sous le résultat le dit, et un clic sur elle passe à 5 anneaux.",
     "Vous pouvez aussi choisir directement la couleur de chaque anneau dans les listes, ou sur le dessin : un "
     "clic sur un anneau ouvre sa liste, la molette change sa couleur. La valeur, la tolérance et les couleurs "
     "sont mises à jour aussitôt.",

@@ -182,6 +182,7 @@ const Etape Etapes[] = {
     { Genre::Message, "Sheet1", "msgSansValeur", nullptr, &MessagesLangue::msgSansValeur },
     { Genre::Message, "Sheet1", "msgDeuxChiffres", nullptr, &MessagesLangue::msgDeuxChiffres },
     { Genre::Message, "Sheet1", "msgTroisChiffres", nullptr, &MessagesLangue::msgTroisChiffres },
+    { Genre::Message, "Sheet1", "msgCinqAnneaux", nullptr, &MessagesLangue::msgCinqAnneaux },
     { Genre::TelQuel, "Sheet2", "Titre", "TabSheetAide" },
     { Genre::Aide, "Sheet2", "NbPar" },
     { Genre::TelQuel, "Sheet3", "Titre", "TabSheetAPropos" },

@@ -30,6 +30,8 @@ struct MessagesLangue {
     // A value read with more digits than its bands show: %1 the value read, %2 the band count.
     std::string msgDeuxChiffres = "%1 tap\u00E9 : %2 anneaux n'en montrent que deux chiffres";
     std::string msgTroisChiffres = "%1 tap\u00E9 : %2 anneaux n'en montrent que trois chiffres";
+    // What a click on that note does, with 3 or 4 bands.
+    std::string msgCinqAnneaux = "Un clic montre la valeur avec 5 anneaux";
 
     // The SMD markings page and ohmaton-cli --smd: the schemes' names, the refusals of a marking, and the texts
     // around the markings of a value.

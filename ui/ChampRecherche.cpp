@@ -122,6 +122,10 @@ void TForm1::afficheNoteChiffres()
     LabelNoteChiffres->setVisible(!note.empty());
     if (note.empty())
         return;
+    // Five bands show three digits: the note offers them while fewer are shown.
+    const QString clic = m_code.NbAnneaux() < 5 ? QString::fromStdString(m_messages.msgCinqAnneaux) : QString();
+    LabelNoteChiffres->setToolTip(clic);
+    LabelNoteChiffres->setAccessibleDescription(clic);
     // A note that appears after a value was typed is news a screen reader would otherwise never announce.
     QAccessibleEvent annonce(LabelNoteChiffres, QAccessible::Alert);
     QAccessible::updateAccessibility(&annonce);

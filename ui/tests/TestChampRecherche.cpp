@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -177,6 +178,41 @@ private slots:
         QTest::newRow("an unknown letter, pasted") << "4X7" << true << erreurVal("X");
         QTest::newRow("an exponent too small, pasted") << "1E-5" << true << "0,1 Ohm minimum";
         QTest::newRow("an exponent too large, pasted") << "1E400" << true << "99 M Ohms maximum";
+    }
+
+    // Digits the bands cannot show are said under the result, and a click on the note shows them with five bands;
+    // the note goes as soon as the value changes another way.
+    void lesChiffresQueLesAnneauxNeMontrentPasSontDits()
+    {
+        FixtureFenetre f;
+        QLineEdit* edit = champ(f);
+        QVERIFY(edit);
+        auto* note = f.controle<QLabel>("LabelNoteChiffres");
+        QTest::keyClicks(edit, "4,7k");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!note->isVisible()); // two digits: four bands show them all
+
+        efface(edit);
+        QTest::keyClicks(edit, "4,99k");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(f.legende("LabelValeur"), QString("4,9 K"));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QString("4,99 K tap\u00E9 : 4 anneaux n'en montrent que deux chiffres"));
+        QCOMPARE(note->accessibleDescription(), QString("Un clic montre la valeur avec 5 anneaux"));
+        QTest::mouseClick(note, Qt::LeftButton);
+        QVERIFY(f.controle<QRadioButton>("RadioGroupNbAnneaux5")->isChecked());
+        QCOMPARE(f.legende("LabelValeur"), QString("4,99 K"));
+        QVERIFY(!note->isVisible());
+
+        // Four digits: five bands show three of them, and say so, with nothing more to offer.
+        efface(edit);
+        QTest::keyClicks(edit, "4,991k");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(note->text(), QString("4,991 K tap\u00E9 : 5 anneaux n'en montrent que trois chiffres"));
+        QCOMPARE(note->accessibleDescription(), QString());
+        QTest::mouseClick(f.controle<QRadioButton>("RadioGroupNbAnneaux4"), Qt::LeftButton);
+        QVERIFY(!note->isVisible());
+        QVERIFY(f.messages.isEmpty());
     }
 
     void unRefusMontreSonMessageEtNeChangeRien()
