@@ -230,7 +230,7 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     // they show.
     ajouteCle(sortie, "ohms");
     if (complements.lue)
-        sortie += complements.lue->ohmsExacts;
+        sortie += OhmsExacts(*complements.lue);
     else
         ajouteNombreJson(sortie, code.Valeur());
     sortie += ", ";

@@ -70,12 +70,17 @@ const std::array<unsigned char, 1001>& entreesDes()
 ValeurAppliquee appliqueValeur(CodeCouleurs& code, std::string_view texte, bool anneauxParValeur)
 {
     ValeurAppliquee valeur { Message::Aucun, LitSaisie(texte, code.separateur()) };
-    const SaisieLue& lue = valeur.lue;
+    code.setNbAnneaux(nbAnneauxPour(code, valeur.lue, anneauxParValeur));
+    valeur.message = code.AppliqueLecture(valeur.lue);
+    return valeur;
+}
+
+int nbAnneauxPour(const CodeCouleurs& code, const SaisieLue& lue, bool anneauxParValeur)
+{
     // The band count changes only for a value that will be shown: a refusal changes nothing.
     if (anneauxParValeur && lue.ohms && CodeCouleurs::horsPlage(*lue.ohms) == Message::Aucun)
-        code.setNbAnneaux(code.NbAnneauxPour(lue));
-    valeur.message = code.AppliqueLecture(lue);
-    return valeur;
+        return code.NbAnneauxPour(lue);
+    return code.NbAnneaux();
 }
 
 unsigned seriesDe(double ohms)

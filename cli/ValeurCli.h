@@ -26,6 +26,10 @@ struct ValeurAppliquee {
 // the band count that shows it (CodeCouleurs::NbAnneauxPour).
 ValeurAppliquee appliqueValeur(CodeCouleurs& code, std::string_view texte, bool anneauxParValeur);
 
+// The band count a value read takes from the state `code`: with `anneauxParValeur`, the one that shows it, for a value
+// in range; else the state's own.
+int nbAnneauxPour(const CodeCouleurs& code, const SaisieLue& lue, bool anneauxParValeur);
+
 // The series `ohms` is exactly a member of, one bit each in the order of ToutesSeriesIec; none for 0.
 unsigned seriesDe(double ohms);
 

@@ -32,8 +32,9 @@ VerificationListe::VerificationListe(const OptionsCli& options, const TextesCli&
 
 void VerificationListe::verifie(long numero, std::string_view texte, std::optional<std::string_view> references)
 {
-    CodeCouleurs code = m_depart;
-    const ValeurAppliquee valeur = appliqueValeur(code, texte, m_options.anneauxParValeur);
+    ValeurAppliquee valeur { Message::Aucun, LitSaisie(texte, m_depart.separateur()) };
+    CodeCouleurs& code = etatPour(nbAnneauxPour(m_depart, valeur.lue, m_options.anneauxParValeur));
+    valeur.message = code.AppliqueLecture(valeur.lue);
     if (valeur.message != Message::Aucun) {
         refuse(numero, texte, m_textes.messages.texte(valeur.message, valeur.lue), references);
         return;
@@ -58,6 +59,28 @@ void VerificationListe::verifie(long numero, std::string_view texte, std::option
     else
         ajouteLigneTabulee(m_sortie, code.legendes(), complements);
     ecritSiPlein();
+}
+
+const CodeCouleurs& VerificationListe::departPour(int nbAnneaux)
+{
+    if (nbAnneaux == m_depart.NbAnneaux())
+        return m_depart;
+    std::optional<CodeCouleurs>& depart = m_departs[static_cast<size_t>(nbAnneaux)];
+    if (!depart) {
+        depart = m_depart;
+        depart->setNbAnneaux(nbAnneaux);
+    }
+    return *depart;
+}
+
+CodeCouleurs& VerificationListe::etatPour(int nbAnneaux)
+{
+    const CodeCouleurs& depart = departPour(nbAnneaux);
+    if (!m_etat || m_etat->NbAnneaux() != nbAnneaux)
+        m_etat = depart;
+    else
+        m_etat->anneaux = depart.anneaux;
+    return *m_etat;
 }
 
 void VerificationListe::refuse(

@@ -7,6 +7,7 @@
 #include "LigneCommande.h"
 #include "TextesCli.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,15 @@ private:
 
     const OptionsCli& m_options;
     const TextesCli& m_textes;
+    // The start state with the band count a value takes: the band switch runs once per count, not once per value.
+    const CodeCouleurs& departPour(int nbAnneaux);
+    // The state a value is applied to, as departPour gives it. A value changes only the band lists and the band count
+    // (the rest is recalculated from them), so the state is copied whole only when the count differs.
+    CodeCouleurs& etatPour(int nbAnneaux);
+
     const CodeCouleurs& m_depart;
+    std::array<std::optional<CodeCouleurs>, NbAnneauxMax + 1> m_departs;
+    std::optional<CodeCouleurs> m_etat;
     std::string_view m_nomNumero;
     bool m_csv;
     bool m_interactif;

@@ -127,22 +127,6 @@ struct NombreEcrit {
     int puissance = 0;
 };
 
-// Its value, or infinity beyond a double: a value too large is above the maximum, not unreadable.
-double enOhms(const NombreEcrit& nombre)
-{
-    const auto ohms = LitNombre(nombre.texte, ',', nombre.puissance);
-    if (!ohms)
-        return nombre.texte.starts_with('-') ? -std::numeric_limits<double>::infinity()
-                                              : std::numeric_limits<double>::infinity();
-    const double valeur = static_cast<double>(*ohms);
-    // '1E-400' is no more zero than '1E-5' is: a value that vanishes in a double stays the smallest one of its
-    // sign, which the minimum check refuses instead of showing it as 0 ohm.
-    if (valeur == 0 && *ohms != 0)
-        return std::signbit(*ohms) ? -std::numeric_limits<double>::denorm_min()
-                                   : std::numeric_limits<double>::denorm_min();
-    return valeur;
-}
-
 // The significant digits of a number and the power of ten of the last: "4,99E3" is 499 and 1.
 struct Chiffres {
     std::string chiffres; // without leading or trailing zeros; empty for zero
@@ -186,6 +170,41 @@ Chiffres chiffresDe(const NombreEcrit& nombre)
     return c;
 }
 
+// The number digits x 10^exposant in the extended type, rounded once; nothing when it is too large for a double. A
+// number too small for any floating type is not zero but the smallest one.
+std::optional<Etendu> depuisChiffres(std::string_view chiffres, long long exposant)
+{
+    Etendu valeur = 0;
+    const std::errc erreur = LitDecimal(chiffres.empty() ? std::string_view("0") : chiffres, exposant, valeur);
+    if (erreur == std::errc::result_out_of_range) {
+        // Too large to hold is an error. Too small is not, but neither is it zero: it keeps the smallest magnitude
+        // there is, so that the minimum check refuses it like any other tiny value. The power of ten of its first
+        // significant digit tells which.
+        const size_t premier = chiffres.find_first_not_of('0');
+        const auto longueur = static_cast<long long>(premier == std::string_view::npos ? 0 : chiffres.size() - premier);
+        if (exposant + longueur > 0)
+            return std::nullopt;
+        return std::numeric_limits<Etendu>::denorm_min();
+    }
+    if (erreur != std::errc {} || !tientDansUnDouble(valeur))
+        return std::nullopt;
+    return valeur;
+}
+
+// Its value as a double, or infinity beyond one: a value too large is above the maximum, not unreadable.
+double enOhms(const Chiffres& c)
+{
+    const auto ohms = depuisChiffres(c.chiffres, c.exposant);
+    if (!ohms)
+        return c.negatif ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    double valeur = static_cast<double>(*ohms);
+    // '1E-400' is no more zero than '1E-5' is: a value that vanishes in a double stays the smallest one of its
+    // sign, which the minimum check refuses instead of showing it as 0 ohm.
+    if (valeur == 0 && *ohms != 0)
+        valeur = std::numeric_limits<double>::denorm_min();
+    return c.negatif ? -valeur : valeur;
+}
+
 // The number with all its digits, as JSON writes a number: "4990", "0.1", "-5"; scientific far from 1.
 std::string ecritExact(const Chiffres& c)
 {
@@ -204,6 +223,15 @@ std::string ecritExact(const Chiffres& c)
     if (n > 1)
         texte += '.' + c.chiffres.substr(1);
     return texte + 'e' + std::to_string(c.exposant + n - 1);
+}
+
+// The value of a number read, kept in the reading with its digits.
+void garde(SaisieLue& lue, Chiffres&& c)
+{
+    lue.ohms = enOhms(c);
+    lue.chiffres = static_cast<int>(c.chiffres.size());
+    lue.chiffresLus = std::move(c.chiffres);
+    lue.exposantLu = c.exposant;
 }
 
 // The package sizes a parts list writes, imperial first; the metric names stand for their imperial size. "0603"
@@ -705,15 +733,51 @@ SaisieLue Lecteur::lit()
         ambigue.incompris
             = extrait(m_texte.substr(m_lu.origine[debutAmbigu], m_lu.origine[finAmbigu] - m_lu.origine[debutAmbigu]));
         for (size_t i = 0; i < 2; ++i)
-            ambigue.lectures[i] = FormatValeur(enOhms((*ambiguite)[i]), m_separateur);
+            ambigue.lectures[i] = FormatValeur(enOhms(chiffresDe((*ambiguite)[i])), m_separateur);
         return ambigue;
     }
     if (lettres[choisie] >= 0)
         lue.tolerance = lettres[choisie];
-    lue.ohms = enOhms(nombre);
-    const Chiffres c = chiffresDe(nombre);
-    lue.ohmsExacts = ecritExact(c);
-    lue.chiffres = static_cast<int>(c.chiffres.size());
+    garde(lue, chiffresDe(nombre));
+    return lue;
+}
+
+// The texts most lists hold ("4K7", "4.7k", "12300", "0,47", "100R"), read without the pieces the reader of
+// descriptions builds: digits, the separator in force and digits, then a multiplier or R; or digits, a multiplier or
+// R, and digits. Anything else, the other mark among it, is left to the full reader.
+std::optional<SaisieLue> litSimple(std::string_view texte, char separateur)
+{
+    size_t pos = 0;
+    const std::string_view avant = chiffres(texte, pos);
+    std::string_view apres;
+    bool marque = false;
+    if (pos < texte.size() && texte[pos] == separateur) {
+        marque = true;
+        ++pos;
+        apres = chiffres(texte, pos);
+    }
+    char lettre = 0;
+    if (pos < texte.size()) {
+        lettre = texte[pos++];
+        if (!marque)
+            apres = chiffres(texte, pos);
+    }
+    const bool pointR = lettre == 'R' || lettre == 'r';
+    if (pos != texte.size() || (avant.empty() && apres.empty()) || (lettre && !pointR && !puissanceLettre(lettre)))
+        return std::nullopt;
+    // The significant digits and the power of ten of the last, as chiffresDe gives them.
+    Chiffres c;
+    c.exposant = (lettre && !pointR ? *puissanceLettre(lettre) : 0) - static_cast<long long>(apres.size());
+    c.chiffres.reserve(avant.size() + apres.size());
+    c.chiffres = avant;
+    c.chiffres += apres;
+    c.chiffres.erase(0, std::min(c.chiffres.find_first_not_of('0'), c.chiffres.size()));
+    while (!c.chiffres.empty() && c.chiffres.back() == '0') {
+        c.chiffres.pop_back();
+        ++c.exposant;
+    }
+    SaisieLue lue;
+    garde(lue, std::move(c));
     return lue;
 }
 
@@ -779,9 +843,17 @@ std::string NommeCaractere(std::string_view texte)
     return std::string(texte.substr(0, longueur));
 }
 
+std::string OhmsExacts(const SaisieLue& lue)
+{
+    return ecritExact(Chiffres { lue.chiffresLus, lue.exposantLu, lue.ohms && std::signbit(*lue.ohms) });
+}
+
 SaisieLue LitSaisie(std::string_view saisie, char separateur)
 {
-    return Lecteur(saisie.substr(0, saisie.find('\0')), separateur).lit();
+    saisie = saisie.substr(0, saisie.find('\0'));
+    if (auto simple = litSimple(saisie, separateur))
+        return std::move(*simple);
+    return Lecteur(saisie, separateur).lit();
 }
 
 std::optional<Etendu> LitNombre(std::string_view texte, char separateur, int puissanceDix)
@@ -825,20 +897,10 @@ std::optional<Etendu> LitNombre(std::string_view texte, char separateur, int pui
     if (pos != texte.size())
         return std::nullopt;
 
-    Etendu valeur = 0;
-    const std::errc erreur = LitDecimal(significatifs, exposant, valeur);
-    if (erreur == std::errc::result_out_of_range) {
-        // Too large to hold is an error. Too small is not, but neither is it zero: it keeps its sign and the
-        // smallest magnitude there is, so that the minimum check refuses it like any other tiny value. The power of
-        // ten of its first significant digit tells which.
-        const auto longueur = static_cast<long long>(significatifs.size() - significatifs.find_first_not_of('0'));
-        if (exposant + longueur > 0)
-            return std::nullopt;
-        valeur = std::numeric_limits<Etendu>::denorm_min();
-    } else if (erreur != std::errc {} || !tientDansUnDouble(valeur)) {
+    const auto valeur = depuisChiffres(significatifs, exposant);
+    if (!valeur)
         return std::nullopt;
-    }
-    return negatif ? -valeur : valeur;
+    return negatif ? -*valeur : *valeur;
 }
 
 int CodeCouleurs::NbAnneauxPour(const SaisieLue& lue) const

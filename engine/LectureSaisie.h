@@ -35,7 +35,8 @@ struct SaisieLue {
     RefusSaisie refus = RefusSaisie::Aucun;
     std::string incompris; // when refused: what, in UTF-8, printable
     std::array<std::string, 2> lectures; // an ambiguous number's two readings, as value texts
-    std::string ohmsExacts; // the value with every digit written, as a decimal number with a point ("4990", "0.1")
+    std::string chiffresLus; // its significant digits as written, times 10^exposantLu (OhmsExacts)
+    long long exposantLu = 0;
     int chiffres = 0; // its significant digits: 2 for "4K7" and "4700", 3 for "4,99K", 0 for 0
     std::string boitier; // a package size the text names, by its imperial code ("0603"), or empty
     std::optional<double> watts; // a power rating the text names ("1/4W", "125mW")
@@ -55,6 +56,9 @@ struct SaisieLue {
 // SMT; a comma or point that ends a word. Anything else refuses the text, and the refusal names it; no digit is
 // ever dropped. The text ends at its first NUL.
 SaisieLue LitSaisie(std::string_view texte, char separateur);
+
+// The value read with every digit written, as JSON writes a number: "4990" for "4.99k", "0.1" for "100mΩ".
+std::string OhmsExacts(const SaisieLue& lue);
 
 // A character as a message names it: itself when printable, else "U+0009"; a byte that starts no UTF-8
 // character as "\xFF".

@@ -144,7 +144,7 @@ TEST(LitSaisie, ReadsEveryNotationOfAPartsListOrSaysWhyNot)
             continue;
         }
         ASSERT_TRUE(lue.ohms) << lue.incompris;
-        EXPECT_EQ(lue.ohmsExacts, n.ohms);
+        EXPECT_EQ(OhmsExacts(lue), n.ohms);
         EXPECT_EQ(*lue.ohms, std::stod(std::string(n.ohms)));
         const std::string tolerance = lue.vingtPourcents ? "20 %"
             : lue.tolerance ? ElementsTolerance[static_cast<size_t>(*lue.tolerance)]
