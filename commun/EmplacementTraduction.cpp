@@ -79,6 +79,26 @@ QString localeDesMessages()
     return {};
 }
 
+QStringList languesDemandees()
+{
+    const QStringList duLocale = languesDuLocale(localeDesMessages());
+    if (duLocale.isEmpty())
+        return {};
+    const QString liste = qEnvironmentVariable("LANGUAGE");
+    if (liste.isEmpty())
+        return duLocale;
+    QStringList langues;
+    for (const QString& entree : liste.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QStringList dossiers = languesDuLocale(entree);
+        for (const QString& dossier : dossiers)
+            if (!langues.contains(dossier))
+                langues << dossier;
+        if (!dossiers.isEmpty() && dossiers.constLast() == QLatin1String("fr"))
+            break;
+    }
+    return langues;
+}
+
 QStringList emplacementsTraduction(const QString& dossierProgramme)
 {
     const QDir programme(dossierProgramme);
@@ -87,7 +107,7 @@ QStringList emplacementsTraduction(const QString& dossierProgramme)
     if (!configuration.isEmpty())
         emplacements << QDir(configuration).filePath(QStringLiteral("ohmaton/") + NomFichier);
     const QDir traductions(programme.filePath(QStringLiteral(OHMATON_TRADUCTIONS_RELATIF)));
-    for (const QString& langue : languesDuLocale(localeDesMessages()))
+    for (const QString& langue : languesDemandees())
         emplacements << QDir::cleanPath(traductions.filePath(langue + QLatin1Char('/') + NomFichier));
     return emplacements;
 }

@@ -19,11 +19,18 @@ QStringList languesDuLocale(const QString& locale);
 // and not empty.
 QString localeDesMessages();
 
+// The language folders the user asks for, in order, as gettext reads them: LANGUAGE's list ("pt_BR:pt:en") when it
+// is set and the locale of the messages is not C (gettext ignores it there, so that the C locale's output stays
+// untranslated), else the locale's own. Each entry gives its folders as languesDuLocale does. French is the
+// built-in language: the list ends after its folders, since a language the user ranks below French is not wanted.
+QStringList languesDemandees();
+
 // The translation files the program looks for, in order of preference:
 //   lang.omt beside the executable (a portable copy, carried with its translation),
 //   lang.omt in the user's configuration folder ($XDG_CONFIG_HOME/ohmaton, or ~/.config/ohmaton),
-//   the translation shipped for the user's language, share/ohmaton/translations/<language>/lang.omt relative to
-//   the executable's folder (so a build tree works as an installed copy does).
+//   the translation shipped for each language the user asks for (languesDemandees), in turn,
+//   share/ohmaton/translations/<language>/lang.omt relative to the executable's folder (so a build tree works as
+//   an installed copy does).
 QStringList emplacementsTraduction(const QString& dossierProgramme);
 
 // The first of those that is a file; empty when none is, and the built-in French texts stay.

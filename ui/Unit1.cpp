@@ -59,6 +59,9 @@ constexpr PositionAnneau PositionsAnneaux[] = {
 // Height the drawing of the resistor adds to the band group box, and so to the page and the window.
 constexpr int HauteurDessin = 36;
 
+// Pixel size of the small print the band headers use, and a long colour sentence.
+constexpr int PoliceCouleursSerree = 9;
+
 const char* const NomsLabelsSerie[NombreSeries]
     = { "LabelSerieE6", "LabelSerieE12", "LabelSerieE24", "LabelSerieE48", "LabelSerieE96" };
 const char* const NomsLabelsValE[NombreSeries]
@@ -102,6 +105,22 @@ QStringList elements(const std::array<const char*, N>& textes)
     for (const char* t : textes)
         liste << QString::fromUtf8(t);
     return liste;
+}
+
+// The colour sentence in its label's two lines, in the window's italics. Five or six long names (Polish, Czech,
+// Portuguese, Italian) need a third line, which the label has no room for: the sentence then takes the small print
+// of the band headers, three lines of which fit the same height. The names stay whole: the drawing's accessible
+// name is this sentence.
+void ecritPhraseCouleurs(QLabel* label, const QString& phrase)
+{
+    QFont police = label->font();
+    police.setPixelSize(policeFenetre().pixelSize());
+    label->setFont(police);
+    ecritLegende(label, phrase);
+    if (label->heightForWidth(label->width()) > label->height()) {
+        police.setPixelSize(PoliceCouleursSerree);
+        label->setFont(police);
+    }
 }
 
 bool estDans(const QWidget* widget, const QWidget* conteneur)
@@ -406,7 +425,7 @@ void TForm1::afficheModele()
     const Legendes& legendes = m_code.legendes();
     ecritLegende(LabelValeur, texte(legendes.LabelValeur));
     ecritLegende(LabelTolerance, texte(legendes.LabelTolerance));
-    ecritLegende(LabelCouleurs, texte(legendes.LabelCouleurs));
+    ecritPhraseCouleurs(LabelCouleurs, texte(legendes.LabelCouleurs));
     placeCoefTemp(texte(legendes.LabelCoefTemp));
     PaintBoxResistance->setAccessibleName(LabelCouleurs->text());
     for (int s = 0; s < NombreSeries; ++s)

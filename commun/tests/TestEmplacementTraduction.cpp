@@ -92,33 +92,93 @@ private slots:
         QCOMPARE(ohmaton::localeDesMessages(), locale);
     }
 
+    // LANGUAGE's list before the locale, as gettext reads it; each entry falls back from territory to language.
+    void languesDemandees_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("langues");
+        QTest::newRow("no LANGUAGE: the locale's") << "de_DE.UTF-8"
+                                                   << "" << QStringList { "de_DE", "de" };
+        QTest::newRow("a list, each entry with its fallback") << "de_DE.UTF-8"
+                                                              << "pt_BR:pt:en" << QStringList { "pt_BR", "pt", "en" };
+        QTest::newRow("LANGUAGE replaces the locale") << "de_DE.UTF-8"
+                                                      << "it" << QStringList { "it" };
+        QTest::newRow("empty entries skipped") << "de_DE.UTF-8"
+                                               << ":nl::cs:" << QStringList { "nl", "cs" };
+        QTest::newRow("a territory then its language") << "en_US.UTF-8"
+                                                       << "pt_BR:es_ES" << QStringList { "pt_BR", "pt", "es_ES", "es" };
+        QTest::newRow("a language named twice comes once") << "en_US.UTF-8"
+                                                           << "pt:pt_BR" << QStringList { "pt", "pt_BR" };
+        QTest::newRow("an entry that names no locale is passed over") << "en_US.UTF-8"
+                                                                      << "../etc:de" << QStringList { "de" };
+        // gettext ignores LANGUAGE in the C locale, and an unset locale is the C locale.
+        QTest::newRow("C locale") << "C.UTF-8"
+                                  << "de" << QStringList();
+        QTest::newRow("no locale") << ""
+                                   << "de" << QStringList();
+        // French is built in: what the user ranks after it is not wanted.
+        QTest::newRow("nothing after French") << "en_US.UTF-8"
+                                              << "it:fr_CA:en" << QStringList { "it", "fr_CA", "fr" };
+    }
+    void languesDemandees()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, language);
+        QFETCH(QStringList, langues);
+        qputenv("LANG", lang.toUtf8());
+        qputenv("LANGUAGE", language.toUtf8());
+        QCOMPARE(ohmaton::languesDemandees(), langues);
+    }
+
     // On a tree laid out as an installation: bin/ beside share/ohmaton/translations, and a configuration folder.
     // Each row creates some of the candidate files and names the one that must be chosen.
     void trouveTraduction_data()
     {
         QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("fichiers");
         QTest::addColumn<QString>("choisi");
         const QString aCote = "bin/lang.omt", utilisateur = "config/ohmaton/lang.omt";
         const QString en = "share/ohmaton/translations/en/lang.omt";
         const QString enGB = "share/ohmaton/translations/en_GB/lang.omt";
-        QTest::newRow("nothing anywhere") << "en_US.UTF-8" << QStringList() << "";
-        QTest::newRow("the language's file") << "en_US.UTF-8" << QStringList { en } << en;
-        QTest::newRow("the territory's file first") << "en_GB.UTF-8" << QStringList { en, enGB } << enGB;
-        QTest::newRow("another territory falls back") << "en_AU.UTF-8" << QStringList { en, enGB } << en;
-        QTest::newRow("no file for French") << "fr_FR.UTF-8" << QStringList { en } << "";
-        QTest::newRow("the C locale") << "C.UTF-8" << QStringList { en } << "";
-        QTest::newRow("the user's own before the language's")
-            << "en_US.UTF-8" << QStringList { en, utilisateur } << utilisateur;
-        QTest::newRow("beside the executable first")
-            << "en_US.UTF-8" << QStringList { en, utilisateur, aCote } << aCote;
-        QTest::newRow("beside the executable, no locale") << "" << QStringList { aCote } << aCote;
-        QTest::newRow("a folder named lang.omt is no file")
-            << "en_US.UTF-8" << QStringList { en, "bin/lang.omt/x" } << en;
+        const QString pt = "share/ohmaton/translations/pt/lang.omt";
+        const QString de = "share/ohmaton/translations/de/lang.omt";
+        QTest::newRow("nothing anywhere") << "en_US.UTF-8"
+                                          << "" << QStringList() << "";
+        QTest::newRow("the language's file") << "en_US.UTF-8"
+                                             << "" << QStringList { en } << en;
+        QTest::newRow("the territory's file first") << "en_GB.UTF-8"
+                                                    << "" << QStringList { en, enGB } << enGB;
+        QTest::newRow("another territory falls back") << "en_AU.UTF-8"
+                                                      << "" << QStringList { en, enGB } << en;
+        QTest::newRow("no file for French") << "fr_FR.UTF-8"
+                                            << "" << QStringList { en } << "";
+        QTest::newRow("the C locale") << "C.UTF-8"
+                                      << "" << QStringList { en } << "";
+        QTest::newRow("the user's own before the language's") << "en_US.UTF-8"
+                                                              << "" << QStringList { en, utilisateur } << utilisateur;
+        QTest::newRow("beside the executable first") << "en_US.UTF-8"
+                                                     << "" << QStringList { en, utilisateur, aCote } << aCote;
+        QTest::newRow("beside the executable, no locale") << ""
+                                                          << "" << QStringList { aCote } << aCote;
+        QTest::newRow("a folder named lang.omt is no file") << "en_US.UTF-8"
+                                                            << "" << QStringList { en, "bin/lang.omt/x" } << en;
+        QTest::newRow("LANGUAGE's first language that has a file") << "de_DE.UTF-8"
+                                                                   << "pt_BR:pt:en" << QStringList { en, pt, de } << pt;
+        QTest::newRow("LANGUAGE down to the last") << "de_DE.UTF-8"
+                                                   << "it:en" << QStringList { en, de } << en;
+        QTest::newRow("LANGUAGE without a file: French, not the locale's") << "de_DE.UTF-8"
+                                                                           << "it" << QStringList { de } << "";
+        QTest::newRow("French before English in LANGUAGE") << "en_US.UTF-8"
+                                                           << "fr:en" << QStringList { en } << "";
+        QTest::newRow("LANGUAGE after the user's own") << "de_DE.UTF-8"
+                                                       << "pt" << QStringList { pt, utilisateur } << utilisateur;
     }
     void trouveTraduction()
     {
         QFETCH(QString, lang);
+        QFETCH(QString, language);
         QFETCH(QStringList, fichiers);
         QFETCH(QString, choisi);
         QTemporaryDir racine;
@@ -129,6 +189,7 @@ private slots:
             QVERIFY(ecrit(r.filePath(fichier)));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(r.filePath("config")));
         qputenv("LANG", lang.toUtf8());
+        qputenv("LANGUAGE", language.toUtf8());
 
         QCOMPARE(ohmaton::trouveTraduction(r.filePath("bin")), choisi.isEmpty() ? QString() : r.filePath(choisi));
     }

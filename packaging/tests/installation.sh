@@ -49,9 +49,13 @@ usr/share/lintian/overrides/ohmaton
 usr/share/man/man1/ohmaton-cli.1.gz
 usr/share/man/man1/ohmaton.1.gz
 usr/share/metainfo/$id.metainfo.xml
-usr/share/ohmaton/translations/en/lang.omt
 EOF
+    # Each translation of the sources, in its language's folder.
+    for traduction in "$sources"/translations/*/lang.omt; do
+        echo "usr/share/ohmaton/translations/$(basename "$(dirname "$traduction")")/lang.omt"
+    done
 )
+attendus=$(LC_ALL=C sort <<<"$attendus")
 installes=$(cd "$racine" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installes" = "$attendus" ] || {
     diff <(echo "$attendus") <(echo "$installes") | sed 's/^/  /'
