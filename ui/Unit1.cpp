@@ -313,9 +313,10 @@ void TForm1::creePageResistance()
     }
     connecteValeursNormalisees();
 
-    // Under the two boxes, the line that says when the bands do not show every digit typed.
-    LabelNoteChiffres = creeLabelCliquable(page, "LabelNoteChiffres", { 16, 250 + HauteurDessin }, QString());
-    LabelNoteChiffres->setFixedSize(345, 14);
+    // Under the two boxes, the line that says when the bands do not show every digit typed: the page's last 13
+    // pixels.
+    LabelNoteChiffres = creeLabelCliquable(page, "LabelNoteChiffres", { 16, 249 + HauteurDessin }, QString());
+    LabelNoteChiffres->setFixedSize(345, 13);
     LabelNoteChiffres->setCouleurTexte(QColor(0, 0, 128)); // navy, as the links
     LabelNoteChiffres->hide();
     connect(LabelNoteChiffres, &LabelCliquable::clicked, this, &TForm1::LabelNoteChiffresClick);

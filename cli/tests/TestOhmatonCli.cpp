@@ -180,7 +180,7 @@ private slots:
             << bloc({ "0,47", "5 %", "jaune, violet, argent, or", "0,47", "0,47", "0,47", "0,464", "0,475" })
             << QByteArray() << 0;
         QTest::newRow("LC_ALL before LC_NUMERIC: a comma read, a point written")
-            << QStringList { "4,7K" } << QStringList { "LC_ALL=de_CH.UTF-8", "LC_NUMERIC=fr_FR.UTF-8" } << QByteArray()
+            << QStringList { "4,7K" } << QStringList { "LC_ALL=th_TH.UTF-8", "LC_NUMERIC=fr_FR.UTF-8" } << QByteArray()
             << bloc({ "4.7 K", "5 %", "jaune, violet, rouge, or", "4.7 K", "4.7 K", "4.7 K", "4.64 K", "4.75 K" })
             << QByteArray() << 0;
         QTest::newRow("--sep overrides the locale")

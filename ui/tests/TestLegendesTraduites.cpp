@@ -254,6 +254,17 @@ private slots:
                 }
             }
         }
+        // The note under the result on digits the bands cut, in its longest forms: two of 9,999 M with 4 bands,
+        // three of 9,9999 M with 5.
+        auto* edit = f.controle<QLineEdit>("Edit1");
+        for (const auto& [nombre, saisie] : { std::pair { 4, "9,999M" }, std::pair { 5, "9,9999M" } }) {
+            QTest::mouseClick(f.controle<QRadioButton>(qPrintable(QStringLiteral("RadioGroupNbAnneaux%1").arg(nombre))),
+                Qt::LeftButton);
+            edit->setText(QString::fromLatin1(saisie));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QVERIFY(f.controle<QLabel>("LabelNoteChiffres")->isVisible());
+            note(QStringLiteral("the note \"%1\"").arg(f.legende("LabelNoteChiffres")), verifie(f.controle("TabSheetRes")));
+        }
         fautes.removeDuplicates();
         QVERIFY2(fautes.isEmpty(), qPrintable(QLatin1Char('\n') + fautes.join(QLatin1Char('\n'))));
         QVERIFY(f.messages.isEmpty());
