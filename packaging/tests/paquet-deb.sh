@@ -139,7 +139,7 @@ lance() {
         XDG_CONFIG_HOME="$configuration" "$@" 2>&1
 }
 
-attendu='{"value": "4.7 K", "tolerance": "5 %", "range": {"min": 4465, "max": 4935}, '
+attendu='{"ohms": 4700, "value": "4.7 K", "tolerance": "5 %", "range": {"min": 4465, "max": 4935}, '
 attendu+='"colours": "jaune, violet, rouge, or", '
 attendu+='"bands": {"count": 4, "digits": [4, 7, 0], "multiplier": 4, "tolerance": 1}, '
 attendu+='"standard": {"E3": "4.7 K", "E6": "4.7 K", "E12": "4.7 K", "E24": "4.7 K", "E48": "4.64 K", '
