@@ -165,8 +165,9 @@ attend "French" "jaune, violet, rouge, or" LANG=fr_FR.UTF-8
 attend "installed English" "Value (ohms): 4.7 K" LANG=en_US.UTF-8
 attend "installed English" "yellow, violet, red, gold" LANG=en_US.UTF-8
 attend "installed English" "yellow, violet, red, gold" LANG=fr_FR.UTF-8 LC_MESSAGES=en_GB.UTF-8
-attend "French where the language has no translation" "jaune, violet, rouge, or" LANG=de_DE.UTF-8
-etape "with LANG=en_US.UTF-8 and nothing else, the English translation the package installs; in French, French"
+attend "installed German" "gelb, violett, rot, gold" LANG=de_DE.UTF-8
+attend "French where the language has no translation" "jaune, violet, rouge, or" LANG=fi_FI.UTF-8
+etape "with LANG=en_US.UTF-8 and nothing else, the English translation the package installs (German with de_DE); in French, French"
 
 mkdir -p "$configuration/ohmaton"
 printf '[Couleurs]\nC4=gelb\n' >"$configuration/ohmaton/lang.omt"
