@@ -42,21 +42,6 @@ char32_t pointCode(std::string_view caractere)
     return code;
 }
 
-void ajouteUtf8(std::string& texte, char32_t c)
-{
-    if (c < 0x80) {
-        texte += static_cast<char>(c);
-        return;
-    }
-    const size_t longueur = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-    static constexpr unsigned char Tetes[] = { 0, 0, 0xC0, 0xE0, 0xF0 };
-    char octets[4];
-    for (size_t i = longueur - 1; i > 0; --i, c >>= 6)
-        octets[i] = static_cast<char>(0x80 | (c & 0x3F));
-    octets[0] = static_cast<char>(Tetes[longueur] | c);
-    texte.append(octets, longueur);
-}
-
 bool estVisible(char32_t c)
 {
     return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && c != 0xAD && !(c >= 0x200B && c <= 0x200F)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace ohmaton {
@@ -15,8 +14,6 @@ size_t longueurUtf8(std::string_view texte);
 
 // The code of one valid UTF-8 character.
 char32_t pointCode(std::string_view caractere);
-
-void ajouteUtf8(std::string& texte, char32_t c);
 
 // Whether a message can show the character as it is: not a control character nor one that shows nothing.
 bool estVisible(char32_t c);
