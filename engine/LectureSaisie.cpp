@@ -117,7 +117,13 @@ std::string extrait(std::string_view texte)
     const size_t fin = texte.find_last_not_of(' ');
     texte = fin == std::string_view::npos ? std::string_view() : texte.substr(debut, fin + 1 - debut);
     constexpr size_t Longueur = 30;
-    return texte.size() <= Longueur ? std::string(texte) : std::string(texte.substr(0, Longueur)) + "\u2026";
+    if (texte.size() <= Longueur)
+        return std::string(texte);
+    // Cut between characters, never inside one ("±" is two bytes).
+    size_t coupe = Longueur;
+    while (coupe > 0 && (static_cast<unsigned char>(texte[coupe]) & 0xC0) == 0x80)
+        --coupe;
+    return std::string(texte.substr(0, coupe)) + "\u2026";
 }
 
 // A number as written, reduced to what LitNombre reads: its digits with a comma for the decimal mark and its

@@ -177,6 +177,7 @@ TEST(LitSaisie, NamesWhyItRefusesAText)
         { "1/4W 1/8W 10K", RefusSaisie::Incompris, "1/8W" }, { "4K7 \u00B1", RefusSaisie::Incompris, "\u00B1" },
         { std::string(40, '1') + "X", RefusSaisie::Incompris, "X" },
         { std::string(40, '1') + ".5.5", RefusSaisie::Incompris, std::string(30, '1') + "\u2026" },
+        { std::string(29, 'K') + "\u00B1\u00B1", RefusSaisie::SansValeur, std::string(29, 'K') + "\u2026" }, // cut between characters
         // A number that reads two ways names both.
         { "4,700", RefusSaisie::Ambigu, "4,700", { "4.7", "4.7 K" } },
         { "1,000k", RefusSaisie::Ambigu, "1,000k", { "1 K", "1 M" } },

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <string>
+#include <tuple>
 
 using namespace ohmaton;
 
@@ -26,7 +28,9 @@ const std::filesystem::path Traductions = OHMATON_TRADUCTIONS;
 struct Cle {
     std::string section;
     std::string nom;
-    auto operator<=>(const Cle&) const = default;
+    // Spelt out: libc++ 14's strings have no <=>, so a defaulted one would be deleted there.
+    bool operator<(const Cle& autre) const { return std::tie(section, nom) < std::tie(autre.section, autre.nom); }
+    bool operator==(const Cle& autre) const { return section == autre.section && nom == autre.nom; }
 };
 
 std::string minuscules(std::string texte)
