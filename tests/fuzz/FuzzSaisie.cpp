@@ -185,12 +185,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         return 0;
     }
 
+    // 20 % is a part without tolerance band: three bands, whose states the coherence rules below, made for the
+    // four and five of this fuzzer's start, do not describe (the engine's tests hold the three-band states).
+    if (lue.vingtPourcents) {
+        exige(code.NbAnneaux() == 3, "20 % left a tolerance band");
+        return 0;
+    }
     exigeCoherent(code, "after the typed value");
     const double x = *lu;
     const IndicesAnneaux& a = code.anneaux;
-    if (lue.vingtPourcents) {
-        exige(code.NbAnneaux() == 3, "20 % left a tolerance band");
-    } else if (lue.tolerance) {
+    if (lue.tolerance) {
         exige(a.ComboBoxTolerance == *lue.tolerance, "a tolerance after the value did not set the list");
         const int attendues = *lue.tolerance >= 2 ? 5 : std::max(nbAnneauxAvant, 4);
         exige(code.NbAnneaux() == attendues, "a tolerance left the wrong band count");
