@@ -72,7 +72,7 @@ class TestTroisEntrees : public QObject
             anneaux << f.indice(liste);
         anneaux << (f.controle<QRadioButton>("RadioGroupNbAnneaux5")->isChecked() ? 5 : 4);
         if (!f.messages.isEmpty())
-            return { {}, {}, f.messages.join(QLatin1Char('|')) };
+            return { {}, { -1 }, f.messages.join(QLatin1Char('|')) };
         return { f.legende("LabelValeur"), anneaux, {} };
     }
 
@@ -111,7 +111,7 @@ class TestTroisEntrees : public QObject
             return {};
         const QJsonObject json = objets.front();
         if (json.contains("line"))
-            return { {}, {}, json.value("message").toString() };
+            return { {}, { -1 }, json.value("message").toString() };
         const QJsonObject bandes = json.value("bands").toObject();
         QList<int> anneaux;
         for (const QJsonValue chiffre : bandes.value("digits").toArray())
@@ -129,7 +129,7 @@ private slots:
         QTest::addColumn<QString>("toucheRefusee"); // the first key the field refuses, when there is one
 
         const auto accepte = [](const char* valeur, QList<int> anneaux) { return Reponse { valeur, anneaux, {} }; };
-        const auto refuse = [&](const QString& message) { return Reponse { {}, {}, message }; };
+        const auto refuse = [&](const QString& message) { return Reponse { {}, { -1 }, message }; };
         const struct {
             const char* nom;
             QString texte;
@@ -274,13 +274,13 @@ private slots:
             }
             QTest::keyClick(edit, Qt::Key_Return);
             Reponse r = reponseFenetre(f);
-            r.anneaux.clear();
+            r.anneaux = { -1 }; // never an empty list: comparing two trips UBSan in QList
             if (r.message.isEmpty())
                 r.message = f.legende("LabelTolerance");
             return r;
         };
-        const Reponse attendue = json.contains("line") ? Reponse { {}, {}, json.value("message").toString() }
-                                                       : Reponse { json.value("value").toString(), {}, json.value("tolerance").toString() };
+        const Reponse attendue = json.contains("line") ? Reponse { {}, { -1 }, json.value("message").toString() }
+                                                       : Reponse { json.value("value").toString(), { -1 }, json.value("tolerance").toString() };
         QCOMPARE(fenetre(false), attendue);
         if (!n.tapeAutrement)
             QCOMPARE(fenetre(true), attendue);
