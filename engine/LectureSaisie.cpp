@@ -140,34 +140,50 @@ struct Chiffres {
     bool negatif = false;
 };
 
-Chiffres chiffresDe(const NombreEcrit& nombre)
+// The grammar of LitNombre: blanks (spaces only), an optional sign, digits with an optional separator (digits may be
+// missing on either side), an optional exponent E/e with optional sign and digits, blanks, and nothing else; the
+// number as its digits, as written, and the power of ten of the last, `puissanceDix` included. The point and a
+// multiplier only change that power, so that the one conversion rounds once ("1,005" K is 1005 x 10^0).
+std::optional<Chiffres> decoupeNombre(std::string_view texte, char separateur, int puissanceDix)
 {
     Chiffres c;
-    std::string_view t = nombre.texte;
-    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
-        c.negatif = t[0] == '-';
-        t.remove_prefix(1);
-    }
     size_t pos = 0;
-    c.chiffres = chiffres(t, pos);
-    c.exposant = nombre.puissance;
-    if (pos < t.size() && t[pos] == ',') {
+    while (pos < texte.size() && texte[pos] == ' ')
         ++pos;
-        const std::string_view decimales = chiffres(t, pos);
+    if (pos < texte.size() && (texte[pos] == '+' || texte[pos] == '-'))
+        c.negatif = texte[pos++] == '-';
+    if (pos == texte.size())
+        return std::nullopt; // "" and "+" are not numbers, though "," is
+    c.chiffres = chiffres(texte, pos);
+    c.exposant = puissanceDix;
+    if (pos < texte.size() && texte[pos] == separateur) {
+        ++pos;
+        const std::string_view decimales = chiffres(texte, pos);
         c.chiffres += decimales;
         c.exposant -= static_cast<long long>(decimales.size());
     }
-    if (pos < t.size() && t[pos] == 'E') {
+    if (pos < texte.size() && (texte[pos] == 'E' || texte[pos] == 'e')) {
         ++pos;
-        const bool versLeBas = t[pos] == '-';
-        if (t[pos] == '+' || t[pos] == '-')
+        const bool versLeBas = pos < texte.size() && texte[pos] == '-';
+        if (pos < texte.size() && (texte[pos] == '+' || texte[pos] == '-'))
             ++pos;
         long long ecrit = 0;
-        for (const char chiffre : chiffres(t, pos))
+        for (const char chiffre : chiffres(texte, pos))
             if (ecrit < 1000000000000000) // beyond any length of text: the number is out of range all the same
                 ecrit = ecrit * 10 + (chiffre - '0');
         c.exposant += versLeBas ? -ecrit : ecrit;
     }
+    while (pos < texte.size() && texte[pos] == ' ')
+        ++pos;
+    if (pos != texte.size())
+        return std::nullopt;
+    return c;
+}
+
+// A number the reader wrote itself, which decoupeNombre always takes, without the zeros at either end of its digits.
+Chiffres chiffresDe(const NombreEcrit& nombre)
+{
+    Chiffres c = decoupeNombre(nombre.texte, ',', nombre.puissance).value_or(Chiffres {});
     c.chiffres.erase(0, std::min(c.chiffres.find_first_not_of('0'), c.chiffres.size()));
     while (!c.chiffres.empty() && c.chiffres.back() == '0') {
         c.chiffres.pop_back();
@@ -864,49 +880,11 @@ SaisieLue LitSaisie(std::string_view saisie, char separateur)
 
 std::optional<Etendu> LitNombre(std::string_view texte, char separateur, int puissanceDix)
 {
-    texte = texte.substr(0, texte.find('\0'));
-    size_t pos = 0;
-    while (pos < texte.size() && texte[pos] == ' ')
-        ++pos;
-    bool negatif = false;
-    if (pos < texte.size() && (texte[pos] == '+' || texte[pos] == '-'))
-        negatif = texte[pos++] == '-';
-    if (pos == texte.size())
-        return std::nullopt; // "" and "+" are not numbers, though "," is
-
-    // The grammar is checked here, and the number becomes digits times a power of ten, which LitDecimal converts
-    // with one rounding: the point and a K or M only change that power ("1,005" K is 1005 x 10^0). A product after
-    // the reading would round a second time, which a double, unlike long double, shows in the last digit.
-    std::string significatifs(chiffres(texte, pos));
-    long long exposant = puissanceDix;
-    if (pos < texte.size() && texte[pos] == separateur) {
-        ++pos;
-        const std::string_view decimales = chiffres(texte, pos);
-        significatifs += decimales;
-        exposant -= static_cast<long long>(decimales.size());
-    }
-    if (significatifs.empty())
-        significatifs += '0'; // "," is 0
-    if (pos < texte.size() && (texte[pos] == 'E' || texte[pos] == 'e')) {
-        ++pos;
-        const bool versLeBas = pos < texte.size() && texte[pos] == '-';
-        if (pos < texte.size() && (texte[pos] == '+' || texte[pos] == '-'))
-            ++pos;
-        long long ecrit = 0;
-        for (const char c : chiffres(texte, pos))
-            if (ecrit < 1000000000000000) // beyond any length of text: the number is out of range all the same
-                ecrit = ecrit * 10 + (c - '0');
-        exposant += versLeBas ? -ecrit : ecrit;
-    }
-    while (pos < texte.size() && texte[pos] == ' ')
-        ++pos;
-    if (pos != texte.size())
-        return std::nullopt;
-
-    const auto valeur = depuisChiffres(significatifs, exposant);
+    const auto nombre = decoupeNombre(texte.substr(0, texte.find('\0')), separateur, puissanceDix);
+    const auto valeur = nombre ? depuisChiffres(nombre->chiffres, nombre->exposant) : std::nullopt;
     if (!valeur)
         return std::nullopt;
-    return negatif ? -*valeur : *valeur;
+    return nombre->negatif ? -*valeur : *valeur;
 }
 
 int CodeCouleurs::NbAnneauxPour(const SaisieLue& lue) const
