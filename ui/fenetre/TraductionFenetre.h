@@ -15,7 +15,6 @@
 
 class PageDifferee;
 class QLabel;
-class QObject;
 class QPlainTextEdit;
 class QWidget;
 
@@ -66,11 +65,6 @@ private:
     bool m_aideCommencee = false; // whether the help has a first line to add the next ones after
     QStringList m_lignesAide; // added since, not yet in the document
 };
-
-// The caption of a page's tab, group box, label, button or menu item, and its writing (a label's through
-// ecritLegende, so that its width follows); nothing for an object without one.
-std::optional<QString> legendeControle(QObject& controle);
-bool ecritLegendeControle(QObject& controle, const QString& texte);
 
 // Applies the translation file at chemin to the window, its message texts, its colour names and its texts for
 // screen readers (start-up).

@@ -23,6 +23,9 @@ struct Element {
     const char* texte; // nullptr: the built-in caption, which a translation file can replace
 };
 
+// The left edge of a label that the translation moves after its caption, which is in the table of controls.
+constexpr int Traduite = -1;
+
 // clang-format off
 constexpr Element PageAPropos[] = {
     { "Image1",         Genre::Image,      { 16, 17, 32, 32 },  "" },
@@ -45,14 +48,19 @@ constexpr Element PageTraduction[] = {
     { "LabelTrad1",      Genre::Texte,      { 56, 40, 0, 0 },     nullptr },
     { "LabelTrad2",      Genre::Texte,      { 56, 56, 0, 0 },     nullptr },
     { "Bevel4",          Genre::Regle,      { 56, 80, 297, 2 },   "" },
-    { "LabelTrademail1", Genre::Texte,      { 56, 90, 0, 0 },     nullptr },
-    { "LabelTrademail",  Genre::LienMail,   { 112, 90, 0, 0 },    nullptr },
-    { "LabelTradweb1",   Genre::Texte,      { 56, 106, 0, 0 },    nullptr },
-    { "LabelTradweb",    Genre::LienWeb,    { 112, 106, 0, 0 },   nullptr },
+    { "LabelTrademail1", Genre::Texte,      { Traduite, 90, 0, 0 },     nullptr },
+    { "LabelTrademail",  Genre::LienMail,   { Traduite, 90, 0, 0 },    nullptr },
+    { "LabelTradweb1",   Genre::Texte,      { Traduite, 106, 0, 0 },    nullptr },
+    { "LabelTradweb",    Genre::LienWeb,    { Traduite, 106, 0, 0 },   nullptr },
     { "Bevel3",          Genre::Regle,      { 56, 128, 297, 2 },  "" },
     { "LabelTradTxt",    Genre::Paragraphe, { 56, 136, 297, 121 }, nullptr },
 };
 // clang-format on
+
+QPoint position(const Element& e)
+{
+    return e.place.x() == Traduite ? placeTraduite(e.nom, e.place.y()) : e.place.topLeft();
+}
 
 template <size_t N>
 void remplit(QWidget* page, const Element (&elements)[N])
@@ -69,12 +77,11 @@ void remplit(QWidget* page, const Element (&elements)[N])
         // The texts a translation file replaces start as their built-in captions.
         const QString texte = e.texte ? QString::fromUtf8(e.texte) : legendeIntegree(e.nom);
         if (e.genre == Genre::LienMail || e.genre == Genre::LienWeb) {
-            brancheLien(creeLabelCliquable(page, e.nom, e.place.topLeft(), texte),
+            brancheLien(creeLabelCliquable(page, e.nom, position(e), texte),
                 e.genre == Genre::LienMail ? GenreLien::Mail : GenreLien::Web);
             continue;
         }
-        QLabel* label
-            = creeLabel(page, e.nom, e.place.topLeft(), texte, e.place.size().isEmpty() ? QSize() : e.place.size());
+        QLabel* label = creeLabel(page, e.nom, position(e), texte, e.place.size().isEmpty() ? QSize() : e.place.size());
         switch (e.genre) {
         case Genre::Titre:
             label->setFont(policeTitre());

@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #pragma once
 
+#include "LegendesIntegrees.h"
+
 #include <QWidget>
 
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 // A page of the tab row whose controls are made the first time it is shown: a page that many sessions never open
 // then costs start-up nothing but its tab. The translation is applied at start-up, before those controls exist;
@@ -20,8 +21,8 @@ public:
     // Makes the page's content, with the page as its parent and the built-in captions.
     using Construction = std::function<QWidget*(QWidget& page)>;
 
-    // nomsControles: the controls of the content that a translation can re-label.
-    PageDifferee(const char* nom, std::vector<std::string> nomsControles, Construction construction);
+    // contenu: the page of the control table (LegendesIntegrees) whose controls the content holds.
+    PageDifferee(const char* nom, ohmaton::PageControle contenu, Construction construction);
 
     bool construite() const { return !m_construction; }
 
@@ -36,7 +37,7 @@ protected:
     void showEvent(QShowEvent* evenement) override;
 
 private:
-    std::vector<std::string> m_noms;
+    ohmaton::PageControle m_contenu;
     std::map<std::string, std::string> m_legendes; // those the translation gave
     Construction m_construction; // empty once built
 };

@@ -2,16 +2,15 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "PageDifferee.h"
 
-#include "LegendesIntegrees.h"
-#include "TraductionFenetre.h"
+#include "LegendeControle.h"
 
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
 
-PageDifferee::PageDifferee(const char* nom, std::vector<std::string> nomsControles, Construction construction)
-    : m_noms(std::move(nomsControles))
+PageDifferee::PageDifferee(const char* nom, ohmaton::PageControle contenu, Construction construction)
+    : m_contenu(contenu)
     , m_construction(std::move(construction))
 {
     setObjectName(QLatin1String(nom));
@@ -19,7 +18,10 @@ PageDifferee::PageDifferee(const char* nom, std::vector<std::string> nomsControl
 
 bool PageDifferee::attend(const std::string& nom) const
 {
-    return !construite() && std::find(m_noms.begin(), m_noms.end(), nom) != m_noms.end();
+    const auto controles = ohmaton::controlesIntegres();
+    return !construite() && std::any_of(controles.begin(), controles.end(), [&](const ohmaton::ControleIntegre& c) {
+        return c.page == m_contenu && c.nom == nom;
+    });
 }
 
 std::string PageDifferee::legende(const std::string& nom) const
