@@ -48,16 +48,17 @@ constexpr Element PageTraduction[] = {
     { "LabelTrad1",      Genre::Texte,      { 56, 40, 0, 0 },     nullptr },
     { "LabelTrad2",      Genre::Texte,      { 56, 56, 0, 0 },     nullptr },
     { "Bevel4",          Genre::Regle,      { 56, 80, 297, 2 },   "" },
-    { "LabelTrademail1", Genre::Texte,      { Traduite, 90, 0, 0 },     nullptr },
-    { "LabelTrademail",  Genre::LienMail,   { Traduite, 90, 0, 0 },    nullptr },
-    { "LabelTradweb1",   Genre::Texte,      { Traduite, 106, 0, 0 },    nullptr },
-    { "LabelTradweb",    Genre::LienWeb,    { Traduite, 106, 0, 0 },   nullptr },
+    { "LabelTrademail1", Genre::Texte,      { Traduite, 90, 0, 0 },  nullptr },
+    { "LabelTrademail",  Genre::LienMail,   { Traduite, 90, 0, 0 },  nullptr },
+    { "LabelTradweb1",   Genre::Texte,      { Traduite, 106, 0, 0 }, nullptr },
+    { "LabelTradweb",    Genre::LienWeb,    { Traduite, 106, 0, 0 }, nullptr },
     { "Bevel3",          Genre::Regle,      { 56, 128, 297, 2 },  "" },
     { "LabelTradTxt",    Genre::Paragraphe, { 56, 136, 297, 121 }, nullptr },
 };
 // clang-format on
 
-QPoint position(const Element& e)
+// Where a label starts: its own top-left corner, or the translation table's left edge at its height.
+QPoint coinDe(const Element& e)
 {
     return e.place.x() == Traduite ? placeTraduite(e.nom, e.place.y()) : e.place.topLeft();
 }
@@ -77,11 +78,11 @@ void remplit(QWidget* page, const Element (&elements)[N])
         // The texts a translation file replaces start as their built-in captions.
         const QString texte = e.texte ? QString::fromUtf8(e.texte) : legendeIntegree(e.nom);
         if (e.genre == Genre::LienMail || e.genre == Genre::LienWeb) {
-            brancheLien(creeLabelCliquable(page, e.nom, position(e), texte),
+            brancheLien(creeLabelCliquable(page, e.nom, coinDe(e), texte),
                 e.genre == Genre::LienMail ? GenreLien::Mail : GenreLien::Web);
             continue;
         }
-        QLabel* label = creeLabel(page, e.nom, position(e), texte, e.place.size().isEmpty() ? QSize() : e.place.size());
+        QLabel* label = creeLabel(page, e.nom, coinDe(e), texte, e.place.size().isEmpty() ? QSize() : e.place.size());
         switch (e.genre) {
         case Genre::Titre:
             label->setFont(policeTitre());
