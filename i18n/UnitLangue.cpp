@@ -300,7 +300,7 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
         break;
     case Genre::Realignement:
         for (const auto& [label, legende] : Realignements)
-            cible.setGauche(label, cible.gauche(legende) + cible.largeur(legende) + EcartApresLegende);
+            cible.placeApres(label, legende, EcartApresLegende);
         break;
     }
 }

@@ -37,6 +37,11 @@ CibleFenetre::CibleFenetre(
 
 CibleFenetre::~CibleFenetre()
 {
+    if (m_texteAide && !m_lignesAide.isEmpty()) {
+        if (m_aideCommencee)
+            *m_texteAide += QLatin1Char('\n');
+        *m_texteAide += m_lignesAide.join(QLatin1Char('\n'));
+    }
     if (!m_curseurAide)
         return;
     // The lines gathered by ajouteLigneAide go in with one insertion, each "\n" starting a new block.
@@ -92,6 +97,13 @@ PageDifferee* CibleFenetre::pageEnAttente(const std::string& nom) const
 
 QLabel& CibleFenetre::label(const std::string& nom) const
 {
+    if (PageDifferee* page = pageEnAttente(nom)) {
+        page->construis();
+        // The index holds the window as it was: made again at the next look-up, with the page's controls.
+        auto* cible = const_cast<CibleFenetre*>(this);
+        cible->m_controles.clear();
+        cible->m_pagesDifferees.clear();
+    }
     auto* l = qobject_cast<QLabel*>(&controle(nom));
     if (!l)
         throw std::invalid_argument(nom + " is not a label");
@@ -142,22 +154,44 @@ void CibleFenetre::setGauche(const std::string& nom, int gauche)
     l.move(gauche, l.y());
 }
 
-QTextCursor& CibleFenetre::curseurAide()
+// Two labels of a page not built yet: the rule waits in the page, which applies it once their captions are written.
+void CibleFenetre::placeApres(const std::string& nom, const std::string& legende, int ecart)
 {
-    if (!m_curseurAide) {
-        QTextDocument* document = memoAide().document();
-        m_curseurAide.emplace(document);
-        m_curseurAide->beginEditBlock();
-        m_aideCommencee = !document->isEmpty();
+    PageDifferee* page = pageEnAttente(nom);
+    if (page && page == pageEnAttente(legende))
+        page->placeApres(nom, legende, ecart);
+    else
+        CibleTraduction::placeApres(nom, legende, ecart);
+}
+
+void CibleFenetre::prepareAide()
+{
+    if (m_curseurAide || m_texteAide)
+        return;
+    const std::string nom = "MemoAide";
+    if (!trouve(nom)) {
+        for (PageDifferee* page : m_pagesDifferees) {
+            if ((m_texteAide = page->texteEnAttente(nom))) {
+                m_aideCommencee = !m_texteAide->isEmpty();
+                return;
+            }
+        }
     }
-    return *m_curseurAide;
+    QTextDocument* document = memoAide().document();
+    m_curseurAide.emplace(document);
+    m_curseurAide->beginEditBlock();
+    m_aideCommencee = !document->isEmpty();
 }
 
 void CibleFenetre::effaceAide()
 {
-    QTextCursor& curseur = curseurAide();
-    curseur.select(QTextCursor::Document);
-    curseur.removeSelectedText();
+    prepareAide();
+    if (m_curseurAide) {
+        m_curseurAide->select(QTextCursor::Document);
+        m_curseurAide->removeSelectedText();
+    } else {
+        m_texteAide->clear();
+    }
     m_aideCommencee = false;
     m_lignesAide.clear();
 }
@@ -167,7 +201,7 @@ void CibleFenetre::effaceAide()
 // dozens. (appendPlainText adds nothing to an empty text, so leading empty lines would be lost with it.)
 void CibleFenetre::ajouteLigneAide(const std::string& ligne)
 {
-    curseurAide();
+    prepareAide();
     m_lignesAide << texte(ligne);
 }
 

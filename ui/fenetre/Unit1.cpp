@@ -7,6 +7,7 @@
 #include "Icone.h"
 #include "NomAccessible.h"
 #include "PageCalculatrice.h"
+#include "PageDifferee.h"
 #include "PagesAPropos.h"
 #include "TexteAide.h"
 #include "TraductionFenetre.h"
@@ -23,7 +24,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -33,6 +33,17 @@ namespace {
 
 // Height the drawing of the resistor adds to the page, and so to the window.
 constexpr int HauteurDessin = PageCalculatrice::HauteurDessin;
+
+const char* const Version = "Version 1.1   (11/2002)";
+
+// The built-in help: its paragraphs, each followed by an empty line.
+QString texteAideIntegre()
+{
+    QStringList lignes;
+    for (const char* paragraphe : TexteAide)
+        lignes << QString::fromUtf8(paragraphe) << QString();
+    return lignes.join(QLatin1Char('\n'));
+}
 
 bool estDans(const QWidget* widget, const QWidget* conteneur)
 {
@@ -73,17 +84,10 @@ void TForm1::creeControles()
 {
     PageControl1 = cree<QTabWidget>(this, "PageControl1", QRect(8, 8, 385, 289 + HauteurDessin));
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
-    const auto ajoutePage = [this](const char* nom) {
-        auto* page = new QWidget;
-        page->setObjectName(QLatin1String(nom));
-        PageControl1->addTab(page, legendeIntegree(nom));
-        return page;
-    };
     TabSheetCms = creeOngletCms();
     TabSheetAssociations = creeOngletAssociations();
-    TabSheetAide = ajoutePage("TabSheetAide");
-    TabSheetAPropos = ajoutePage("TabSheetAPropos");
-    TabSheetTraduction = ajoutePage("TabSheetTraduction");
+    TabSheetAide = creePageAide();
+    creePagesAProposEtTraduction();
     // A click on the calculator's tab enters the page: the caret waits in the search field. Arrow keys on the
     // tab bar leave the focus there, to go on through the tabs.
     connect(PageControl1, &QTabWidget::tabBarClicked, this, [this](int indice) {
@@ -126,47 +130,65 @@ void TForm1::creeControles()
     // The calculator's controls come after the buttons in the focus chain, as they always have; its tab is the first.
     TabSheetRes = new PageCalculatrice(m_messages, m_accessibles, this);
     PageControl1->insertTab(0, TabSheetRes, legendeIntegree("TabSheetRes"));
-    creePageAide();
-    creePagesAProposEtTraduction();
 }
 
-void TForm1::creePageAide()
+// The help text waits in the page, where the translation replaces it, until the page is first shown.
+QWidget* TForm1::creePageAide()
 {
-    MemoAide = new QPlainTextEdit(TabSheetAide);
-    MemoAide->setObjectName(QStringLiteral("MemoAide"));
-    MemoAide->setReadOnly(true);
-    MemoAide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette infobulle = MemoAide->palette();
-    infobulle.setColor(QPalette::Base, infobulle.color(QPalette::ToolTipBase));
-    infobulle.setColor(QPalette::Text, infobulle.color(QPalette::ToolTipText));
-    MemoAide->setPalette(infobulle);
-    QStringList lignes;
-    for (const char* paragraphe : TexteAide)
-        lignes << QString::fromUtf8(paragraphe) << QString();
-    MemoAide->setPlainText(lignes.join(QLatin1Char('\n')));
-    auto* disposition = new QVBoxLayout(TabSheetAide);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(MemoAide);
+    auto* onglet = new PageDifferee("TabSheetAide", PageControle::Aide,
+        [this](QWidget& page) {
+            MemoAide = new QPlainTextEdit(&page);
+            MemoAide->setObjectName(QStringLiteral("MemoAide"));
+            MemoAide->setReadOnly(true);
+            MemoAide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            QPalette infobulle = MemoAide->palette();
+            infobulle.setColor(QPalette::Base, infobulle.color(QPalette::ToolTipBase));
+            infobulle.setColor(QPalette::Text, infobulle.color(QPalette::ToolTipText));
+            MemoAide->setPalette(infobulle);
+            return MemoAide;
+        },
+        { { "MemoAide", texteAideIntegre() } });
+    PageControl1->addTab(onglet, legendeIntegree("TabSheetAide"));
+    connect(onglet, &PageDifferee::contenuConstruit, this, &TForm1::nommeAideEtLiens);
+    return onglet;
 }
 
 void TForm1::creePagesAProposEtTraduction()
 {
-    creePagesAPropos(TabSheetAPropos, TabSheetTraduction);
-    LabelVersion = TabSheetAPropos->findChild<QLabel*>(QStringLiteral("LabelVersion"));
-    // The pages are made after the buttons below them: their links go back to the top of the focus chain,
-    // straight after the tab bar, in reading order. Those of a hidden page are passed over.
+    const auto ajoutePage = [this](const char* nom, PageControle contenu, PageDifferee::Construction construction) {
+        auto* onglet = new PageDifferee(nom, contenu, std::move(construction));
+        PageControl1->addTab(onglet, legendeIntegree(nom));
+        connect(onglet, &PageDifferee::contenuConstruit, this, [this] {
+            ordonneLiens();
+            nommeAideEtLiens();
+        });
+        return onglet;
+    };
+    TabSheetAPropos = ajoutePage("TabSheetAPropos", PageControle::APropos, [this](QWidget& page) {
+        QWidget* contenu = creePageAPropos(page);
+        LabelVersion = contenu->findChild<QLabel*>(QStringLiteral("LabelVersion"));
+        ecritLegende(LabelVersion, QString::fromLatin1(Version));
+        return contenu;
+    });
+    TabSheetTraduction = ajoutePage("TabSheetTraduction", PageControle::Traduction, creePageTraduction);
+}
+
+// The links are made after the buttons below them: they go back to the top of the focus chain, straight after
+// the tab bar, in reading order, whichever page was built first. Those of a hidden page are passed over.
+void TForm1::ordonneLiens()
+{
     QWidget* precedent = PageControl1->tabBar();
     for (const char* nom : { "LabelMail", "LabelWeb", "LabelTrademail", "LabelTradweb" }) {
-        QWidget* lien = PageControl1->findChild<QWidget*>(QLatin1String(nom));
-        setTabOrder(precedent, lien);
-        precedent = lien;
+        if (QWidget* lien = PageControl1->findChild<QWidget*>(QLatin1String(nom))) {
+            setTabOrder(precedent, lien);
+            precedent = lien;
+        }
     }
 }
 
 void TForm1::FormCreate(const QString& cheminTraduction)
 {
     setWindowTitle(QStringLiteral("Ohmaton 1.1"));
-    ecritLegende(LabelVersion, QStringLiteral("Version 1.1   (11/2002)"));
     if (QFileInfo(cheminTraduction).isFile()) {
         traduitFenetre(*this, cheminTraduction, m_messages, TabSheetRes->code().noms, &m_accessibles);
     } else {
@@ -177,7 +199,6 @@ void TForm1::FormCreate(const QString& cheminTraduction)
         PageControl1->removeTab(onglet);
     }
     TabSheetRes->nommeControlesFixes();
-    nommeAideEtLiens();
     PageControl1->setCurrentWidget(TabSheetRes);
     TabSheetRes->demarre();
     PrepareModeNotification();
@@ -193,10 +214,12 @@ void TForm1::metGlypheQuitter()
     BoutonQuitter->setIcon(glypheLisible(glypheFermer(style()), palette()));
 }
 
-// What screen readers announce for the help and the links, from their captions: after the translation.
+// What screen readers announce for the help and the links, from their captions: after the translation, as each
+// page is built.
 void TForm1::nommeAideEtLiens()
 {
-    MemoAide->setAccessibleName(PageControl1->tabText(PageControl1->indexOf(TabSheetAide)));
+    if (MemoAide)
+        MemoAide->setAccessibleName(PageControl1->tabText(PageControl1->indexOf(TabSheetAide)));
 
     // The links: what they are, then the address.
     const std::pair<const char*, const char*> liens[] = { { "LabelMail1", "LabelMail" }, { "LabelWeb1", "LabelWeb" },
@@ -204,7 +227,8 @@ void TForm1::nommeAideEtLiens()
     for (const auto& [legende, lien] : liens) {
         const auto* labelLegende = findChild<QLabel*>(QLatin1String(legende));
         auto* labelLien = findChild<QLabel*>(QLatin1String(lien));
-        labelLien->setAccessibleName(nomAccessible(m_accessibles, labelLegende->text(), labelLien->text()));
+        if (labelLegende && labelLien)
+            labelLien->setAccessibleName(nomAccessible(m_accessibles, labelLegende->text(), labelLien->text()));
     }
 }
 
@@ -258,7 +282,7 @@ void TForm1::FormShortCut(QKeyEvent* touche)
     if (touche->key() != Qt::Key_F1)
         return;
     const bool focusSurLaPage = estDans(QApplication::focusWidget(), PageControl1->currentWidget());
-    PageControl1->setCurrentWidget(TabSheetAide);
-    if (focusSurLaPage)
+    PageControl1->setCurrentWidget(TabSheetAide); // builds the page on its first showing
+    if (focusSurLaPage && MemoAide)
         MemoAide->setFocus(Qt::ShortcutFocusReason);
 }

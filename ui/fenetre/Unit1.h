@@ -42,12 +42,15 @@ protected:
 
 private:
     void creeControles();
-    void creePageAide();
+    // The help, about and credits pages: their tabs now, their contents when first shown.
+    QWidget* creePageAide();
     void creePagesAProposEtTraduction();
     void FormCreate(const QString& cheminTraduction);
 
-    // What screen readers announce for the help and the links.
+    // What screen readers announce for the help and the links, and the links' place in the focus chain, for those
+    // of the pages built so far.
     void nommeAideEtLiens();
+    void ordonneLiens();
 
     // The quit button's glyph, redrawn where the palette would hide it.
     void metGlypheQuitter();
@@ -92,6 +95,6 @@ private:
     QLabel* ImageIcone = nullptr;
     QMenu* PopupMenuIcone = nullptr;
 
-    QPlainTextEdit* MemoAide = nullptr;
-    QLabel* LabelVersion = nullptr;
+    QPlainTextEdit* MemoAide = nullptr; // null until the help page is first shown
+    QLabel* LabelVersion = nullptr; // null until the about page is first shown
 };

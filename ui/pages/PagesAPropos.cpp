@@ -64,8 +64,9 @@ QPoint coinDe(const Element& e)
 }
 
 template <size_t N>
-void remplit(QWidget* page, const Element (&elements)[N])
+QWidget* remplit(QWidget& parent, const Element (&elements)[N])
 {
+    auto* page = new QWidget(&parent);
     for (const Element& e : elements) {
         if (e.genre == Genre::Regle) {
             auto* regle = new QFrame(page);
@@ -99,12 +100,17 @@ void remplit(QWidget* page, const Element (&elements)[N])
             break;
         }
     }
+    return page;
 }
 
 } // namespace
 
-void creePagesAPropos(QWidget* TabSheetAPropos, QWidget* TabSheetTraduction)
+QWidget* creePageAPropos(QWidget& page)
 {
-    remplit(TabSheetAPropos, PageAPropos);
-    remplit(TabSheetTraduction, PageTraduction);
+    return remplit(page, PageAPropos);
+}
+
+QWidget* creePageTraduction(QWidget& page)
+{
+    return remplit(page, PageTraduction);
 }

@@ -5,6 +5,7 @@
 
 class QWidget;
 
-// Fills the about page and the translation credits page: same layout, an icon, a title, two lines, a rule,
-// the e-mail and web lines, a rule and text below.
-void creePagesAPropos(QWidget* TabSheetAPropos, QWidget* TabSheetTraduction);
+// The contents of the about page and of the translation credits page, made inside the page with their built-in
+// texts: same layout, an icon, a title, two lines, a rule, the e-mail and web lines, a rule and text below.
+QWidget* creePageAPropos(QWidget& page);
+QWidget* creePageTraduction(QWidget& page);
