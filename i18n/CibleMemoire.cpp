@@ -25,7 +25,7 @@ int nombreCaracteres(const std::string& utf8)
 CibleMemoire::CibleMemoire()
 {
     for (const ControleIntegre& c : controlesIntegres())
-        m_controles.push_back({ c.nom, c.legende, c.gauche, c.largeurFixe });
+        m_controles.push_back({ c.nom, c.legende, c.gauche });
     for (const char* paragraphe : TexteAide) {
         aide.emplace_back(paragraphe);
         aide.emplace_back();
@@ -71,8 +71,7 @@ int CibleMemoire::gauche(const std::string& nom) const
 
 int CibleMemoire::largeur(const std::string& nom) const
 {
-    const Controle& c = label(nom);
-    return c.largeurFixe ? c.largeurFixe : LargeurCaractere * nombreCaracteres(c.legende);
+    return LargeurCaractere * nombreCaracteres(label(nom).legende);
 }
 
 void CibleMemoire::setGauche(const std::string& nom, int gauche)

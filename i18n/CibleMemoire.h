@@ -17,8 +17,9 @@ namespace ohmaton {
 class CibleMemoire : public CibleTraduction
 {
 public:
-    // Nothing is measured here: a label that sizes itself to its text is 6 pixels per character wide, about the
-    // mean advance of the window's 11-pixel font, which is enough to see a value label follow its caption.
+    // Nothing is measured here: a label is 6 pixels per character wide, about the mean advance of the window's
+    // 11-pixel font, which is enough to see a value label follow its caption. The labels the model places are those
+    // the translation moves and their captions, all of which size themselves to their text.
     static constexpr int LargeurCaractere = 6;
 
     CibleMemoire();
@@ -58,8 +59,7 @@ private:
     struct Controle {
         std::string nom;
         std::string legende;
-        int gauche; // -1: not a label
-        int largeurFixe; // 0: the label sizes itself to its text
+        int gauche; // -1: not a label the translation places
     };
     Controle& controle(const std::string& nom);
     const Controle& controle(const std::string& nom) const;

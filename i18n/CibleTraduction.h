@@ -27,6 +27,12 @@ public:
     virtual int gauche(const std::string& nom) const = 0;
     virtual int largeur(const std::string& nom) const = 0;
     virtual void setGauche(const std::string& nom, int gauche) = 0;
+    // Puts a label's left edge ecart pixels after the right end of another (a value after its caption). A target
+    // whose labels are not made yet keeps the rule and applies it when they are.
+    virtual void placeApres(const std::string& nom, const std::string& legende, int ecart)
+    {
+        setGauche(nom, gauche(legende) + largeur(legende) + ecart);
+    }
 
     // The help text, one line at a time.
     virtual void effaceAide() = 0;

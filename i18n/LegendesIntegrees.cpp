@@ -11,71 +11,78 @@ namespace ohmaton {
 
 namespace {
 
+using enum PageControle;
+using enum GenreLegende;
+
+// The SMD markings and combinations pages came later: a file without their sections keeps them French. The menu's
+// quit item has no key: it says what the quit button says.
 // clang-format off
 const ControleIntegre ControlesIntegres[] = {
-    { "TabSheetRes",         "Résistance" },
-    { "GroupBoxValRech",     " Valeur recherchée " },
-    { "LabelOhms",           "Ohms", 100 },
-    { "BoutonOK",            "OK" },
-    { "RadioGroupNbAnneaux", " Nombre d'anneaux " },
-    { "GroupBoxCouleurs",    " Couleurs des anneaux, dans l'ordre " },
-    { "LabelAChiffres",      "Chiffres significatifs", 8, 185 },
-    { "LabelAMultipl",       "Multiplicateur", 192, 81 },
-    { "LabelAToler",         "Tolérance", 272, 65 },
-    { "LabelACoefTemp",      "Coef. temp.", 274, 63 },
-    { "GroupBoxResultat",    " Résultat " },
-    { "LabelValeur1",        "Valeur (Ohms) :", 16 },
-    { "LabelValeur",         "???", 115 },
-    { "LabelTolerance1",     "Tolérance : ", 16 },
-    { "LabelTolerance",      "???", 88 },
-    { "GroupBoxNormalisees", " Valeurs normalisées " },
-    { "LabelSerieE6",        "Série E6 :", 0, 80 },
-    { "LabelSerieE12",       "Série E12 :", 0, 80 },
-    { "LabelSerieE24",       "Série E24 :", 0, 80 },
-    { "LabelSerieE48",       "Série E48 :", 0, 80 },
-    { "LabelSerieE96",       "Série E96 :", 0, 80 },
-    { "TabSheetAide",        "Aide" },
-    { "TabSheetAPropos",     "A propos" },
-    { "LabelCopyright",      "© 2002-2026 L'équipe Ohmaton", 56 },
-    { "LabelSign",           "N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !", 56, 297 },
-    { "TabSheetTraduction",  "Traduction" },
-    { "LabelDist",           "Ohmaton est un logiciel libre (GNU GPL, version 3 ou ultérieure) : vous pouvez "
-                             "l'utiliser, l'étudier, le modifier et le partager. Il est fourni sans aucune garantie.",
-                             56, 297 },
-    { "LabelTrad0",          "......", 56 },
-    { "LabelTrad1",          "......", 56 },
-    { "LabelTrad2",          "......", 56 },
-    { "LabelTrademail1",     "e-mail :", 56 },
-    { "LabelTrademail",      "...", 112 },
-    { "LabelTradweb1",       "web :", 56 },
-    { "LabelTradweb",        "...", 112 },
-    { "LabelTradTxt",        "......", 56, 297 },
-    { "BoutonReduire",       "&Réduire" },
-    { "BoutonQuitter",       "&Quitter" },
-    { "Annuler1",            "Annuler" },
-    { "Afficher1",           "Afficher" },
-    { "Quitter1",            "Quitter" },
-    { "TabSheetCms",             "CMS" },
-    { "GroupBoxMarquage",        " Marquage lu sur la résistance " },
-    { "BoutonLireMarquage",      "Lire" },
-    { "GroupBoxLectures",        " Lecture " },
-    { "LabelEnteteValeur",       "Valeur (Ohms)" },
-    { "LabelEnteteCodage",       "Codage" },
-    { "LabelEnteteTolerance",    "Tolérance usuelle" },
-    { "BoutonAnneaux1",          "Voir les anneaux" },
-    { "BoutonAnneaux2",          "Voir les anneaux" },
-    { "GroupBoxMarquagesValeur", " Marquages de la valeur calculée " },
-    { "LabelMarquage3",          "3 caractères :" },
-    { "LabelMarquage4",          "4 caractères :" },
-    { "LabelMarquageEia96",      "EIA-96 :" },
-    { "TabSheetAssociations",    "Associations" },
-    { "LabelCibleAssociations",  "Valeur visée :" },
-    { "LabelSerieAssociations",  "Série :" },
-    { "LabelPartiesAssociations", "Parties au plus :" },
-    { "LabelEnteteNombre",       "Parties" },
-    { "LabelEnteteMontage",      "Montage" },
-    { "LabelEnteteResultat",     "Valeur" },
-    { "LabelEnteteEcart",        "Écart" },
+    { "TabSheetRes",              "Résistance", Fenetre, "Sheet1", "Titre" },
+    { "GroupBoxValRech",          " Valeur recherchée ", Calculatrice, "Sheet1", "Val", Encadre },
+    { "LabelOhms",                "Ohms", Calculatrice, "Sheet1", "Ohms" },
+    { "BoutonOK",                 "OK", Calculatrice, "Sheet1", "OK" },
+    { "RadioGroupNbAnneaux",      " Nombre d'anneaux ", Calculatrice, "Sheet1", "NbAnx", Encadre },
+    { "GroupBoxCouleurs",         " Couleurs des anneaux, dans l'ordre ", Calculatrice, "Sheet1", "Couleurs", Encadre },
+    { "LabelAChiffres",           "Chiffres significatifs", Calculatrice, "Sheet1", "Chiffres" },
+    { "LabelAMultipl",            "Multiplicateur", Calculatrice, "Sheet1", "Multiple" },
+    { "LabelAToler",              "Tolérance", Calculatrice, "Sheet1", "Tolerance" },
+    { "LabelACoefTemp",           "Coef. temp.", Calculatrice, "Sheet1", "CoefTemp" },
+    { "GroupBoxResultat",         " Résultat ", Calculatrice, "Sheet1", "Resultat", Encadre },
+    { "LabelValeur1",             "Valeur (Ohms) :", Calculatrice, "Sheet1", "Valeur1", TelQuel, 16 },
+    { "LabelValeur",              "???", Calculatrice, nullptr, nullptr, TelQuel, 115 },
+    { "LabelTolerance1",          "Tolérance : ", Calculatrice, "Sheet1", "Tolerance1", TelQuel, 16 },
+    { "LabelTolerance",           "???", Calculatrice, nullptr, nullptr, TelQuel, 88 },
+    { "GroupBoxNormalisees",      " Valeurs normalisées ", Calculatrice, "Sheet1", "Normalisees", Encadre },
+    { "LabelSerieE6",             "Série E6 :", Calculatrice, "Sheet1", "E6" },
+    { "LabelSerieE12",            "Série E12 :", Calculatrice, "Sheet1", "E12" },
+    { "LabelSerieE24",            "Série E24 :", Calculatrice, "Sheet1", "E24" },
+    { "LabelSerieE48",            "Série E48 :", Calculatrice, "Sheet1", "E48" },
+    { "LabelSerieE96",            "Série E96 :", Calculatrice, "Sheet1", "E96" },
+    { "TabSheetAide",             "Aide", Fenetre, "Sheet2", "Titre" },
+    { "TabSheetAPropos",          "A propos", Fenetre, "Sheet3", "Titre" },
+    { "LabelCopyright",           "© 2002-2026 L'équipe Ohmaton", APropos, "Sheet3", "Copyright" },
+    { "LabelSign",                "N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !",
+                                  APropos, "Sheet3", "Signaler" },
+    { "LabelDist",                "Ohmaton est un logiciel libre (GNU GPL, version 3 ou ultérieure) : vous pouvez "
+                                  "l'utiliser, l'étudier, le modifier et le partager. "
+                                  "Il est fourni sans aucune garantie.",
+                                  APropos, "Sheet3", "Dist" },
+    { "TabSheetTraduction",       "Traduction", Fenetre, "Sheet4", "Titre" },
+    { "LabelTrad0",               "......", Traduction, "Sheet4", "T0" },
+    { "LabelTrad1",               "......", Traduction, "Sheet4", "T1" },
+    { "LabelTrad2",               "......", Traduction, "Sheet4", "T2" },
+    { "LabelTrademail1",          "e-mail :", Traduction, "Sheet4", "email1", TelQuel, 56 },
+    { "LabelTrademail",           "...", Traduction, "Sheet4", "email", TelQuel, 112 },
+    { "LabelTradweb1",            "web :", Traduction, "Sheet4", "web1", TelQuel, 56 },
+    { "LabelTradweb",             "...", Traduction, "Sheet4", "web", TelQuel, 112 },
+    { "LabelTradTxt",             "......", Traduction, "Sheet4", "txt" },
+    { "BoutonReduire",            "&Réduire", Fenetre, "Menu", "Reduire" },
+    { "BoutonQuitter",            "&Quitter", Fenetre, "Menu", "Quitter" },
+    { "Annuler1",                 "Annuler", Fenetre, "Menu", "Annuler" },
+    { "Afficher1",                "Afficher", Fenetre, "Menu", "Afficher" },
+    { "Quitter1",                 "Quitter", Fenetre },
+    { "TabSheetCms",              "CMS", Fenetre, "CMS", "Titre" },
+    { "GroupBoxMarquage",         " Marquage lu sur la résistance ", Cms, "CMS", "Marquage", Cadre },
+    { "BoutonLireMarquage",       "Lire", Cms, "CMS", "Lire" },
+    { "GroupBoxLectures",         " Lecture ", Cms, "CMS", "Lectures", Cadre },
+    { "LabelEnteteValeur",        "Valeur (Ohms)", Cms, "CMS", "Valeur" },
+    { "LabelEnteteCodage",        "Codage", Cms, "CMS", "Codage" },
+    { "LabelEnteteTolerance",     "Tolérance usuelle", Cms, "CMS", "Tolerance" },
+    { "BoutonAnneaux1",           "Voir les anneaux", Cms, "CMS", "Anneaux" },
+    { "BoutonAnneaux2",           "Voir les anneaux", Cms, "CMS", "Anneaux" },
+    { "GroupBoxMarquagesValeur",  " Marquages de la valeur calculée ", Cms, "CMS", "MarquagesValeur", Cadre },
+    { "LabelMarquage3",           "3 caractères :", Cms, "CMS", "M3" },
+    { "LabelMarquage4",           "4 caractères :", Cms, "CMS", "M4" },
+    { "LabelMarquageEia96",       "EIA-96 :", Cms, "CMS", "MEia96" },
+    { "TabSheetAssociations",     "Associations", Fenetre, "Associations", "Titre" },
+    { "LabelCibleAssociations",   "Valeur visée :", Associations, "Associations", "Cible" },
+    { "LabelSerieAssociations",   "Série :", Associations, "Associations", "Serie" },
+    { "LabelPartiesAssociations", "Parties au plus :", Associations, "Associations", "Parties" },
+    { "LabelEnteteNombre",        "Parties", Associations, "Associations", "Nombre" },
+    { "LabelEnteteMontage",       "Montage", Associations, "Associations", "Montage" },
+    { "LabelEnteteResultat",      "Valeur", Associations, "Associations", "Valeur" },
+    { "LabelEnteteEcart",         "Écart", Associations, "Associations", "Ecart" },
 };
 // clang-format on
 
@@ -86,13 +93,18 @@ std::span<const ControleIntegre> controlesIntegres()
     return ControlesIntegres;
 }
 
-std::string_view legendeIntegree(std::string_view nom)
+const ControleIntegre& controleIntegre(std::string_view nom)
 {
     const auto c = std::find_if(std::begin(ControlesIntegres), std::end(ControlesIntegres),
         [&](const ControleIntegre& c) { return c.nom == nom; });
     if (c == std::end(ControlesIntegres))
         throw std::out_of_range("no built-in caption for " + std::string(nom));
-    return c->legende;
+    return *c;
+}
+
+std::string_view legendeIntegree(std::string_view nom)
+{
+    return controleIntegre(nom).legende;
 }
 
 } // namespace ohmaton

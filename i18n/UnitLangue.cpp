@@ -6,6 +6,7 @@
 #include "CibleTraduction.h"
 #include "FichierIni.h"
 #include "FormatValeur.h"
+#include "LegendesIntegrees.h"
 
 #include <algorithm>
 #include <array>
@@ -130,9 +131,7 @@ std::string MessagesLangue::noteChiffres(const SaisieLue& lue, const CodeCouleur
 namespace {
 
 enum class Genre {
-    TelQuel, // the caption takes the text as read
-    Encadre, // one blank, the text, one blank: the group boxes' titles sit inside their frame line
-    Cadre, // the same for a key that is there; without it the title stays as it is
+    Legendes, // the captions of the controls whose keys are in the section (LegendesIntegrees), in the table's order
     Message, // a message text
     Aide, // the help text, paragraph by paragraph
     CopieQuitter, // the menu's quit item says what the quit button says
@@ -155,25 +154,7 @@ struct Etape {
 
 // The steps in the order they are applied; each is applied before the next one is read.
 const Etape Etapes[] = {
-    { Genre::TelQuel, "Sheet1", "Titre", "TabSheetRes" },
-    { Genre::Encadre, "Sheet1", "Val", "GroupBoxValRech" },
-    { Genre::TelQuel, "Sheet1", "Ohms", "LabelOhms" },
-    { Genre::TelQuel, "Sheet1", "OK", "BoutonOK" },
-    { Genre::Encadre, "Sheet1", "NbAnx", "RadioGroupNbAnneaux" },
-    { Genre::Encadre, "Sheet1", "Couleurs", "GroupBoxCouleurs" },
-    { Genre::TelQuel, "Sheet1", "Chiffres", "LabelAChiffres" },
-    { Genre::TelQuel, "Sheet1", "Multiple", "LabelAMultipl" },
-    { Genre::TelQuel, "Sheet1", "Tolerance", "LabelAToler" },
-    { Genre::TelQuel, "Sheet1", "CoefTemp", "LabelACoefTemp" },
-    { Genre::Encadre, "Sheet1", "Resultat", "GroupBoxResultat" },
-    { Genre::TelQuel, "Sheet1", "Valeur1", "LabelValeur1" },
-    { Genre::TelQuel, "Sheet1", "Tolerance1", "LabelTolerance1" },
-    { Genre::Encadre, "Sheet1", "Normalisees", "GroupBoxNormalisees" },
-    { Genre::TelQuel, "Sheet1", "E6", "LabelSerieE6" },
-    { Genre::TelQuel, "Sheet1", "E12", "LabelSerieE12" },
-    { Genre::TelQuel, "Sheet1", "E24", "LabelSerieE24" },
-    { Genre::TelQuel, "Sheet1", "E48", "LabelSerieE48" },
-    { Genre::TelQuel, "Sheet1", "E96", "LabelSerieE96" },
+    { Genre::Legendes, "Sheet1" },
     { Genre::Message, "Sheet1", "msgErreurVal", nullptr, &MessagesLangue::msgErreurVal },
     { Genre::Message, "Sheet1", "msgMinimum", nullptr, &MessagesLangue::msgMinimum },
     { Genre::Message, "Sheet1", "msgMaximum", nullptr, &MessagesLangue::msgMaximum },
@@ -183,25 +164,11 @@ const Etape Etapes[] = {
     { Genre::Message, "Sheet1", "msgDeuxChiffres", nullptr, &MessagesLangue::msgDeuxChiffres },
     { Genre::Message, "Sheet1", "msgTroisChiffres", nullptr, &MessagesLangue::msgTroisChiffres },
     { Genre::Message, "Sheet1", "msgCinqAnneaux", nullptr, &MessagesLangue::msgCinqAnneaux },
-    { Genre::TelQuel, "Sheet2", "Titre", "TabSheetAide" },
+    { Genre::Legendes, "Sheet2" },
     { Genre::Aide, "Sheet2", "NbPar" },
-    { Genre::TelQuel, "Sheet3", "Titre", "TabSheetAPropos" },
-    { Genre::TelQuel, "Sheet3", "Copyright", "LabelCopyright" },
-    { Genre::TelQuel, "Sheet3", "Signaler", "LabelSign" },
-    { Genre::TelQuel, "Sheet3", "Dist", "LabelDist" },
-    { Genre::TelQuel, "Sheet4", "Titre", "TabSheetTraduction" },
-    { Genre::TelQuel, "Sheet4", "T0", "LabelTrad0" },
-    { Genre::TelQuel, "Sheet4", "T1", "LabelTrad1" },
-    { Genre::TelQuel, "Sheet4", "T2", "LabelTrad2" },
-    { Genre::TelQuel, "Sheet4", "email1", "LabelTrademail1" },
-    { Genre::TelQuel, "Sheet4", "email", "LabelTrademail" },
-    { Genre::TelQuel, "Sheet4", "web1", "LabelTradweb1" },
-    { Genre::TelQuel, "Sheet4", "web", "LabelTradweb" },
-    { Genre::TelQuel, "Sheet4", "txt", "LabelTradTxt" },
-    { Genre::TelQuel, "Menu", "Reduire", "BoutonReduire" },
-    { Genre::TelQuel, "Menu", "Quitter", "BoutonQuitter" },
-    { Genre::TelQuel, "Menu", "Annuler", "Annuler1" },
-    { Genre::TelQuel, "Menu", "Afficher", "Afficher1" },
+    { Genre::Legendes, "Sheet3" },
+    { Genre::Legendes, "Sheet4" },
+    { Genre::Legendes, "Menu" },
     { Genre::CopieQuitter, nullptr, nullptr, "Quitter1" },
     { Genre::NomsChiffres, "Couleurs" },
     { Genre::NomsMultipl, "Couleurs" },
@@ -210,19 +177,7 @@ const Etape Etapes[] = {
     { Genre::Accessibles, SectionAccessibles },
     { Genre::Realignement },
     // The SMD markings page came later: a file without its section keeps the page French.
-    { Genre::TelQuel, "CMS", "Titre", "TabSheetCms" },
-    { Genre::Cadre, "CMS", "Marquage", "GroupBoxMarquage" },
-    { Genre::TelQuel, "CMS", "Lire", "BoutonLireMarquage" },
-    { Genre::Cadre, "CMS", "Lectures", "GroupBoxLectures" },
-    { Genre::TelQuel, "CMS", "Valeur", "LabelEnteteValeur" },
-    { Genre::TelQuel, "CMS", "Codage", "LabelEnteteCodage" },
-    { Genre::TelQuel, "CMS", "Tolerance", "LabelEnteteTolerance" },
-    { Genre::TelQuel, "CMS", "Anneaux", "BoutonAnneaux1" },
-    { Genre::TelQuel, "CMS", "Anneaux", "BoutonAnneaux2" },
-    { Genre::Cadre, "CMS", "MarquagesValeur", "GroupBoxMarquagesValeur" },
-    { Genre::TelQuel, "CMS", "M3", "LabelMarquage3" },
-    { Genre::TelQuel, "CMS", "M4", "LabelMarquage4" },
-    { Genre::TelQuel, "CMS", "MEia96", "LabelMarquageEia96" },
+    { Genre::Legendes, "CMS" },
     { Genre::Message, "CMS", "Codage3", nullptr, &MessagesLangue::codageTroisChiffres },
     { Genre::Message, "CMS", "Codage4", nullptr, &MessagesLangue::codageQuatreChiffres },
     { Genre::Message, "CMS", "CodageR3", nullptr, &MessagesLangue::codageRTroisCaracteres },
@@ -236,17 +191,19 @@ const Etape Etapes[] = {
     { Genre::Message, "CMS", "msgForme", nullptr, &MessagesLangue::msgMarquageForme },
     { Genre::Message, "CMS", "msgIndice", nullptr, &MessagesLangue::msgMarquageIndice },
     // So did the combinations page.
-    { Genre::TelQuel, "Associations", "Titre", "TabSheetAssociations" },
-    { Genre::TelQuel, "Associations", "Cible", "LabelCibleAssociations" },
-    { Genre::TelQuel, "Associations", "Serie", "LabelSerieAssociations" },
-    { Genre::TelQuel, "Associations", "Parties", "LabelPartiesAssociations" },
-    { Genre::TelQuel, "Associations", "Nombre", "LabelEnteteNombre" },
-    { Genre::TelQuel, "Associations", "Montage", "LabelEnteteMontage" },
-    { Genre::TelQuel, "Associations", "Valeur", "LabelEnteteResultat" },
-    { Genre::TelQuel, "Associations", "Ecart", "LabelEnteteEcart" },
+    { Genre::Legendes, "Associations" },
     { Genre::Message, "Associations", "Clic", nullptr, &MessagesLangue::assocClic },
     { Genre::Message, "Associations", "Calcul", nullptr, &MessagesLangue::assocCalcul },
 };
+
+// The controls whose keys are in the step's section.
+template <typename Action>
+void pourChaqueLegende(const Etape& etape, Action action)
+{
+    for (const ControleIntegre& c : controlesIntegres())
+        if (c.section && std::string_view(c.section) == etape.section)
+            action(c);
+}
 
 // The colour code of each tolerance item: silver 10 %, gold 5 %, brown 1 %, red 2 %, green, blue, violet.
 constexpr std::array<int, 8> CodesTolerance { -2, -1, 1, 2, 5, 6, 7, 8 };
@@ -285,23 +242,31 @@ void appliqueAide(const FichierIni& fichier, const Etape& etape, CibleTraduction
     }
 }
 
+void appliqueLegende(const FichierIni& fichier, const ControleIntegre& c, CibleTraduction& cible)
+{
+    switch (c.genre) {
+    case GenreLegende::TelQuel:
+        cible.setLegende(c.nom, fichier.ReadString(c.section, c.cle, cible.legende(c.nom)));
+        break;
+    case GenreLegende::Encadre:
+        cible.setLegende(c.nom, " " + fichier.ReadString(c.section, c.cle, cible.legende(c.nom)) + " ");
+        break;
+    case GenreLegende::Cadre: {
+        // Read first, so that a target without the control fails here as with every other step.
+        const std::string actuelle = cible.legende(c.nom);
+        const std::string titre = fichier.ReadString(c.section, c.cle, "");
+        cible.setLegende(c.nom, titre.empty() ? actuelle : " " + titre + " ");
+        break;
+    }
+    }
+}
+
 void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& cible)
 {
     switch (etape.genre) {
-    case Genre::TelQuel:
-        cible.setLegende(etape.controle, fichier.ReadString(etape.section, etape.cle, cible.legende(etape.controle)));
+    case Genre::Legendes:
+        pourChaqueLegende(etape, [&](const ControleIntegre& c) { appliqueLegende(fichier, c, cible); });
         break;
-    case Genre::Encadre:
-        cible.setLegende(
-            etape.controle, " " + fichier.ReadString(etape.section, etape.cle, cible.legende(etape.controle)) + " ");
-        break;
-    case Genre::Cadre: {
-        // Read first, so that a target without the control fails here as with every other step.
-        const std::string actuelle = cible.legende(etape.controle);
-        const std::string titre = fichier.ReadString(etape.section, etape.cle, "");
-        cible.setLegende(etape.controle, titre.empty() ? actuelle : " " + titre + " ");
-        break;
-    }
     case Genre::Message: {
         std::string& message = cible.messages().*etape.message;
         message = fichier.ReadString(etape.section, etape.cle, message);
@@ -335,7 +300,7 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
         break;
     case Genre::Realignement:
         for (const auto& [label, legende] : Realignements)
-            cible.setGauche(label, cible.gauche(legende) + cible.largeur(legende) + EcartApresLegende);
+            cible.placeApres(label, legende, EcartApresLegende);
         break;
     }
 }
@@ -345,22 +310,8 @@ const SelectionCles& clesLues()
 {
     static const SelectionCles selection = [] {
         SelectionCles cles;
-        for (const Etape& etape : Etapes) {
-            if (etape.cle)
-                cles.ajoute(etape.section, etape.cle);
-            if (etape.genre == Genre::Aide)
-                for (int i = 1; i <= NbParMaximum; ++i)
-                    cles.ajoute(etape.section, "P" + std::to_string(i));
-            if (etape.genre == Genre::NomsChiffres || etape.genre == Genre::NomsMultipl
-                || etape.genre == Genre::NomsTolerance)
-                for (int code = -2; code <= 9; ++code)
-                    cles.ajoute(etape.section, cleCouleur(code));
-            if (etape.genre == Genre::NomMultiplSansSelection)
-                cles.ajoute(etape.section, "Rose");
-            if (etape.genre == Genre::Accessibles)
-                for (const CleAccessible& c : ClesAccessibles)
-                    cles.ajoute(etape.section, c.cle);
-        }
+        for (const CleTraduction& c : clesTraduction())
+            cles.ajoute(c.section, c.cle);
         return cles;
     }();
     return selection;
@@ -373,6 +324,45 @@ void appliqueEtapes(const FichierIni& fichier, CibleTraduction& cible)
 }
 
 } // namespace
+
+const std::vector<CleTraduction>& clesTraduction()
+{
+    static const std::vector<CleTraduction> cles = [] {
+        std::vector<CleTraduction> liste;
+        for (const Etape& etape : Etapes) {
+            if (etape.cle)
+                liste.push_back({ etape.section, etape.cle });
+            switch (etape.genre) {
+            case Genre::Legendes:
+                pourChaqueLegende(etape, [&](const ControleIntegre& c) { liste.push_back({ c.section, c.cle }); });
+                break;
+            case Genre::Aide:
+                for (int i = 1; i <= NbParMaximum; ++i)
+                    liste.push_back({ etape.section, "P" + std::to_string(i), i });
+                break;
+            case Genre::NomsChiffres:
+            case Genre::NomsMultipl:
+            case Genre::NomsTolerance:
+                for (int code = -2; code <= 9; ++code)
+                    liste.push_back({ etape.section, cleCouleur(code) });
+                break;
+            case Genre::NomMultiplSansSelection:
+                liste.push_back({ etape.section, "Rose" });
+                break;
+            case Genre::Accessibles:
+                for (const CleAccessible& c : ClesAccessibles)
+                    liste.push_back({ etape.section, c.cle });
+                break;
+            case Genre::Message:
+            case Genre::CopieQuitter:
+            case Genre::Realignement:
+                break;
+            }
+        }
+        return liste;
+    }();
+    return cles;
+}
 
 void ChargerTraduction(const std::filesystem::path& chemin, CibleTraduction& cible)
 {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ohmaton {
 
@@ -76,6 +77,18 @@ inline constexpr const char* msgErreurTraduction = "Erreur lors de la traduction
 // two lines of the help page, so a damaged count ("NbPar=2000000000") would hold start-up for hours; a thousand
 // paragraphs is a hundred times the built-in help and keeps the help page under two megabytes.
 inline constexpr int NbParMaximum = 1000;
+
+// A key the translation reads from the file.
+struct CleTraduction {
+    std::string section;
+    std::string cle;
+    int paragraphe = 0; // the help's paragraph the key holds (1 for "P1"), 0 for any other key
+};
+
+// Every key the translation reads, in the order it reads them: the program's own list, for the reader to keep only
+// those and for the tests to hold the translation files to. A colour key comes once for each of the three colour
+// tables that reads it; the help's paragraphs go up to NbParMaximum, of which a file has as many as its "NbPar".
+const std::vector<CleTraduction>& clesTraduction();
 
 // Applies the translation file at chemin to the target: captions, message texts, help text, menu items, colour
 // names, texts for screen readers, then places the four value labels after their captions. A missing or unreadable file

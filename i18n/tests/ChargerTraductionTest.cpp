@@ -192,26 +192,15 @@ TEST(ChargerTraduction, TraductionAnglaise)
 {
     const std::filesystem::path anglais = std::filesystem::path(OHMATON_TRADUCTIONS) / "en" / "lang.omt";
 
-    // Every key the program reads is in the file.
+    // Every key the program reads is in the file, and the help's paragraphs as many as its count says.
     const FichierIni fichier(anglais);
-    std::vector<std::pair<std::string, std::string>> cles;
-    for (const char* cle : { "Titre", "Val", "Ohms", "OK", "NbAnx", "Couleurs", "Chiffres", "Multiple", "Tolerance",
-             "Resultat", "Valeur1", "Tolerance1", "Normalisees", "E6", "E12", "E24", "E48", "E96", "msgErreurVal",
-             "msgMinimum", "msgMaximum", "msgIncompris" })
-        cles.emplace_back("Sheet1", cle);
-    for (const char* cle : { "Titre", "NbPar", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10" })
-        cles.emplace_back("Sheet2", cle);
-    for (const char* cle : { "Titre", "Dist" })
-        cles.emplace_back("Sheet3", cle);
-    for (const char* cle : { "Titre", "T0", "T1", "T2", "email1", "email", "web1", "web", "txt" })
-        cles.emplace_back("Sheet4", cle);
-    for (const char* cle : { "Reduire", "Quitter", "Annuler", "Afficher" })
-        cles.emplace_back("Menu", cle);
-    for (int code = -2; code <= 9; ++code)
-        cles.emplace_back("Couleurs", "C" + std::to_string(code));
-    for (const auto& [section, cle] : cles) {
-        SCOPED_TRACE(section + "/" + cle);
-        EXPECT_NE(fichier.ReadString(section, cle, "\x01"), "\x01");
+    const int nbPar = fichier.ReadInteger("Sheet2", "NbPar", 0);
+    EXPECT_EQ(nbPar, 10);
+    for (const CleTraduction& c : clesTraduction()) {
+        if (c.paragraphe > nbPar)
+            continue;
+        SCOPED_TRACE(c.section + "/" + c.cle);
+        EXPECT_NE(fichier.ReadString(c.section, c.cle, "\x01"), "\x01");
     }
 
     CibleMemoire cible;

@@ -18,25 +18,11 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 using namespace ohmaton;
 
 namespace {
-
-// The sections and keys the program asks for (the help's "P" keys follow from "NbPar").
-const std::pair<const char*, std::vector<const char*>> ClesDemandees[] = {
-    { "Sheet1",
-        { "Titre", "Val", "Ohms", "OK", "NbAnx", "Couleurs", "Chiffres", "Multiple", "Tolerance", "Resultat", "Valeur1",
-            "Tolerance1", "Normalisees", "E6", "E12", "E24", "E48", "E96", "msgErreurVal", "msgMinimum", "msgMaximum",
-            "msgIncompris" } },
-    { "Sheet2", { "Titre", "NbPar" } },
-    { "Sheet3", { "Titre" } },
-    { "Sheet4", { "Titre", "T0", "T1", "T2", "email1", "email", "web1", "web", "txt" } },
-    { "Menu", { "Reduire", "Quitter", "Annuler", "Afficher" } },
-    { "Couleurs", { "C-2", "C-1", "C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9" } },
-};
 
 std::string casse(std::string texte, bool majuscules)
 {
@@ -141,11 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const auto simple = ascii ? std::optional(lectureSimple(octets)) : std::nullopt;
     const auto* reference = simple ? &*simple : nullptr;
 
-    for (const auto& [section, cles] : ClesDemandees)
-        for (const char* cle : cles)
-            verifieLecture(fichier, section, cle, reference);
-    const int nbPar = std::min(fichier.ReadInteger("Sheet2", "NbPar", 0), NbParMaximum);
-    for (int i = 1; i <= nbPar; ++i)
-        verifieLecture(fichier, "Sheet2", "P" + std::to_string(i), reference);
+    // Every key the program reads, the help's paragraphs as far as the file's count goes.
+    const int nbPar = fichier.ReadInteger("Sheet2", "NbPar", 0);
+    for (const CleTraduction& c : clesTraduction())
+        if (c.paragraphe == 0 || c.paragraphe <= nbPar)
+            verifieLecture(fichier, c.section, c.cle, reference);
     return 0;
 }

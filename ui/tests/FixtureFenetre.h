@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -44,6 +45,16 @@ public:
             return nullptr;
         QTest::mouseClick(edit, Qt::LeftButton);
         return edit->hasFocus() ? edit : nullptr;
+    }
+
+    // The window shown on one of its pages, as a click on its tab shows it: the help, about and credits pages
+    // make their controls then.
+    bool ouvrePage(const char* page)
+    {
+        if (!montre())
+            return false;
+        controle<QTabWidget>("PageControl1")->setCurrentWidget(controle(page));
+        return controle(page)->isVisible();
     }
 
     template <typename T = QWidget>

@@ -215,6 +215,13 @@ private slots:
         const auto f = fenetreEn(langue);
         QVERIFY(f->montre());
         cherche(*f, QStringLiteral("4K7"));
+        // The controls of a page made when it is first shown: that page is opened first, as a user would.
+        const std::pair<QString, const char*> pagesDifferees[]
+            = { { "LabelMail", "TabSheetAPropos" }, { "LabelWeb", "TabSheetAPropos" }, { "MemoAide", "TabSheetAide" },
+                  { "LabelTrademail", "TabSheetTraduction" } };
+        for (const auto& [nomControle, page] : pagesDifferees)
+            if (controle == nomControle)
+                QVERIFY(f->ouvrePage(page));
         QAccessibleInterface* interface = accessible(*f, qPrintable(controle));
         QVERIFY(interface);
         QCOMPARE(interface->text(QAccessible::Name), nom);

@@ -32,7 +32,6 @@ private slots:
         QCOMPARE(onglets, QStringList({ "Résistance", "CMS", "Associations", "Aide", "A propos" }));
         QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheetRes"));
         QCOMPARE(f.fenetre->windowTitle(), QString("Ohmaton 1.1"));
-        QCOMPARE(f.legende("LabelVersion"), QString("Version 1.1   (11/2002)"));
         QCOMPARE(f.legende("LabelValeur"), QString("0"));
         QCOMPARE(f.legende("LabelTolerance"), QString("5 %"));
         QCOMPARE(f.legende("LabelCouleurs"), QString("noir, noir, marron, or"));
@@ -42,6 +41,8 @@ private slots:
         QVERIFY(f.montre());
         QVERIFY(!f.controle("ComboBoxChiffre3")->isVisible());
         QCOMPARE(f.indice("ComboBoxMultipl"), 3);
+        QVERIFY(f.ouvrePage("TabSheetAPropos"));
+        QCOMPARE(f.legende("LabelVersion"), QString("Version 1.1   (11/2002)"));
         QVERIFY(f.messages.isEmpty());
     }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -115,11 +116,17 @@ public:
         f = std::make_unique<FixtureFenetre>(fichier.fileName());
     }
 
-    // Shows the page that holds the control and returns the control.
+    // Opens the about and credits pages, which make their controls then, ends on the page that holds the
+    // control and returns the control.
     QLabel* montreLabel(const char* nom)
     {
+        const char* const pages[] = { "TabSheetAPropos", "TabSheetTraduction" };
+        for (const char* page : pages)
+            f->ouvrePage(page);
         auto* label = f->controle<QLabel>(nom);
-        f->controle<QTabWidget>("PageControl1")->setCurrentWidget(label->parentWidget());
+        for (const char* page : pages)
+            if (label && f->controle(page)->isAncestorOf(label))
+                f->ouvrePage(page);
         return label;
     }
 
@@ -158,7 +165,60 @@ private slots:
             QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
             QVERIFY(pages->currentWidget()->objectName() != QLatin1String("TabSheetTraduction"));
         }
-        QVERIFY(!f.controle("LabelTradweb")->isVisible());
+        // Neither the page nor its links, which are made, if ever, when it is first shown.
+        QVERIFY(!f.controle("TabSheetTraduction")->isVisible());
+        const QWidget* lien = f.controle("LabelTradweb");
+        QVERIFY(!lien || !lien->isVisible());
+    }
+
+    // Start-up makes their tabs alone; each page's controls come when it is first shown, with the captions, the
+    // places and the help the translation gave before they existed.
+    void lesPagesSontConstruitesALaPremiereVisite()
+    {
+        FixtureFenetre f(QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"));
+        QVERIFY(f.montre());
+        const struct {
+            const char* page;
+            const char* controle;
+            QString texte;
+        } pages[] = {
+            { "TabSheetAide", "MemoAide", {} },
+            { "TabSheetAPropos", "LabelVersion", "Version 1.1   (11/2002)" },
+            { "TabSheetTraduction", "LabelTrad0", "English" },
+        };
+        for (const auto& p : pages)
+            QVERIFY2(!f.controle(p.controle), p.controle);
+        for (const auto& p : pages) {
+            QVERIFY(f.ouvrePage(p.page));
+            QVERIFY2(f.controle(p.controle) && f.controle(p.controle)->isVisible(), p.controle);
+            if (!p.texte.isNull())
+                QCOMPARE(f.legende(p.controle), p.texte);
+        }
+        QVERIFY(f.controle<QPlainTextEdit>("MemoAide")->toPlainText().startsWith("OHMATON helps you pick resistors."));
+        const QWidget* legende = f.controle("LabelTradweb1");
+        QCOMPARE(f.controle("LabelTradweb")->x(), legende->x() + legende->width() + 4);
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // The links follow the tab bar in the focus chain in reading order, whichever of their pages is opened first.
+    void lesLiensSuiventLaBarreDOngletsDansLOrdre_data()
+    {
+        QTest::addColumn<QStringList>("ouvertes");
+        QTest::newRow("a propos d'abord") << QStringList({ "TabSheetAPropos", "TabSheetTraduction" });
+        QTest::newRow("traduction d'abord") << QStringList({ "TabSheetTraduction", "TabSheetAPropos" });
+    }
+
+    void lesLiensSuiventLaBarreDOngletsDansLOrdre()
+    {
+        QFETCH(QStringList, ouvertes);
+        FenetreTraduite t;
+        for (const QString& page : ouvertes)
+            QVERIFY(t.f->ouvrePage(qPrintable(page)));
+        QWidget* suivant = t.f->controle<QTabWidget>("PageControl1")->tabBar();
+        for (const char* nom : LabelsLiens) {
+            suivant = suivant->nextInFocusChain();
+            QCOMPARE(suivant->objectName(), QString::fromLatin1(nom));
+        }
     }
 
     void avecTraductionLaPageDesCreditsEstLaDerniere()
@@ -174,6 +234,7 @@ private slots:
     void laPageAProposMontreSesTextes()
     {
         FixtureFenetre f;
+        QVERIFY(f.ouvrePage("TabSheetAPropos"));
         const struct {
             const char* nom;
             QString texte;
@@ -201,7 +262,10 @@ private slots:
 
     void lIconeEstDessineeAuxDeuxTailles()
     {
-        FixtureFenetre f;
+        FenetreTraduite t; // the credits page, which shows Image2, is in the tab row with a translation only
+        FixtureFenetre& f = *t.f;
+        for (const char* page : { "TabSheetAPropos", "TabSheetTraduction" })
+            QVERIFY(f.ouvrePage(page));
         // Compared as the screen gets them, premultiplied: a round trip through straight alpha would round.
         const auto image = [](const QPixmap& pixmap) {
             return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -224,7 +288,8 @@ private slots:
     {
         FenetreTraduite t;
         for (const char* nom : LabelsLiens) {
-            auto* label = t.f->controle<QLabel>(nom);
+            QLabel* label = t.montreLabel(nom);
+            QVERIFY2(label, nom);
             QVERIFY2(estAuRepos(label), nom);
             QCOMPARE(label->font().pixelSize(), 11);
             QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);

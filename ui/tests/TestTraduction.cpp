@@ -86,16 +86,20 @@ private slots:
         FixtureFenetre f;
         ohmaton::MessagesLangue messages;
         ohmaton::NomsCouleurs noms;
+        QVERIFY(f.ouvrePage("TabSheetAPropos"));
         const CibleFenetre fenetre(*f.fenetre, messages, noms);
         const ohmaton::CibleMemoire modele;
+        // Measured first: the credits page, out of the tab row without a translation, is made for it, and its
+        // captions are then read from its labels.
+        for (const char* nom : { "LabelValeur1", "LabelValeur", "LabelTolerance1", "LabelTolerance", "LabelTrademail1",
+                 "LabelTrademail", "LabelTradweb1", "LabelTradweb" })
+            QCOMPARE(fenetre.gauche(nom), modele.gauche(nom));
+        QVERIFY(f.controle("LabelTrad0"));
         for (const std::string& nom : modele.nomsControles()) {
             if (nom == "LabelValeur" || nom == "LabelTolerance")
                 continue; // the first calculation has written them
             QCOMPARE(QString::fromStdString(fenetre.legende(nom)), QString::fromStdString(modele.legende(nom)));
         }
-        for (const char* nom : { "LabelValeur1", "LabelValeur", "LabelTolerance1", "LabelTolerance", "LabelTrademail1",
-                 "LabelTrademail", "LabelTradweb1", "LabelTradweb" })
-            QCOMPARE(fenetre.gauche(nom), modele.gauche(nom));
     }
 
     void unFichierVideGardeLesTextesIntegres()
@@ -112,9 +116,11 @@ private slots:
         QCOMPARE(titre(f, "GroupBoxNormalisees"), QString("  Valeurs normalisées "));
         QCOMPARE(f.legende("LabelTolerance1"), QString("Tolérance :"));
         QCOMPARE(element(f, "Quitter1"), QString("&Quitter"));
+        QVERIFY(f.ouvrePage("TabSheetTraduction"));
         QCOMPARE(f.legende("LabelTrad0"), QString("......"));
         QCOMPARE(f.legende("LabelTrademail1"), QString("e-mail :"));
         QCOMPARE(f.legende("LabelTradweb"), QString("..."));
+        QVERIFY(f.ouvrePage("TabSheetAide"));
         QCOMPARE(f.controle<QPlainTextEdit>("MemoAide")->toPlainText(), aideIntegree());
         QCOMPARE(f.legende("LabelCouleurs"), QString("noir, noir, marron, or"));
         QVERIFY(f.controle("LabelTrademail")->x() != 112); // moved from its design place
@@ -137,7 +143,9 @@ private slots:
         QCOMPARE(f.controle<QPushButton>("BoutonQuitter")->text(), QString("&Quit"));
         QCOMPARE(element(f, "Afficher1"), QString("Show"));
         QCOMPARE(element(f, "Quitter1"), QString("&Quit"));
+        QVERIFY(f.ouvrePage("TabSheetTraduction"));
         QCOMPARE(f.legende("LabelTrad0"), QString("English"));
+        QVERIFY(f.ouvrePage("TabSheetRes"));
         QCOMPARE(f.legende("LabelTradweb"), QString("https://example.org/ohmaton"));
         // The messages a user meets, through the search field.
         auto* edit = f.controle<QLineEdit>("Edit1");
@@ -150,10 +158,12 @@ private slots:
         f.messages.clear();
         QTest::keyClick(edit, 'x'); // a key the field refuses names itself in the translation too
         QCOMPARE(QToolTip::text(), QString("Not understood: \"x\""));
+        QVERIFY(f.ouvrePage("TabSheetAide"));
         auto* aide = f.controle<QPlainTextEdit>("MemoAide");
         QCOMPARE(aide->document()->blockCount(), 20);
         QVERIFY(aide->toPlainText().startsWith("OHMATON helps you pick resistors."));
         verifieRealignement(f);
+        QVERIFY(f.ouvrePage("TabSheetRes"));
 
         // The first sentence and every later one use the English colour names.
         QCOMPARE(f.legende("LabelCouleurs"), QString("black, black, brown, gold"));
@@ -164,6 +174,7 @@ private slots:
         QCOMPARE(f.legende("LabelCouleurs"), QString("yellow, black, brown, gold"));
         // Not translated: the window's caption and the about page's texts.
         QCOMPARE(f.fenetre->windowTitle(), QString("Ohmaton 1.1"));
+        QVERIFY(f.ouvrePage("TabSheetAPropos"));
         QCOMPARE(f.legende("LabelMail1"), QString("e-mail :"));
         QVERIFY(f.messages.isEmpty());
     }
@@ -215,6 +226,7 @@ private slots:
         FixtureFenetre f(chemin);
         QVERIFY(f.montre());
         qInfo("start-up with 1000 paragraphs of 2047 bytes: %lld ms", chrono.elapsed());
+        QVERIFY(f.ouvrePage("TabSheetAide"));
 
         const QTextDocument* aide = f.controle<QPlainTextEdit>("MemoAide")->document();
         QCOMPARE(aide->blockCount(), 2000);

@@ -7,11 +7,9 @@
 #include "FormatValeur.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
@@ -20,10 +18,6 @@
 using namespace ohmaton;
 
 namespace {
-
-// The page's captions a translation can change, each control by its name.
-constexpr const char* ControlesTraduits[] = { "LabelCibleAssociations", "LabelSerieAssociations",
-    "LabelPartiesAssociations", "LabelEnteteNombre", "LabelEnteteMontage", "LabelEnteteResultat", "LabelEnteteEcart" };
 
 QString texte(const std::string& utf8)
 {
@@ -152,11 +146,6 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     efface({});
 }
 
-std::vector<std::string> PageAssociations::nomsControles()
-{
-    return { std::begin(ControlesTraduits), std::end(ControlesTraduits) };
-}
-
 // Whoever comes to the page comes to type a target.
 void PageAssociations::showEvent(QShowEvent* evenement)
 {
@@ -193,19 +182,13 @@ void PageAssociations::lance(const Demande& demande)
 {
     m_enCours = true;
     m_attente.start();
-    // The page may be gone when the search ends (the window closed): the answer goes through the application,
-    // and on to the page only if it is still there.
-    QThreadPool::globalInstance()->start([page = QPointer<PageAssociations>(this), demande] {
+    // The page may be gone when the search ends (the window closed): the answer goes back through the page's own
+    // way back, which runs it only while the page is there.
+    QThreadPool::globalInstance()->start([this, porte = m_retour.porte(), demande] {
         std::vector<Association> resultats
             = MeilleuresAssociations(TablesDe(demande.serie), demande.cible, demande.nbMax);
-        if (QCoreApplication* application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                application,
-                [page, demande, resultats = std::move(resultats)]() mutable {
-                    if (page)
-                        page->recoit(demande, std::move(resultats));
-                },
-                Qt::QueuedConnection);
+        porte->renvoie(
+            [this, demande, resultats = std::move(resultats)]() mutable { recoit(demande, std::move(resultats)); });
     });
 }
 

@@ -23,6 +23,9 @@ struct Element {
     const char* texte; // nullptr: the built-in caption, which a translation file can replace
 };
 
+// The left edge of a label that the translation moves after its caption, which is in the table of controls.
+constexpr int Traduite = -1;
+
 // clang-format off
 constexpr Element PageAPropos[] = {
     { "Image1",         Genre::Image,      { 16, 17, 32, 32 },  "" },
@@ -45,18 +48,25 @@ constexpr Element PageTraduction[] = {
     { "LabelTrad1",      Genre::Texte,      { 56, 40, 0, 0 },     nullptr },
     { "LabelTrad2",      Genre::Texte,      { 56, 56, 0, 0 },     nullptr },
     { "Bevel4",          Genre::Regle,      { 56, 80, 297, 2 },   "" },
-    { "LabelTrademail1", Genre::Texte,      { 56, 90, 0, 0 },     nullptr },
-    { "LabelTrademail",  Genre::LienMail,   { 112, 90, 0, 0 },    nullptr },
-    { "LabelTradweb1",   Genre::Texte,      { 56, 106, 0, 0 },    nullptr },
-    { "LabelTradweb",    Genre::LienWeb,    { 112, 106, 0, 0 },   nullptr },
+    { "LabelTrademail1", Genre::Texte,      { Traduite, 90, 0, 0 },  nullptr },
+    { "LabelTrademail",  Genre::LienMail,   { Traduite, 90, 0, 0 },  nullptr },
+    { "LabelTradweb1",   Genre::Texte,      { Traduite, 106, 0, 0 }, nullptr },
+    { "LabelTradweb",    Genre::LienWeb,    { Traduite, 106, 0, 0 }, nullptr },
     { "Bevel3",          Genre::Regle,      { 56, 128, 297, 2 },  "" },
     { "LabelTradTxt",    Genre::Paragraphe, { 56, 136, 297, 121 }, nullptr },
 };
 // clang-format on
 
-template <size_t N>
-void remplit(QWidget* page, const Element (&elements)[N])
+// Where a label starts: its own top-left corner, or the translation table's left edge at its height.
+QPoint coinDe(const Element& e)
 {
+    return e.place.x() == Traduite ? placeTraduite(e.nom, e.place.y()) : e.place.topLeft();
+}
+
+template <size_t N>
+QWidget* remplit(QWidget& parent, const Element (&elements)[N])
+{
+    auto* page = new QWidget(&parent);
     for (const Element& e : elements) {
         if (e.genre == Genre::Regle) {
             auto* regle = new QFrame(page);
@@ -69,12 +79,11 @@ void remplit(QWidget* page, const Element (&elements)[N])
         // The texts a translation file replaces start as their built-in captions.
         const QString texte = e.texte ? QString::fromUtf8(e.texte) : legendeIntegree(e.nom);
         if (e.genre == Genre::LienMail || e.genre == Genre::LienWeb) {
-            brancheLien(creeLabelCliquable(page, e.nom, e.place.topLeft(), texte),
+            brancheLien(creeLabelCliquable(page, e.nom, coinDe(e), texte),
                 e.genre == Genre::LienMail ? GenreLien::Mail : GenreLien::Web);
             continue;
         }
-        QLabel* label
-            = creeLabel(page, e.nom, e.place.topLeft(), texte, e.place.size().isEmpty() ? QSize() : e.place.size());
+        QLabel* label = creeLabel(page, e.nom, coinDe(e), texte, e.place.size().isEmpty() ? QSize() : e.place.size());
         switch (e.genre) {
         case Genre::Titre:
             label->setFont(policeTitre());
@@ -91,12 +100,17 @@ void remplit(QWidget* page, const Element (&elements)[N])
             break;
         }
     }
+    return page;
 }
 
 } // namespace
 
-void creePagesAPropos(QWidget* TabSheetAPropos, QWidget* TabSheetTraduction)
+QWidget* creePageAPropos(QWidget& page)
 {
-    remplit(TabSheetAPropos, PageAPropos);
-    remplit(TabSheetTraduction, PageTraduction);
+    return remplit(page, PageAPropos);
+}
+
+QWidget* creePageTraduction(QWidget& page)
+{
+    return remplit(page, PageTraduction);
 }

@@ -4,16 +4,12 @@
 #include "TraductionFenetre.h"
 
 #include "BoiteMessage.h"
-#include "Controles.h"
 #include "EmplacementTraduction.h"
+#include "LegendeControle.h"
 #include "PageDifferee.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -26,22 +22,6 @@ namespace {
 QString texte(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-// The tab row a page belongs to, if the widget is a page.
-QTabWidget* ongletsDe(QWidget* page)
-{
-    for (QWidget* parent = page->parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* onglets = qobject_cast<QTabWidget*>(parent))
-            return onglets->indexOf(page) >= 0 ? onglets : nullptr;
-    return nullptr;
-}
-
-// A page taken out of its tab row (the credits page without a translation) keeps its caption as its title.
-bool estPageRetiree(const QWidget* widget)
-{
-    const QWidget* pile = widget->parentWidget();
-    return pile && qobject_cast<const QTabWidget*>(pile->parentWidget()) && !widget->windowTitle().isEmpty();
 }
 
 } // namespace
@@ -57,6 +37,11 @@ CibleFenetre::CibleFenetre(
 
 CibleFenetre::~CibleFenetre()
 {
+    if (m_texteAide && !m_lignesAide.isEmpty()) {
+        if (m_aideCommencee)
+            *m_texteAide += QLatin1Char('\n');
+        *m_texteAide += m_lignesAide.join(QLatin1Char('\n'));
+    }
     if (!m_curseurAide)
         return;
     // The lines gathered by ajouteLigneAide go in with one insertion, each "\n" starting a new block.
@@ -112,6 +97,13 @@ PageDifferee* CibleFenetre::pageEnAttente(const std::string& nom) const
 
 QLabel& CibleFenetre::label(const std::string& nom) const
 {
+    if (PageDifferee* page = pageEnAttente(nom)) {
+        page->construis();
+        // The index holds the window as it was: made again at the next look-up, with the page's controls.
+        auto* cible = const_cast<CibleFenetre*>(this);
+        cible->m_controles.clear();
+        cible->m_pagesDifferees.clear();
+    }
     auto* l = qobject_cast<QLabel*>(&controle(nom));
     if (!l)
         throw std::invalid_argument(nom + " is not a label");
@@ -124,49 +116,6 @@ QPlainTextEdit& CibleFenetre::memoAide() const
     if (!memo)
         throw std::invalid_argument("MemoAide is not a text");
     return *memo;
-}
-
-std::optional<QString> legendeControle(QObject& objet)
-{
-    if (auto* widget = qobject_cast<QWidget*>(&objet)) {
-        if (QTabWidget* onglets = ongletsDe(widget))
-            return onglets->tabText(onglets->indexOf(widget));
-        if (estPageRetiree(widget))
-            return widget->windowTitle();
-    }
-    if (auto* l = qobject_cast<QLabel*>(&objet))
-        return l->text();
-    if (auto* groupe = qobject_cast<QGroupBox*>(&objet))
-        return groupe->title();
-    if (auto* bouton = qobject_cast<QAbstractButton*>(&objet))
-        return bouton->text();
-    if (auto* action = qobject_cast<QAction*>(&objet))
-        return action->text();
-    return std::nullopt;
-}
-
-bool ecritLegendeControle(QObject& objet, const QString& t)
-{
-    if (auto* widget = qobject_cast<QWidget*>(&objet)) {
-        if (QTabWidget* onglets = ongletsDe(widget)) {
-            onglets->setTabText(onglets->indexOf(widget), t);
-            return true;
-        }
-    }
-    if (auto* l = qobject_cast<QLabel*>(&objet)) {
-        // A caption is shown as written: a translated text that looks like markup must not turn into rich text.
-        l->setTextFormat(Qt::PlainText);
-        ecritLegende(l, t);
-    } else if (auto* groupe = qobject_cast<QGroupBox*>(&objet)) {
-        groupe->setTitle(t);
-    } else if (auto* bouton = qobject_cast<QAbstractButton*>(&objet)) {
-        bouton->setText(t);
-    } else if (auto* action = qobject_cast<QAction*>(&objet)) {
-        action->setText(t);
-    } else {
-        return false;
-    }
-    return true;
 }
 
 std::string CibleFenetre::legende(const std::string& nom) const
@@ -205,22 +154,44 @@ void CibleFenetre::setGauche(const std::string& nom, int gauche)
     l.move(gauche, l.y());
 }
 
-QTextCursor& CibleFenetre::curseurAide()
+// Two labels of a page not built yet: the rule waits in the page, which applies it once their captions are written.
+void CibleFenetre::placeApres(const std::string& nom, const std::string& legende, int ecart)
 {
-    if (!m_curseurAide) {
-        QTextDocument* document = memoAide().document();
-        m_curseurAide.emplace(document);
-        m_curseurAide->beginEditBlock();
-        m_aideCommencee = !document->isEmpty();
+    PageDifferee* page = pageEnAttente(nom);
+    if (page && page == pageEnAttente(legende))
+        page->placeApres(nom, legende, ecart);
+    else
+        CibleTraduction::placeApres(nom, legende, ecart);
+}
+
+void CibleFenetre::prepareAide()
+{
+    if (m_curseurAide || m_texteAide)
+        return;
+    const std::string nom = "MemoAide";
+    if (!trouve(nom)) {
+        for (PageDifferee* page : m_pagesDifferees) {
+            if ((m_texteAide = page->texteEnAttente(nom))) {
+                m_aideCommencee = !m_texteAide->isEmpty();
+                return;
+            }
+        }
     }
-    return *m_curseurAide;
+    QTextDocument* document = memoAide().document();
+    m_curseurAide.emplace(document);
+    m_curseurAide->beginEditBlock();
+    m_aideCommencee = !document->isEmpty();
 }
 
 void CibleFenetre::effaceAide()
 {
-    QTextCursor& curseur = curseurAide();
-    curseur.select(QTextCursor::Document);
-    curseur.removeSelectedText();
+    prepareAide();
+    if (m_curseurAide) {
+        m_curseurAide->select(QTextCursor::Document);
+        m_curseurAide->removeSelectedText();
+    } else {
+        m_texteAide->clear();
+    }
     m_aideCommencee = false;
     m_lignesAide.clear();
 }
@@ -230,7 +201,7 @@ void CibleFenetre::effaceAide()
 // dozens. (appendPlainText adds nothing to an empty text, so leading empty lines would be lost with it.)
 void CibleFenetre::ajouteLigneAide(const std::string& ligne)
 {
-    curseurAide();
+    prepareAide();
     m_lignesAide << texte(ligne);
 }
 

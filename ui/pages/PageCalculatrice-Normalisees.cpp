@@ -1,50 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
+#include "PageCalculatrice.h"
+
 #include "BoiteMessage.h"
 #include "LabelCliquable.h"
-#include "Unit1.h"
 
 #include <QString>
 
 using namespace ohmaton;
 
 // The five standard-value labels are links: a click makes that series' nearest value the current value.
-void TForm1::connecteValeursNormalisees()
+void PageCalculatrice::connecteValeursNormalisees()
 {
-    using Gestionnaire = void (TForm1::*)();
-    const Gestionnaire gestionnaires[NombreSeries] = { &TForm1::LabelValE6Click, &TForm1::LabelValE12Click,
-        &TForm1::LabelValE24Click, &TForm1::LabelValE48Click, &TForm1::LabelValE96Click };
+    using Gestionnaire = void (PageCalculatrice::*)();
+    const Gestionnaire gestionnaires[NombreSeries] = { &PageCalculatrice::LabelValE6Click,
+        &PageCalculatrice::LabelValE12Click, &PageCalculatrice::LabelValE24Click, &PageCalculatrice::LabelValE48Click,
+        &PageCalculatrice::LabelValE96Click };
     for (int s = 0; s < NombreSeries; ++s)
         connect(LabelValE[s], &LabelCliquable::clicked, this, gestionnaires[s]);
 }
 
-void TForm1::LabelValE6Click()
+void PageCalculatrice::LabelValE6Click()
 {
     appliqueNormalisee(Serie::E6);
 }
 
-void TForm1::LabelValE12Click()
+void PageCalculatrice::LabelValE12Click()
 {
     appliqueNormalisee(Serie::E12);
 }
 
-void TForm1::LabelValE24Click()
+void PageCalculatrice::LabelValE24Click()
 {
     appliqueNormalisee(Serie::E24);
 }
 
-void TForm1::LabelValE48Click()
+void PageCalculatrice::LabelValE48Click()
 {
     appliqueNormalisee(Serie::E48);
 }
 
-void TForm1::LabelValE96Click()
+void PageCalculatrice::LabelValE96Click()
 {
     appliqueNormalisee(Serie::E96);
 }
 
-void TForm1::appliqueNormalisee(Serie serie)
+void PageCalculatrice::appliqueNormalisee(Serie serie)
 {
     const Message message = m_code.AppliqueNormalisee(serie);
     // A refused value still leaves the series' tolerance and band count behind, so the controls follow the

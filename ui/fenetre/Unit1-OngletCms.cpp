@@ -7,19 +7,18 @@
 
 #include "BoiteMessage.h"
 #include "Controles.h"
+#include "PageCalculatrice.h"
 #include "PageCms.h"
 #include "PageDifferee.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QTabWidget>
 
 using namespace ohmaton;
 
 QWidget* TForm1::creeOngletCms()
 {
-    auto* page = new PageDifferee("TabSheetCms", PageCms::nomsControles(), [this](QWidget& page) {
-        return new PageCms(&page, m_code, m_messages,
+    auto* page = new PageDifferee("TabSheetCms", PageControle::Cms, [this](QWidget& page) {
+        return new PageCms(&page, TabSheetRes->code(), m_messages,
             [this](const LectureMarquage& lecture) { afficheLectureDansCalculatrice(lecture); });
     });
     PageControl1->addTab(page, legendeIntegree("TabSheetCms"));
@@ -34,6 +33,6 @@ void TForm1::afficheLectureDansCalculatrice(const LectureMarquage& lecture)
         ShowMessage(QString::fromStdString(m_messages.texte(refus)));
         return;
     }
-    boutonsNbAnneaux->button(lecture.chiffresSignificatifs == 3 ? 5 : 4)->click();
+    TabSheetRes->choisitNbAnneaux(lecture.chiffresSignificatifs == 3 ? 5 : 4);
     tapeValeurDansCalculatrice(lecture.ohms);
 }

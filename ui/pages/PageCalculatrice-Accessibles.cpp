@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
-// What screen readers announce for each control, and the tooltips that say the same to everyone: built from the
-// window's own captions and the translation's patterns, so that a translation changes them too.
-#include "Unit1.h"
+// What screen readers announce for each control of the calculator page, and the tooltips that say the same to
+// everyone: built from the page's own captions and the translation's patterns, so that a translation changes them too.
+#include "PageCalculatrice.h"
 
 #include "FormatValeur.h"
 #include "LabelCliquable.h"
+#include "NomAccessible.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -26,40 +27,6 @@ namespace {
 QString texte(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-// A caption as the first part of a name: without its surrounding blanks and its closing colon, which the
-// pattern puts back in the language's own way.
-QString sansDeuxPoints(QString legende)
-{
-    legende = legende.trimmed();
-    if (legende.endsWith(QLatin1Char(':')))
-        legende.chop(1);
-    return legende.trimmed();
-}
-
-// A pattern with %1 and %2 filled in, in one pass: what is filled in is never read as a placeholder, and a
-// translated pattern that lacks one, or holds another "%", is no fault.
-QString remplit(const std::string& modele, const QString& premier, const QString& second = {})
-{
-    const QString texteModele = texte(modele);
-    QString resultat;
-    for (qsizetype i = 0; i < texteModele.size(); ++i) {
-        if (texteModele[i] == QLatin1Char('%') && i + 1 < texteModele.size()
-            && (texteModele[i + 1] == QLatin1Char('1') || texteModele[i + 1] == QLatin1Char('2'))) {
-            resultat += texteModele[i + 1] == QLatin1Char('1') ? premier : second;
-            ++i;
-        } else {
-            resultat += texteModele[i];
-        }
-    }
-    return resultat;
-}
-
-// A control's name: its caption and what it holds, by the language's pattern.
-QString nomAccessible(const TextesAccessibles& textes, const QString& legende, const QString& contenu)
-{
-    return remplit(textes.ModeleNom, sansDeuxPoints(legende), contenu);
 }
 
 // A deviation as a signed percentage with two decimals: "-1,28 %", "+2,13 %", "0,00 %".
@@ -86,7 +53,7 @@ void decrit(QWidget* controle, const QString& description)
 
 // The names that follow only the captions, the colour names and the separator: after the translation, and when
 // the locale changes. The list entries get the separator in force and, for screen readers, their colour.
-void TForm1::nommeControlesFixes()
+void PageCalculatrice::nommeControlesFixes()
 {
     const auto nom = [this](const QString& legende, const QString& contenu) {
         return nomAccessible(m_accessibles, legende, contenu);
@@ -117,20 +84,10 @@ void TForm1::nommeControlesFixes()
     Edit1->setAccessibleDescription(LabelOhms->text());
     for (QAbstractButton* bouton : boutonsNbAnneaux->buttons())
         bouton->setAccessibleName(nom(RadioGroupNbAnneaux->title(), bouton->text()));
-    MemoAide->setAccessibleName(PageControl1->tabText(PageControl1->indexOf(TabSheetAide)));
-
-    // The links: what they are, then the address.
-    const std::pair<const char*, const char*> liens[] = { { "LabelMail1", "LabelMail" }, { "LabelWeb1", "LabelWeb" },
-        { "LabelTrademail1", "LabelTrademail" }, { "LabelTradweb1", "LabelTradweb" } };
-    for (const auto& [legende, lien] : liens) {
-        const auto* labelLegende = findChild<QLabel*>(QLatin1String(legende));
-        auto* labelLien = findChild<QLabel*>(QLatin1String(lien));
-        labelLien->setAccessibleName(nom(labelLegende->text(), labelLien->text()));
-    }
 }
 
 // The names and descriptions that follow the model, after each change of it.
-void TForm1::nommeControles()
+void PageCalculatrice::nommeControles()
 {
     const auto nom = [this](const QString& legende, const QString& contenu) {
         return nomAccessible(m_accessibles, legende, contenu);
@@ -151,24 +108,24 @@ void TForm1::nommeControles()
                                                          : entree(ComboBoxMultipl)));
     ComboBoxTolerance->setAccessibleName(nom(LabelAToler->text(), entree(ComboBoxTolerance)));
     if (ComboBoxCoefTemp)
-        ComboBoxCoefTemp->setAccessibleName(nom(
-            GroupBoxCouleurs->findChild<QLabel*>(QStringLiteral("LabelACoefTemp"))->text(), entree(ComboBoxCoefTemp)));
+        ComboBoxCoefTemp->setAccessibleName(nom(LabelACoefTemp->text(), entree(ComboBoxCoefTemp)));
 
     // The result: the value with its tolerance, and the range that tolerance allows.
     LabelValeur->setAccessibleName(
         nom(LabelValeur1->text(), LabelValeur->text() + QStringLiteral(", ") + LabelTolerance->text()));
     const PlageTolerance plage = m_code.Plage();
-    decrit(LabelValeur, remplit(m_accessibles.ModelePlage, valeur(plage.min), valeur(plage.max)));
+    decrit(LabelValeur, remplitModele(m_accessibles.ModelePlage, valeur(plage.min), valeur(plage.max)));
     LabelTolerance->setAccessibleName(nom(LabelTolerance1->text(), LabelTolerance->text()));
 
     // Each standard value: its series and value, then how far it lies from the current value and its neighbours.
     for (int s = 0; s < NombreSeries; ++s) {
         LabelValE[s]->setAccessibleName(nom(LabelSerieE[s]->text(), LabelValE[s]->text()));
         const auto voisinage = m_code.VoisinageNormalise(VersSerieIec(static_cast<Serie>(s)));
-        decrit(LabelValE[s],
-            voisinage
-                ? remplit(m_accessibles.ModeleEcart, pourcentage(voisinage->ecart, separateur)) + QLatin1Char('\n')
-                    + remplit(m_accessibles.ModeleVoisines, valeur(voisinage->dessous), valeur(voisinage->dessus))
-                : QString());
+        QString description;
+        if (voisinage)
+            description = remplitModele(m_accessibles.ModeleEcart, pourcentage(voisinage->ecart, separateur))
+                + QLatin1Char('\n')
+                + remplitModele(m_accessibles.ModeleVoisines, valeur(voisinage->dessous), valeur(voisinage->dessus));
+        decrit(LabelValE[s], description);
     }
 }

@@ -17,11 +17,6 @@ using namespace ohmaton;
 
 namespace {
 
-// The page's captions a translation can change, each control by its name.
-constexpr const char* ControlesTraduits[] = { "GroupBoxMarquage", "BoutonLireMarquage", "GroupBoxLectures",
-    "LabelEnteteValeur", "LabelEnteteCodage", "LabelEnteteTolerance", "BoutonAnneaux1", "BoutonAnneaux2",
-    "GroupBoxMarquagesValeur", "LabelMarquage3", "LabelMarquage4", "LabelMarquageEia96" };
-
 // A jumper has no tolerance to speak of.
 const QString SansTolerance = QStringLiteral("-");
 
@@ -91,11 +86,6 @@ PageCms::PageCms(
     creeGroupeLectures();
     creeGroupeMarquagesValeur();
     afficheLectures();
-}
-
-std::vector<std::string> PageCms::nomsControles()
-{
-    return { std::begin(ControlesTraduits), std::end(ControlesTraduits) };
 }
 
 void PageCms::creeGroupeMarquage()

@@ -15,13 +15,13 @@
 
 class PageDifferee;
 class QLabel;
-class QObject;
 class QPlainTextEdit;
 class QWidget;
 
 // The main window as the target of the translation: each control is found by its objectName. A page's caption is
 // its tab's text; a label's caption goes through ecritLegende so that its width follows it. The caption of a
-// control on a page not built yet waits in that page (PageDifferee).
+// control on a page not built yet waits in that page (PageDifferee), as does the help text; a page whose labels
+// must be measured is built then.
 class CibleFenetre : public ohmaton::CibleTraduction
 {
 public:
@@ -37,6 +37,7 @@ public:
     int gauche(const std::string& nom) const override;
     int largeur(const std::string& nom) const override;
     void setGauche(const std::string& nom, int gauche) override;
+    void placeApres(const std::string& nom, const std::string& legende, int ecart) override;
     void effaceAide() override;
     void ajouteLigneAide(const std::string& ligne) override;
     ohmaton::MessagesLangue& messages() override { return m_messages; }
@@ -51,7 +52,8 @@ private:
     PageDifferee* pageEnAttente(const std::string& nom) const;
     QLabel& label(const std::string& nom) const;
     QPlainTextEdit& memoAide() const;
-    QTextCursor& curseurAide();
+    // Where the help lines will go, chosen at the first: the field, or its page's waiting text.
+    void prepareAide();
 
     QWidget& m_fenetre;
     std::unordered_map<QString, QObject*> m_controles; // made at the first look-up
@@ -63,14 +65,10 @@ private:
     // Where the help lines go. The lines are added in one edit block, closed when the target
     // goes away: laid out once at the end, a thousand long paragraphs take milliseconds instead of seconds.
     std::optional<QTextCursor> m_curseurAide;
+    QString* m_texteAide = nullptr; // instead, the help page is not built: the text it will show
     bool m_aideCommencee = false; // whether the help has a first line to add the next ones after
     QStringList m_lignesAide; // added since, not yet in the document
 };
-
-// The caption of a page's tab, group box, label, button or menu item, and its writing (a label's through
-// ecritLegende, so that its width follows); nothing for an object without one.
-std::optional<QString> legendeControle(QObject& controle);
-bool ecritLegendeControle(QObject& controle, const QString& texte);
 
 // Applies the translation file at chemin to the window, its message texts, its colour names and its texts for
 // screen readers (start-up).

@@ -7,19 +7,18 @@
 
 #include "Controles.h"
 #include "PageAssociations.h"
+#include "PageCalculatrice.h"
 #include "PageDifferee.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QTabWidget>
 
 using namespace ohmaton;
 
 QWidget* TForm1::creeOngletAssociations()
 {
-    auto* page = new PageDifferee("TabSheetAssociations", PageAssociations::nomsControles(), [this](QWidget& page) {
+    auto* page = new PageDifferee("TabSheetAssociations", PageControle::Associations, [this](QWidget& page) {
         return new PageAssociations(
-            &page, m_messages, [this] { return m_code.separateur(); },
+            &page, m_messages, [this] { return TabSheetRes->code().separateur(); },
             [this](double ohms, SerieIec serie) { afficheAssociationDansCalculatrice(ohms, serie); });
     });
     PageControl1->addTab(page, legendeIntegree("TabSheetAssociations"));
@@ -30,7 +29,7 @@ QWidget* TForm1::creeOngletAssociations()
 // shows them already stays, as does any count for the two digits of the coarser series.
 void TForm1::afficheAssociationDansCalculatrice(double ohms, SerieIec serie)
 {
-    if (serie >= SerieIec::E48 && boutonsNbAnneaux->checkedId() < 5)
-        boutonsNbAnneaux->button(5)->click();
+    if (serie >= SerieIec::E48 && TabSheetRes->nbAnneaux() < 5)
+        TabSheetRes->choisitNbAnneaux(5);
     tapeValeurDansCalculatrice(ohms);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Associations.h"
+#include "RetourTravail.h"
 #include "UnitLangue.h"
 
 #include <QTimer>
@@ -34,9 +35,6 @@ public:
     // shown values at the time of each reading.
     PageAssociations(QWidget* parent, const ohmaton::MessagesLangue& messages, std::function<char()> separateur,
         VersCalculatrice versCalculatrice);
-
-    // The controls of the page that the translation file re-labels.
-    static std::vector<std::string> nomsControles();
 
 protected:
     void showEvent(QShowEvent* evenement) override;
@@ -73,4 +71,5 @@ private:
     std::optional<Demande> m_enAttente;
     std::vector<ohmaton::Association> m_affichees;
     ohmaton::SerieIec m_serieAffichee = ohmaton::SerieIec::E24;
+    RetourTravail m_retour; // last: the first to go, so that no answer reaches the page as it is destroyed
 };

@@ -4,7 +4,7 @@
 // The search field of the calculator page: the key filter of Edit1, the mapping of what is pasted or dropped into
 // it, the OK button as the default button while Edit1 has the focus, the reading of the value, and the values
 // other pages give the calculator.
-#include "Unit1.h"
+#include "PageCalculatrice.h"
 
 #include "BoiteMessage.h"
 #include "FiltreFrappe.h"
@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include <functional>
 #include <string>
@@ -27,7 +26,7 @@ using namespace ohmaton;
 
 namespace {
 
-// Hands the events of one widget to a handler of the window before the widget sees them; the handler returns
+// Hands the events of one widget to a handler of the page before the widget sees them; the handler returns
 // true for an event it has dealt with.
 class EcouteurEvenements : public QObject
 {
@@ -47,7 +46,7 @@ private:
 
 } // namespace
 
-void TForm1::brancheChampRecherche()
+void PageCalculatrice::brancheChampRecherche()
 {
     auto* ecouteur = new EcouteurEvenements(Edit1, [this](QEvent* evenement) {
         switch (evenement->type()) {
@@ -72,35 +71,35 @@ void TForm1::brancheChampRecherche()
     // A plain window has no default-button mechanism of its own (only dialogs do): Enter in the field clicks
     // OK here, and the default-button state gives OK its look.
     connect(Edit1, &QLineEdit::returnPressed, BoutonOK, &QPushButton::click);
-    connect(BoutonOK, &QPushButton::clicked, this, &TForm1::BoutonOKClick);
+    connect(BoutonOK, &QPushButton::clicked, this, &PageCalculatrice::BoutonOKClick);
 }
 
-// The window's destructor calls this: the field's focus events must not reach a window being destroyed.
-void TForm1::debrancheChampRecherche()
+// The page's destructor calls this: the field's focus events must not reach a page being destroyed.
+void PageCalculatrice::debrancheChampRecherche()
 {
     delete Edit1->findChild<QObject*>(QStringLiteral("EcouteurEdit1"), Qt::FindDirectChildrenOnly);
 }
 
 // Typed characters only: each one passes or is replaced (K, M, R), or the key is refused and says so. Pasted or
 // dropped text stays as it is: its case is its meaning, and the reader names what it cannot read.
-bool TForm1::Edit1KeyPress(QKeyEvent* touche)
+bool PageCalculatrice::Edit1KeyPress(QKeyEvent* touche)
 {
     return m_filtreEdit1->filtre(touche);
 }
 
-void TForm1::Edit1Enter()
+void PageCalculatrice::Edit1Enter()
 {
     BoutonOK->setDefault(true);
 }
 
-void TForm1::Edit1Exit()
+void PageCalculatrice::Edit1Exit()
 {
     BoutonOK->setDefault(false);
 }
 
 // The field itself is never changed: a refused value leaves the text there for the user to correct, and the message
 // names what was not understood.
-void TForm1::BoutonOKClick()
+void PageCalculatrice::BoutonOKClick()
 {
     // The empty field reads as 0, the one text without a digit the calculator takes.
     const QString texte = Edit1->text();
@@ -115,7 +114,7 @@ void TForm1::BoutonOKClick()
     afficheNoteChiffres();
 }
 
-void TForm1::afficheNoteChiffres()
+void PageCalculatrice::afficheNoteChiffres()
 {
     const std::string note = m_valeurTapee ? m_messages.noteChiffres(*m_valeurTapee, m_code) : std::string();
     LabelNoteChiffres->setText(QString::fromStdString(note));
@@ -132,7 +131,7 @@ void TForm1::afficheNoteChiffres()
 }
 
 // Five bands show three digits: the value typed is read again with them, as if typed with five bands.
-void TForm1::LabelNoteChiffresClick()
+void PageCalculatrice::LabelNoteChiffresClick()
 {
     if (!m_valeurTapee || m_code.NbAnneaux() >= 5)
         return;
@@ -146,12 +145,11 @@ void TForm1::LabelNoteChiffresClick()
 
 // A value from another page goes as a user would give it: typed in the search field and read by the OK button. It
 // is written without the blank before K or M, which the field does not take.
-void TForm1::tapeValeurDansCalculatrice(Etendu ohms)
+void PageCalculatrice::tapeValeur(Etendu ohms)
 {
     std::string saisie = FormatValeur(ohms, m_code.separateur());
     std::erase(saisie, ' ');
     Edit1->setText(QString::fromStdString(saisie));
-    PageControl1->setCurrentWidget(TabSheetRes);
     Edit1->setFocus(Qt::OtherFocusReason);
     BoutonOK->click();
 }

@@ -34,9 +34,6 @@ public:
     PageCms(QWidget* parent, const ohmaton::CodeCouleurs& code, const ohmaton::MessagesLangue& messages,
         VersCalculatrice versCalculatrice);
 
-    // The controls of the page that the translation file re-labels.
-    static std::vector<std::string> nomsControles();
-
 protected:
     void showEvent(QShowEvent* evenement) override;
 

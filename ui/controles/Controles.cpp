@@ -14,6 +14,11 @@ QString legendeIntegree(const char* nom)
     return QString::fromUtf8(legende.data(), static_cast<qsizetype>(legende.size()));
 }
 
+QPoint placeTraduite(const char* nom, int haut)
+{
+    return { ohmaton::controleIntegre(nom).gauche, haut };
+}
+
 namespace {
 
 // The families of the list the font database has, in the list's order; the whole list when it has none.

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -19,8 +20,22 @@ QFont policeFenetre();
 // The bold 16 px font of the result values and page titles.
 QFont policeTitre();
 
+// A control at a fixed place, its objectName its name.
+template <typename Widget>
+Widget* cree(QWidget* parent, const char* nom, QRect geometrie)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(nom));
+    widget->setGeometry(geometrie);
+    return widget;
+}
+
 // The built-in caption of a control that the translation file can re-label.
 QString legendeIntegree(const char* nom);
+
+// The place of a label that the translation moves after its caption: its left edge from the table of controls
+// (LegendesIntegrees), which the plain model of the window reads too, at that top edge.
+QPoint placeTraduite(const char* nom, int haut);
 
 // A label at a fixed place. Without a fixed size it sizes itself to its text, now and whenever its caption is
 // written through ecritLegende.
