@@ -744,13 +744,30 @@ std::vector<Jeton> JetonsAssociation(const Association& association)
     return jetons;
 }
 
+std::vector<Jeton> JetonsAssociation(const Association& association, char separateur)
+{
+    std::vector<Jeton> jetons = JetonsAssociation(association);
+    for (Jeton& jeton : jetons)
+        if (jeton.partie >= 0)
+            jeton.texte = FormatValeur(association.parties[static_cast<size_t>(jeton.partie)], separateur);
+    return jetons;
+}
+
 std::string TexteAssociation(const Association& association, char separateur)
 {
     std::string texte;
-    for (const Jeton& jeton : JetonsAssociation(association))
-        texte += jeton.partie < 0 ? jeton.texte
-                                  : FormatValeur(association.parties[static_cast<size_t>(jeton.partie)], separateur);
+    for (const Jeton& jeton : JetonsAssociation(association, separateur))
+        texte += jeton.texte;
     return texte;
+}
+
+std::vector<std::string> TextesParties(const Association& association, char separateur)
+{
+    std::vector<std::string> textes;
+    for (Jeton& jeton : JetonsAssociation(association, separateur))
+        if (jeton.partie >= 0)
+            textes.push_back(std::move(jeton.texte));
+    return textes;
 }
 
 std::string TexteErreur(double erreur, char separateur)
@@ -780,11 +797,7 @@ CibleLue LitCible(std::string_view texte, char separateur)
     const SaisieLue lue = LitSaisie(texte, separateur);
     if (!lue.ohms)
         return { Message::ErreurVal, 0 };
-    if (*lue.ohms == 0)
-        return { Message::Minimum, 0 };
-    // The range the bands can show, by the rule that refuses a typed value, on a model of the window's own.
-    CodeCouleurs essai;
-    const Message plage = essai.PositionneAnneaux(*lue.ohms);
+    const Message plage = CodeCouleurs::horsPlagePiece(*lue.ohms);
     return { plage, plage == Message::Aucun ? *lue.ohms : 0 };
 }
 

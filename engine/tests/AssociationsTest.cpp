@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "Associations.h"
+#include "FormatValeur.h"
 #include "GrandEntier.h"
 #include "SeriesNormalisees.h"
 
@@ -309,34 +310,43 @@ TEST(Associations, WrittenAsPeopleWriteThem)
             return m.programme == programme;
         }) - Montages.begin());
     };
+    // The parts as they are written, which the page links and the tool's JSON lists.
     const struct {
         const char* programme;
         std::array<double, 4> parties;
         const char* texte;
+        std::vector<std::string> ecrites;
     } cas[] = {
-        { "a", { 4300 }, "4,3 K" },
-        { "ab+", { 22, 4300 }, "4,3 K + 22" },
-        { "ab/", { 15000, 10000 }, "10 K // 15 K" },
-        { "ab/c+", { 15000, 10000, 56 }, "(10 K // 15 K) + 56" },
-        { "ab+c+", { 1, 100, 10 }, "100 + 10 + 1" },
-        { "ab+cd++", { 1, 2, 4, 3 }, "4 + 3 + 2 + 1" },
-        { "ab/cd//", { 4, 3, 2, 1 }, "1 // 2 // 3 // 4" },
-        { "ab+cd+/", { 1, 2, 30, 40 }, "(2 + 1) // (40 + 30)" },
-        { "ab/cd/+", { 1, 2, 30, 40 }, "(30 // 40) + (1 // 2)" },
-        { "ab/c+d/", { 1000, 1000, 0.47, 2.2e6 }, "((1 K // 1 K) + 0,47) // 2,2 M" },
-        { "ab+c/d+", { 10, 20, 30, 1e6 }, "1 M + ((20 + 10) // 30)" },
+        { "a", { 4300 }, "4,3 K", { "4,3 K" } },
+        { "ab+", { 22, 4300 }, "4,3 K + 22", { "4,3 K", "22" } },
+        { "ab/", { 15000, 10000 }, "10 K // 15 K", { "10 K", "15 K" } },
+        { "ab/c+", { 15000, 10000, 56 }, "(10 K // 15 K) + 56", { "10 K", "15 K", "56" } },
+        { "ab+c+", { 1, 100, 10 }, "100 + 10 + 1", { "100", "10", "1" } },
+        { "ab+cd++", { 1, 2, 4, 3 }, "4 + 3 + 2 + 1", { "4", "3", "2", "1" } },
+        { "ab/cd//", { 4, 3, 2, 1 }, "1 // 2 // 3 // 4", { "1", "2", "3", "4" } },
+        { "ab+cd+/", { 1, 2, 30, 40 }, "(2 + 1) // (40 + 30)", { "2", "1", "40", "30" } },
+        { "ab/cd/+", { 1, 2, 30, 40 }, "(30 // 40) + (1 // 2)", { "30", "40", "1", "2" } },
+        { "ab/c+d/", { 1000, 1000, 0.47, 2.2e6 }, "((1 K // 1 K) + 0,47) // 2,2 M", { "1 K", "1 K", "0,47", "2,2 M" } },
+        { "ab+c/d+", { 10, 20, 30, 1e6 }, "1 M + ((20 + 10) // 30)", { "1 M", "20", "10", "30" } },
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.programme);
         Association a;
         a.montage = montage(c.programme);
-        ASSERT_LT(a.montage, static_cast<int>(Montages.size())) << c.programme;
+        ASSERT_LT(a.montage, static_cast<int>(Montages.size()));
         a.parties = c.parties;
-        EXPECT_EQ(TexteAssociation(a, ','), c.texte) << c.programme;
+        EXPECT_EQ(TexteAssociation(a, ','), c.texte);
+        EXPECT_EQ(TextesParties(a, ','), c.ecrites);
+        // Each part's piece names its place among the parts, so that a link hands over the right value.
+        for (const Jeton& jeton : JetonsAssociation(a, ','))
+            if (jeton.partie >= 0)
+                EXPECT_EQ(jeton.texte, FormatValeur(c.parties[static_cast<size_t>(jeton.partie)], ','));
     }
     Association point;
     point.montage = montage("ab+");
     point.parties = { 4.7, 0.1 };
     EXPECT_EQ(TexteAssociation(point, '.'), "4.7 + 0.1");
+    EXPECT_EQ(TextesParties(point, '.'), (std::vector<std::string> { "4.7", "0.1" }));
 }
 
 TEST(Associations, TargetsReadAsTheSearchFieldReads)
