@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <utility>
@@ -425,6 +426,36 @@ TEST(Associations, RoundTargetsKeepTheFewestDistinctValues)
         ASSERT_EQ(reponses.size(), 4u);
         EXPECT_EQ(reponses[3].erreur, 0) << cible;
         EXPECT_EQ(distinctes(reponses[3]), 2) << TexteAssociation(reponses[3], ',');
+    }
+}
+
+TEST(Associations, AHairOffARoundTargetKeepsTheRoundAnswers)
+{
+    // Hundreds of thousands of four-part arrangements of E192 land on the round value and none on the target a unit
+    // of its fifteenth digit away: they are the nearest, each settled against the one kept for that value, and the
+    // answers are the round target's, fewest distinct values first, with the hair as their error.
+    const auto& tables = TablesDe(SerieIec::E192);
+    const struct {
+        double ronde;
+        double cible;
+        double erreur; // (ronde - cible) / cible
+    } cas[] = {
+        { 2200, 2200.00000000001, -1e-11 / 2200.00000000001 },
+        { 4321, 4320.99999999999, 1e-11 / 4320.99999999999 },
+        { 47000, 47000.0000000001, -1e-10 / 47000.0000000001 },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.cible);
+        const auto rondes = MeilleuresAssociations(tables, c.ronde, 4);
+        const auto reponses = MeilleuresAssociations(tables, c.cible, 4);
+        ASSERT_EQ(reponses.size(), rondes.size());
+        for (size_t i = 0; i < reponses.size(); ++i) {
+            EXPECT_EQ(TexteAssociation(reponses[i], ','), TexteAssociation(rondes[i], ','));
+            EXPECT_EQ(reponses[i].ohms, rondes[i].ohms);
+            if (rondes[i].erreur == 0)
+                EXPECT_NEAR(reponses[i].erreur, c.erreur, 1e-18);
+        }
+        EXPECT_EQ(rondes[3].erreur, 0);
     }
 }
 
