@@ -94,11 +94,6 @@ std::optional<std::string_view> traiteCible(std::string& sortie, std::string_vie
     return message;
 }
 
-void ecrit(std::FILE* flux, std::string_view texte)
-{
-    std::fwrite(texte.data(), 1, texte.size(), flux);
-}
-
 } // namespace
 
 int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char separateur)

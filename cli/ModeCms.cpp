@@ -20,11 +20,6 @@ namespace {
 constexpr std::array<const char*, NombreCodages> ClesCodages { "3-digit", "4-digit", "3-character R", "4-character R",
     "EIA-96", "jumper" };
 
-void ecrit(std::string_view texte)
-{
-    std::fwrite(texte.data(), 1, texte.size(), stdout);
-}
-
 std::optional<std::string_view> message(const DecodageMarquage& decodage, const TextesCli& textes)
 {
     if (decodage.refus == RefusMarquage::Aucun)
@@ -90,7 +85,7 @@ int traiteMarquages(const OptionsCli& options, const TextesCli& textes, char sep
         ajouteResultat(sortie, decodage, texte, options, textes, separateur, false);
         if (texte)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(texte->size()), texte->data());
-        ecrit(sortie);
+        ecrit(stdout, sortie);
         return decodage.refus == RefusMarquage::Aucun ? 0 : 1;
     }
 
@@ -111,7 +106,7 @@ int traiteMarquages(const OptionsCli& options, const TextesCli& textes, char sep
         }
         sortie.clear();
         ajouteResultat(sortie, decodage, texte, options, textes, separateur, true);
-        ecrit(sortie);
+        ecrit(stdout, sortie);
         if (interactif)
             std::fflush(stdout);
     });

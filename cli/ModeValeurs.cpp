@@ -21,11 +21,6 @@ namespace ohmaton {
 
 namespace {
 
-void ecrit(std::FILE* flux, std::string_view texte)
-{
-    std::fwrite(texte.data(), 1, texte.size(), flux);
-}
-
 // The window's start-up state, then the options in their order: the band count (a real change runs the band
 // switch, as a click would), then the tolerance and the coefficient, and a recalculation.
 CodeCouleurs etatDepart(const OptionsCli& options, const TextesCli& textes, char separateur)

@@ -7,24 +7,15 @@
 #include "ModeCms.h"
 #include "ModeValeurs.h"
 #include "SeparateurLocale.h"
+#include "SortieCli.h"
 #include "TextesCli.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 #include <cstdio>
-#include <string>
 
 using namespace ohmaton;
-
-namespace {
-
-void ecrit(std::FILE* flux, const std::string& texte)
-{
-    std::fwrite(texte.data(), 1, texte.size(), flux);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
