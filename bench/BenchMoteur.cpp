@@ -136,6 +136,18 @@ void MeilleuresAssociationsCibleRonde(benchmark::State& etat)
 }
 BENCHMARK(MeilleuresAssociationsCibleRonde)->Unit(benchmark::kMillisecond);
 
+// Targets a unit of their fifteenth digit off a round value: none of the some 400 000 four-part arrangements of
+// E192 that land on the round value reaches them, and each is as near as the best.
+void MeilleuresAssociationsPresDUneCibleRonde(benchmark::State& etat)
+{
+    static constexpr std::array<double, 3> Cibles { 2200.00000000001, 4320.99999999999, 47000.0000000001 };
+    const TablesAssociations& tables = TablesDe(SerieIec::E192);
+    size_t i = 0;
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(ohmaton::MeilleuresAssociations(tables, Cibles[i++ % Cibles.size()], 4));
+}
+BENCHMARK(MeilleuresAssociationsPresDUneCibleRonde)->Unit(benchmark::kMillisecond);
+
 // Building one series' tables: the parts and their sorted two-part arrangements with their presence bits.
 void TablesAssociations(benchmark::State& etat)
 {

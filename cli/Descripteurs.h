@@ -3,15 +3,18 @@
 #pragma once
 
 // The few file-descriptor calls the command-line tool makes, on POSIX systems and on Windows (whose C runtime
-// names them with an underscore and has no O_CLOEXEC): the rest of the tool includes no system header.
+// names them with an underscore and has no O_CLOEXEC), and the text of their errors: the rest of the tool
+// includes no system header.
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -60,6 +63,18 @@ inline bool estTerminal(int descripteur)
     return ::_isatty(descripteur) != 0;
 #else
     return ::isatty(descripteur) != 0;
+#endif
+}
+
+// What the system says of the last call above that failed (errno), in the language of the locale's messages.
+inline std::string derniereErreurSysteme()
+{
+#ifdef _WIN32
+    // MSVC flags strerror as unsafe, its static buffer shared by threads: strerror_s writes into ours.
+    char texte[256];
+    return strerror_s(texte, sizeof texte, errno) == 0 ? texte : "unknown error";
+#else
+    return std::strerror(errno);
 #endif
 }
 

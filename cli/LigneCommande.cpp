@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
+// The command line: the options and their help, the checks every mode shares, then the mode's own
+// (LigneCommande-Modes.cpp).
 #include "LigneCommande.h"
 
-#include "Associations.h"
 #include "CodeCouleurs.h"
-
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include "LigneCommande-Options.h"
 
 #include <cctype>
 
@@ -73,14 +72,6 @@ QString listeElements(const std::array<const char*, N>& elements)
     return liste.join(QStringLiteral(", "));
 }
 
-// An item index written as one digit, 0 to max.
-std::optional<int> indice(const QString& texte, int max)
-{
-    if (texte.size() != 1 || texte[0] < QLatin1Char('0') || texte[0] > QLatin1Char('0' + max))
-        return std::nullopt;
-    return texte[0].unicode() - '0';
-}
-
 // A decimal separator must be one visible ASCII character that the reader of values does not give another
 // meaning: not a digit, a sign, the percent sign, nor a letter, since multipliers, the exponent and units are
 // letters.
@@ -94,54 +85,8 @@ std::optional<char> separateur(const QString& texte)
     return c;
 }
 
-AnalyseLigneCommande erreur(const QString& texte)
+OptionsDeclarees declareOptions(QCommandLineParser& parser)
 {
-    AnalyseLigneCommande analyse;
-    analyse.issue = AnalyseLigneCommande::Issue::ErreurUsage;
-    analyse.texte = QStringLiteral("ohmaton-cli: %1\n%2").arg(texte, Usage);
-    return analyse;
-}
-
-// --combine VALUE|- [--series S] [--parts N], with --sep and --json only.
-AnalyseLigneCommande associations(const QCommandLineParser& parser, const QCommandLineOption& combine,
-    const QCommandLineOption& series, const QCommandLineOption& parts, AnalyseLigneCommande analyse)
-{
-    for (const char* autre :
-        { "bands", "tolerance", "tcr", "digits", "multiplier", "require", "csv", "column", "all", "smd" })
-        if (parser.isSet(QLatin1String(autre)))
-            return erreur(QStringLiteral("--%1 does not go with --combine.").arg(QLatin1String(autre)));
-    if (!parser.positionalArguments().isEmpty())
-        return erreur(QStringLiteral("--combine takes its VALUE and no other."));
-    OptionsCli& options = analyse.options;
-    options.associations = true;
-    if (parser.isSet(series)) {
-        const auto serie = SerieParNom(parser.value(series).toStdString());
-        if (!serie)
-            return erreur(QStringLiteral("--series takes E3, E6, E12, E24, E48, E96 or E192, not '%1'.")
-                              .arg(parser.value(series)));
-        options.serieAssociations = *serie;
-    }
-    if (parser.isSet(parts)) {
-        const auto nombre = indice(parser.value(parts), MaxParties);
-        if (!nombre || *nombre == 0)
-            return erreur(QStringLiteral("--parts takes 1 to 4, not '%1'.").arg(parser.value(parts)));
-        options.nbParties = *nombre;
-    }
-    if (parser.value(combine) == QLatin1String("-"))
-        options.source = OptionsCli::Source::EntreeStandard;
-    else
-        options.valeurs = { parser.value(combine).toStdString() };
-    return analyse;
-}
-
-} // namespace
-
-AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(Description);
-    const QCommandLineOption aide = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption bands(QStringLiteral("bands"),
         QStringLiteral("Number of bands: 3, 4, 5 or 6, or auto. Another count than 4 switches the bands as a click on "
                        "the window's radio group does; 3 bands have no tolerance band (20 %). auto, the default of "
@@ -198,9 +143,91 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         QStringLiteral("A value as the search field reads it (4K7, 4,7K, 4R7, 12300, 2M2, \"4,7 kΩ\", "
                        "\"4K7 1 %\"), or - to read one value per line of standard input. A value that starts "
                        "with - follows --."));
+    return { bands, tolerance, tcr, sep, json, digits, multiplier, require, csv, column, all, combine, series, parts,
+        smd };
+}
+
+// The options every mode reads alike: the bands, the tolerance and coefficient, the separator, JSON and --require.
+std::optional<AnalyseLigneCommande> analyseCommunes(
+    const QCommandLineParser& parser, const OptionsDeclarees& o, OptionsCli& options)
+{
+    const bool anneauxAuto = parser.value(o.bands) == QLatin1String("auto");
+    if (parser.isSet(o.bands) && !anneauxAuto) {
+        const QString nombre = parser.value(o.bands);
+        const auto chiffre = indice(nombre, NbAnneauxMax);
+        if (!chiffre || *chiffre < NbAnneauxMin)
+            return erreurUsage(QStringLiteral("--bands takes 3, 4, 5, 6 or auto, not '%1'.").arg(nombre));
+        options.nbAnneaux = *chiffre;
+    }
+    options.anneauxParValeur = anneauxAuto || !parser.isSet(o.bands);
+    if (parser.isSet(o.tolerance)) {
+        options.tolerance = indice(parser.value(o.tolerance), static_cast<int>(ElementsTolerance.size()) - 1);
+        if (!options.tolerance)
+            return erreurUsage(QStringLiteral("--tolerance takes an item index from 0 to 7, not '%1'.")
+                                   .arg(parser.value(o.tolerance)));
+    }
+    // Both lists are hidden where they are refused: a choice kept out of sight would change nothing shown.
+    if (options.tolerance && options.nbAnneaux == 3)
+        return erreurUsage(
+            QStringLiteral("--tolerance needs 4 bands or more: a 3-band resistor has no tolerance band."));
+    if (parser.isSet(o.tcr)) {
+        options.coefTemp = indice(parser.value(o.tcr), static_cast<int>(ElementsCoefTemp.size()) - 1);
+        if (!options.coefTemp)
+            return erreurUsage(
+                QStringLiteral("--tcr takes an item index from 0 to 8, not '%1'.").arg(parser.value(o.tcr)));
+        if (options.nbAnneaux != 6)
+            return erreurUsage(QStringLiteral("--tcr needs --bands 6."));
+    }
+    if (parser.isSet(o.sep)) {
+        options.separateur = separateur(parser.value(o.sep));
+        if (!options.separateur)
+            return erreurUsage(
+                QStringLiteral("--sep takes one visible character other than a letter, a digit, +, - or %, "
+                               "not '%1'.")
+                    .arg(parser.value(o.sep)));
+    }
+    options.json = parser.isSet(o.json);
+    if (parser.isSet(o.require)) {
+        options.serieExigee = SerieParNom(parser.value(o.require).toStdString());
+        if (!options.serieExigee)
+            return erreurUsage(QStringLiteral("--require takes E3, E6, E12, E24, E48, E96 or E192, not '%1'.")
+                                   .arg(parser.value(o.require)));
+    }
+    if (!parser.isSet(o.csv)) {
+        for (const QCommandLineOption* option : { &o.column, &o.all })
+            if (parser.isSet(*option))
+                return erreurUsage(QStringLiteral("--%1 goes with --csv.").arg(option->names().constFirst()));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AnalyseLigneCommande erreurUsage(const QString& texte)
+{
+    AnalyseLigneCommande analyse;
+    analyse.issue = AnalyseLigneCommande::Issue::ErreurUsage;
+    analyse.texte = QStringLiteral("ohmaton-cli: %1\n%2").arg(texte, Usage);
+    return analyse;
+}
+
+std::optional<int> indice(const QString& texte, int max)
+{
+    if (texte.size() != 1 || texte[0] < QLatin1Char('0') || texte[0] > QLatin1Char('0' + max))
+        return std::nullopt;
+    return texte[0].unicode() - '0';
+}
+
+AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Description);
+    const QCommandLineOption aide = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const OptionsDeclarees o = declareOptions(parser);
 
     if (!parser.parse(arguments))
-        return erreur(parser.errorText());
+        return erreurUsage(parser.errorText());
 
     AnalyseLigneCommande analyse;
     // Qt adds --help-all, which would also list Qt's own options; a Core-only tool has none worth showing.
@@ -215,129 +242,25 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         return analyse;
     }
 
-    for (const QCommandLineOption* option : { &bands, &tolerance, &tcr, &sep, &digits, &multiplier, &require, &csv,
-             &column, &smd, &combine, &series, &parts })
+    for (const QCommandLineOption* option : { &o.bands, &o.tolerance, &o.tcr, &o.sep, &o.digits, &o.multiplier,
+             &o.require, &o.csv, &o.column, &o.smd, &o.combine, &o.series, &o.parts })
         if (parser.values(*option).size() > 1)
-            return erreur(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
+            return erreurUsage(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
 
-    OptionsCli& options = analyse.options;
-    const bool anneauxAuto = parser.value(bands) == QLatin1String("auto");
-    if (parser.isSet(bands) && !anneauxAuto) {
-        const QString nombre = parser.value(bands);
-        const auto chiffre = indice(nombre, NbAnneauxMax);
-        if (!chiffre || *chiffre < NbAnneauxMin)
-            return erreur(QStringLiteral("--bands takes 3, 4, 5, 6 or auto, not '%1'.").arg(nombre));
-        options.nbAnneaux = *chiffre;
-    }
-    options.anneauxParValeur = anneauxAuto || !parser.isSet(bands);
-    if (parser.isSet(tolerance)) {
-        options.tolerance = indice(parser.value(tolerance), static_cast<int>(ElementsTolerance.size()) - 1);
-        if (!options.tolerance)
-            return erreur(
-                QStringLiteral("--tolerance takes an item index from 0 to 7, not '%1'.").arg(parser.value(tolerance)));
-    }
-    // Both lists are hidden where they are refused: a choice kept out of sight would change nothing shown.
-    if (options.tolerance && options.nbAnneaux == 3)
-        return erreur(QStringLiteral("--tolerance needs 4 bands or more: a 3-band resistor has no tolerance band."));
-    if (parser.isSet(tcr)) {
-        options.coefTemp = indice(parser.value(tcr), static_cast<int>(ElementsCoefTemp.size()) - 1);
-        if (!options.coefTemp)
-            return erreur(QStringLiteral("--tcr takes an item index from 0 to 8, not '%1'.").arg(parser.value(tcr)));
-        if (options.nbAnneaux != 6)
-            return erreur(QStringLiteral("--tcr needs --bands 6."));
-    }
-    if (parser.isSet(sep)) {
-        options.separateur = separateur(parser.value(sep));
-        if (!options.separateur)
-            return erreur(QStringLiteral("--sep takes one visible character other than a letter, a digit, +, - or %, "
-                                         "not '%1'.")
-                              .arg(parser.value(sep)));
-    }
-    options.json = parser.isSet(json);
-    if (parser.isSet(require)) {
-        options.serieExigee = SerieParNom(parser.value(require).toStdString());
-        if (!options.serieExigee)
-            return erreur(QStringLiteral("--require takes E3, E6, E12, E24, E48, E96 or E192, not '%1'.")
-                              .arg(parser.value(require)));
-    }
-    if (!parser.isSet(csv)) {
-        for (const QCommandLineOption* option : { &column, &all })
-            if (parser.isSet(*option))
-                return erreur(QStringLiteral("--%1 goes with --csv.").arg(option->names().constFirst()));
-    }
-
-    const QStringList positionnels = parser.positionalArguments();
-    if (parser.isSet(combine))
-        return associations(parser, combine, series, parts, analyse);
-    for (const QCommandLineOption* option : { &series, &parts })
+    if (auto erreur = analyseCommunes(parser, o, analyse.options))
+        return *erreur;
+    if (parser.isSet(o.combine))
+        return analyseAssociations(parser, o, analyse);
+    for (const QCommandLineOption* option : { &o.series, &o.parts })
         if (parser.isSet(*option))
-            return erreur(QStringLiteral("--%1 goes with --combine.").arg(option->names().constFirst()));
-    if (parser.isSet(smd)) {
-        // A marking has its own readings: the options of the bands and of lists mean nothing to it.
-        for (const QCommandLineOption* option : { &bands, &tolerance, &digits, &multiplier, &require, &csv })
-            if (parser.isSet(*option))
-                return erreur(QStringLiteral("--smd goes without --%1.").arg(option->names().constFirst()));
-        if (!positionnels.isEmpty())
-            return erreur(QStringLiteral("--smd takes one CODE and no VALUE; quote a code that holds blanks."));
-        options.marquage = true;
-        const QString code = parser.value(smd);
-        if (code == QLatin1String("-"))
-            options.source = OptionsCli::Source::EntreeStandard;
-        else
-            options.valeurs.push_back(code.toStdString());
-        return analyse;
-    }
-    if (parser.isSet(csv)) {
-        if (parser.isSet(digits) || parser.isSet(multiplier) || !positionnels.isEmpty())
-            return erreur(QStringLiteral("--csv takes no VALUE, - or --digits."));
-        options.source = OptionsCli::Source::Csv;
-        options.fichierCsv = parser.value(csv).toStdString();
-        options.colonne = parser.value(column).toStdString();
-        if (parser.isSet(column) && options.colonne.empty())
-            return erreur(QStringLiteral("--column takes a column's name or number."));
-        options.toutes = parser.isSet(all);
-        return analyse;
-    }
-    if (parser.isSet(digits)) {
-        // The option holds D1; D2 and D3 come as the following words.
-        const QStringList chiffres = QStringList { parser.value(digits) } + positionnels;
-        if (chiffres.size() < 2 || chiffres.size() > 3)
-            return erreur(QStringLiteral("--digits takes two or three digits (D1 D2 [D3]) and no VALUE."));
-        for (qsizetype i = 0; i < chiffres.size(); ++i) {
-            const auto chiffre = indice(chiffres[i], 9);
-            if (!chiffre)
-                return erreur(QStringLiteral("--digits takes digits from 0 to 9, not '%1'.").arg(chiffres[i]));
-            options.chiffres[static_cast<size_t>(i)] = *chiffre;
-        }
-        // With four bands the third list is hidden: a third digit would be kept out of sight and change nothing
-        // shown, which is surely not what was meant.
-        if (chiffres.size() == 3 && options.nbAnneaux < 5)
-            return erreur(QStringLiteral("a third digit needs --bands 5."));
-        if (!parser.isSet(multiplier))
-            return erreur(QStringLiteral("--digits needs --multiplier."));
-        const auto multiplicateur = indice(parser.value(multiplier), static_cast<int>(ElementsMultipl.size()) - 1);
-        if (!multiplicateur)
-            return erreur(QStringLiteral("--multiplier takes an item index from 0 to 9, not '%1'.")
-                              .arg(parser.value(multiplier)));
-        options.source = OptionsCli::Source::Chiffres;
-        options.multiplicateur = *multiplicateur;
-        return analyse;
-    }
-
-    if (parser.isSet(multiplier))
-        return erreur(QStringLiteral("--multiplier goes with --digits."));
-    if (positionnels.isEmpty())
-        return erreur(QStringLiteral("a VALUE, -, --digits or --csv is needed."));
-    if (positionnels.contains(QLatin1String("-"))) {
-        if (positionnels.size() > 1)
-            return erreur(QStringLiteral("- reads the values from standard input and takes no VALUE."));
-        options.source = OptionsCli::Source::EntreeStandard;
-        return analyse;
-    }
-    for (const QString& valeur : positionnels)
-        options.valeurs.push_back(valeur.toStdString());
-    options.anneauxParValeur = anneauxAuto || (options.anneauxParValeur && options.valeurs.size() > 1);
-    return analyse;
+            return erreurUsage(QStringLiteral("--%1 goes with --combine.").arg(option->names().constFirst()));
+    if (parser.isSet(o.smd))
+        return analyseMarquages(parser, o, analyse);
+    if (parser.isSet(o.csv))
+        return analyseCsv(parser, o, analyse);
+    if (parser.isSet(o.digits))
+        return analyseChiffres(parser, o, analyse);
+    return analyseValeurs(parser, o, analyse);
 }
 
 } // namespace ohmaton

@@ -15,10 +15,21 @@
 
 namespace ohmaton {
 
+// What the tool does: each mode has its own file (ModeValeurs, ModeCms, ModeAssociations) and its own checks of the
+// options (LigneCommande-Modes.cpp).
+enum class Mode {
+    Valeurs, // VALUE..., or "-": the bands of each value
+    Chiffres, // --digits D1 D2 [D3] --multiplier M: the value of bands
+    Csv, // --csv FILE: the values of a bill of materials
+    Marquages, // --smd CODE|-: the readings of a marking
+    Associations, // --combine VALUE|-: the arrangements of standard parts nearest to a target
+};
+
 // What the user asked for on the command line, checked but not yet applied.
 struct OptionsCli {
-    enum class Source { Valeur, EntreeStandard, Chiffres, Csv };
-
+    Mode mode = Mode::Valeurs;
+    // "-" in place of the VALUE, CODE, target or FILE: one a line of standard input (--csv: the file itself).
+    bool entreeStandard = false;
     int nbAnneaux = 4; // --bands N; 4 when the bands are chosen per value
     // Each value of a list takes the band count that shows it (CodeCouleurs::NbAnneauxPour): --bands auto, and any
     // list without --bands N. A single VALUE keeps 4 bands unless told, and says what they do not show.
@@ -27,18 +38,15 @@ struct OptionsCli {
     std::optional<int> coefTemp; // --tcr: item index of the temperature-coefficient list
     std::optional<char> separateur; // --sep; otherwise the locale's
     bool json = false; // --json
-    Source source = Source::Valeur; // VALUE..., "-" (one value per line of standard input), --digits or --csv
-    std::vector<std::string> valeurs; // the VALUEs, in UTF-8, as the search field would hold them
+    std::vector<std::string> valeurs; // the VALUEs (or CODE, or target), in UTF-8, as the search field holds them
     std::array<int, 3> chiffres { 0, 0, 0 }; // --digits D1 D2 [D3]
     int multiplicateur = 0; // --multiplier: item index of the multiplier list
     std::optional<SerieIec> serieExigee; // --require
     std::string fichierCsv; // --csv FILE, "-" for standard input
     std::string colonne; // --column NAME|N, empty for the column named "Value"
     bool toutes = false; // --all: every row of the CSV file, not only those of resistors
-    bool associations = false; // --combine: valeur (or each line of "-") is the target of the combinations
     SerieIec serieAssociations = SerieIec::E24; // --series
     int nbParties = 3; // --parts
-    bool marquage = false; // --smd: the VALUE is a marking to read; "-" (EntreeStandard) reads one a line
 };
 
 // The outcome of reading the command line: run with the options, or print a text (help, version, usage error).

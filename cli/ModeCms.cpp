@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "ModeCms.h"
 
+#include "EntreeLignes.h"
 #include "FormatValeur.h"
-#include "LectureLignes.h"
 #include "MarquageCms.h"
 #include "SortieCli.h"
 
@@ -12,8 +12,6 @@
 #include <optional>
 #include <string_view>
 
-#include <unistd.h>
-
 namespace ohmaton {
 
 namespace {
@@ -21,21 +19,6 @@ namespace {
 // The schemes' names in JSON, which scripts compare: fixed, never translated. In the order of CodageMarquage.
 constexpr std::array<const char*, NombreCodages> ClesCodages { "3-digit", "4-digit", "3-character R", "4-character R",
     "EIA-96", "jumper" };
-
-void ecrit(std::string_view texte)
-{
-    std::fwrite(texte.data(), 1, texte.size(), stdout);
-}
-
-// A jumper has no tolerance to speak of.
-constexpr std::string_view SansTolerance = "-";
-
-std::optional<std::string_view> tolerance(const LectureMarquage& lecture)
-{
-    if (lecture.tolerance == SansSelection)
-        return std::nullopt;
-    return ElementsTolerance[static_cast<size_t>(lecture.tolerance)];
-}
 
 std::optional<std::string_view> message(const DecodageMarquage& decodage, const TextesCli& textes)
 {
@@ -55,13 +38,14 @@ void ajouteLecturesTexte(
         sortie += '\t';
         sortie += textes.messages.texte(lecture.codage);
         sortie += '\t';
-        sortie += tolerance(lecture).value_or(SansTolerance);
+        sortie += TexteToleranceUsuelle(lecture);
     }
     if (uneLigne || !decodage.lectures.empty())
         sortie += '\n';
 }
 
-void ajouteLecturesJson(std::string& sortie, const DecodageMarquage& decodage, const TextesCli& textes, char separateur)
+void ajouteLecturesJson(
+    std::string& sortie, const DecodageMarquage& decodage, std::optional<std::string_view> message, char separateur)
 {
     sortie += '{';
     ajouteChampJson(sortie, "code", decodage.code);
@@ -74,18 +58,18 @@ void ajouteLecturesJson(std::string& sortie, const DecodageMarquage& decodage, c
         ajouteChampJson(sortie, "value", FormatValeur(lecture.ohms, separateur));
         ajouteChampNombreJson(sortie, "ohms", lecture.ohms);
         ajouteCle(sortie, "tolerance");
-        ajouteChaineOuNullJson(sortie, tolerance(lecture));
+        ajouteChaineOuNullJson(sortie, ToleranceUsuelle(lecture));
         sortie += '}';
     }
     sortie += "], ";
-    ajouteFinJson(sortie, message(decodage, textes));
+    ajouteFinJson(sortie, message);
 }
 
-void ajouteResultat(std::string& sortie, const DecodageMarquage& decodage, const OptionsCli& options,
-    const TextesCli& textes, char separateur, bool uneLigne)
+void ajouteResultat(std::string& sortie, const DecodageMarquage& decodage, std::optional<std::string_view> message,
+    const OptionsCli& options, const TextesCli& textes, char separateur, bool uneLigne)
 {
     if (options.json)
-        ajouteLecturesJson(sortie, decodage, textes, separateur);
+        ajouteLecturesJson(sortie, decodage, message, separateur);
     else
         ajouteLecturesTexte(sortie, decodage, textes, separateur, uneLigne);
 }
@@ -95,45 +79,39 @@ void ajouteResultat(std::string& sortie, const DecodageMarquage& decodage, const
 int traiteMarquages(const OptionsCli& options, const TextesCli& textes, char separateur)
 {
     std::string sortie;
-    if (options.source != OptionsCli::Source::EntreeStandard) {
+    if (!options.entreeStandard) {
         const DecodageMarquage decodage = DecodeMarquage(options.valeurs.front());
-        ajouteResultat(sortie, decodage, options, textes, separateur, false);
-        if (const auto texte = message(decodage, textes))
+        const auto texte = message(decodage, textes);
+        ajouteResultat(sortie, decodage, texte, options, textes, separateur, false);
+        if (texte)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(texte->size()), texte->data());
-        ecrit(sortie);
+        ecrit(stdout, sortie);
         return decodage.refus == RefusMarquage::Aucun ? 0 : 1;
     }
 
     // Someone typing markings wants each answer at once; a file or a pipe is answered through stdio's buffer.
-    const bool interactif = isatty(STDIN_FILENO);
-    LectureLignes lignes(STDIN_FILENO);
-    std::string_view ligne;
+    const bool interactif = entreeInteractive();
     bool refus = false;
-    while (lignes.suivante(ligne)) {
-        if (ligne.ends_with('\n')) {
-            ligne.remove_suffix(1);
-            if (ligne.ends_with('\r'))
-                ligne.remove_suffix(1);
-        }
-        // A line cut at LectureLignes::LongueurMax is far too long for a marking, and is refused as one.
-        const DecodageMarquage decodage = DecodeMarquage(ligne);
-        if (const auto texte = message(decodage, textes)) {
+    const bool lue = litEntreeStandard([&](const LigneEntree& ligne) {
+        DecodageMarquage decodage = DecodeMarquage(ligne.texte);
+        // A cut line is no marking, whatever its start reads as; it keeps its code for the JSON object.
+        if (ligne.coupee)
+            decodage.lectures.clear();
+        const auto texte = ligne.coupee ? std::optional(MessageLigneCoupee) : message(decodage, textes);
+        if (texte) {
             refus = true;
             // The lines before go out first, so that the message sits at its place when both streams meet.
             std::fflush(stdout);
-            std::fprintf(stderr, "line %ld: %.*s\n", lignes.numero(), static_cast<int>(texte->size()), texte->data());
+            signaleLigne(ligne.numero, *texte);
         }
         sortie.clear();
-        ajouteResultat(sortie, decodage, options, textes, separateur, true);
-        ecrit(sortie);
+        ajouteResultat(sortie, decodage, texte, options, textes, separateur, true);
+        ecrit(stdout, sortie);
         if (interactif)
             std::fflush(stdout);
-    }
-    if (lignes.erreur()) {
-        std::fflush(stdout);
-        std::fputs("ohmaton-cli: cannot read standard input\n", stderr);
-        return 1;
-    }
+    });
+    if (!lue)
+        return signaleEntreeIllisible();
     return refus ? 1 : 0;
 }
 

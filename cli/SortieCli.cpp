@@ -344,4 +344,9 @@ void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& comp
     sortie += '\n';
 }
 
+void ecrit(std::FILE* flux, std::string_view texte)
+{
+    std::fwrite(texte.data(), 1, texte.size(), flux);
+}
+
 } // namespace ohmaton

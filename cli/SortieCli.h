@@ -7,6 +7,7 @@
 #include "LectureSaisie.h"
 #include "TextesCli.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,5 +66,8 @@ void ajouteChampJson(std::string& sortie, std::string_view cle, std::optional<st
 void ajouteChampNombreJson(std::string& sortie, std::string_view cle, Etendu x);
 // The last key of every JSON result, its message or null, then the end of the object and of its line.
 void ajouteFinJson(std::string& sortie, std::optional<std::string_view> message);
+
+// Writes a text to a stream as it is, NUL bytes and all.
+void ecrit(std::FILE* flux, std::string_view texte);
 
 } // namespace ohmaton

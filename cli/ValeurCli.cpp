@@ -24,7 +24,9 @@ struct Decomposition {
     int exposant;
 };
 
-Decomposition decompose(double ohms)
+// Named apart from the engine's decompose (FormatValeur.h): where the extended type is double, the two would take
+// the same argument and a call would be ambiguous.
+Decomposition mantisseEtExposant(double ohms)
 {
     // Values run from 0,1 ohm to 990 M: a few steps of ten, each as exact as extended precision gets, cost less
     // than a logarithm and a power.
@@ -88,7 +90,7 @@ unsigned seriesDe(double ohms)
     if (!(ohms > 0))
         return 0;
     // The mantissa is rounded to nine decimals: a member's is a whole entry.
-    const Etendu mantisse = decompose(ohms).mantisse;
+    const Etendu mantisse = mantisseEtExposant(ohms).mantisse;
     if (mantisse != std::floor(mantisse))
         return 0;
     return entreesDes()[static_cast<size_t>(mantisse)];
@@ -98,7 +100,7 @@ std::optional<std::string> horsSerie(double ohms, SerieIec serie, char separateu
 {
     if (!(ohms > 0) || (seriesDe(ohms) & (1u << static_cast<int>(serie))))
         return std::nullopt;
-    const Decomposition d = decompose(ohms);
+    const Decomposition d = mantisseEtExposant(ohms);
     const int membre = plusProche(TableSerie(serie), d.mantisse);
     const Etendu proche = membre * std::pow(Etendu { 10 }, d.exposant);
     return FormatValeur(ohms, separateur) + " is not an " + std::string(NomSerie(serie)) + " value; the nearest is "

@@ -142,6 +142,9 @@ struct Candidat {
     int distinctes;
     double valeur; // hundredths, as the walk computes it
     double ecart; // |valeur - target|
+    std::optional<Fraction> exacte = {}; // the exact value, once worked out: kept with the arrangement, and with
+                                         // the one that replaces it, which has the same
+    bool atteint = false; // whether it reaches the target exactly, once known
 };
 
 // Between two arrangements equally near: the fewer distinct values, then the first shape and parts, so that the
@@ -205,26 +208,35 @@ public:
         const double valeur = candidat.valeur, ecart = candidat.ecart;
         if (!prometteur(ecart))
             return;
-        if (ecart <= tolerance() && ecartExact(fraction(m_tables, candidat), m_cible).numerateur == GrandEntier()) {
+        // Of the arrangements with exactly the same value, only the one that passes first may win: one is kept per
+        // value. One with the value of an arrangement kept is settled against it alone, before any exact arithmetic
+        // of its own: it is as near and reaches the target as that one does. A target a hair off a round value has
+        // hundreds of thousands of arrangements on the round value, all but the first settled here, most of them
+        // by their doubles, since shapes without a parallel connection compute exactly. Equal values computed two
+        // ways round to the same double but for the rarest exceptions, which are merely kept apart.
+        std::vector<std::uint32_t>& memeArrondi = m_parArrondi[valeur];
+        for (const std::uint32_t place : memeArrondi) {
+            Candidat& garde = m_candidats[place];
+            if (egales(garde, candidat)) {
+                if (passeAvant(candidat, garde)) {
+                    candidat.exacte = std::move(garde.exacte);
+                    candidat.atteint = garde.atteint;
+                    if (candidat.atteint)
+                        m_exacte = candidat;
+                    garde = std::move(candidat);
+                }
+                return;
+            }
+        }
+        if (ecart <= tolerance() && ecartExact(exacte(candidat), m_cible).numerateur == GrandEntier()) {
+            candidat.atteint = true;
             m_exacte = candidat;
             resserre(0);
         } else if (ecart < m_borne) {
             resserre(ecart);
         }
-        // Of the arrangements with exactly the same value, only the one that passes first may win: one is kept per
-        // value. Equal values computed two ways round to the same double but for the rarest exceptions, which are
-        // merely kept apart.
-        std::vector<std::uint32_t>& memeArrondi = m_parArrondi[valeur];
-        for (const std::uint32_t place : memeArrondi) {
-            Candidat& garde = m_candidats[place];
-            if (egales(garde, candidat)) {
-                if (passeAvant(candidat, garde))
-                    garde = candidat;
-                return;
-            }
-        }
         memeArrondi.push_back(static_cast<std::uint32_t>(m_candidats.size()));
-        m_candidats.push_back(candidat);
+        m_candidats.push_back(std::move(candidat));
         // Arrangements left behind by a better one are dropped from time to time, not at each proposal.
         if (m_candidats.size() >= m_seuil) {
             elague();
@@ -269,8 +281,8 @@ public:
         const Candidat* meilleur = nullptr;
         EcartExact meilleurEcart;
         Fraction meilleureValeur;
-        for (const Candidat& candidat : m_candidats) {
-            const Fraction valeur = fraction(m_tables, candidat);
+        for (Candidat& candidat : m_candidats) {
+            const Fraction valeur = exacte(candidat);
             const EcartExact ecart = ecartExact(valeur, m_cible);
             const auto ordre = meilleur ? compare(ecart, meilleurEcart) : std::strong_ordering::less;
             if (ordre < 0 || (ordre == 0 && passeAvant(candidat, *meilleur))) {
@@ -303,11 +315,19 @@ private:
         m_haute = m_cible.approchee + m_borne + tolerance();
     }
 
-    bool egales(const Candidat& x, const Candidat& y) const
+    // The exact value of an arrangement, worked out once.
+    const Fraction& exacte(Candidat& candidat) const
+    {
+        if (!candidat.exacte)
+            candidat.exacte = fraction(m_tables, candidat);
+        return *candidat.exacte;
+    }
+
+    bool egales(Candidat& x, Candidat& y) const
     {
         if (valeurExacte(x.montage) && valeurExacte(y.montage))
             return x.valeur == y.valeur;
-        const Fraction fx = fraction(m_tables, x), fy = fraction(m_tables, y);
+        const Fraction &fx = exacte(x), &fy = exacte(y);
         return fx.numerateur * fy.denominateur == fy.numerateur * fx.denominateur;
     }
 
@@ -744,13 +764,30 @@ std::vector<Jeton> JetonsAssociation(const Association& association)
     return jetons;
 }
 
+std::vector<Jeton> JetonsAssociation(const Association& association, char separateur)
+{
+    std::vector<Jeton> jetons = JetonsAssociation(association);
+    for (Jeton& jeton : jetons)
+        if (jeton.partie >= 0)
+            jeton.texte = FormatValeur(association.parties[static_cast<size_t>(jeton.partie)], separateur);
+    return jetons;
+}
+
 std::string TexteAssociation(const Association& association, char separateur)
 {
     std::string texte;
-    for (const Jeton& jeton : JetonsAssociation(association))
-        texte += jeton.partie < 0 ? jeton.texte
-                                  : FormatValeur(association.parties[static_cast<size_t>(jeton.partie)], separateur);
+    for (const Jeton& jeton : JetonsAssociation(association, separateur))
+        texte += jeton.texte;
     return texte;
+}
+
+std::vector<std::string> TextesParties(const Association& association, char separateur)
+{
+    std::vector<std::string> textes;
+    for (Jeton& jeton : JetonsAssociation(association, separateur))
+        if (jeton.partie >= 0)
+            textes.push_back(std::move(jeton.texte));
+    return textes;
 }
 
 std::string TexteErreur(double erreur, char separateur)
@@ -780,11 +817,7 @@ CibleLue LitCible(std::string_view texte, char separateur)
     const SaisieLue lue = LitSaisie(texte, separateur);
     if (!lue.ohms)
         return { Message::ErreurVal, 0 };
-    if (*lue.ohms == 0)
-        return { Message::Minimum, 0 };
-    // The range the bands can show, by the rule that refuses a typed value, on a model of the window's own.
-    CodeCouleurs essai;
-    const Message plage = essai.PositionneAnneaux(*lue.ohms);
+    const Message plage = CodeCouleurs::horsPlagePiece(*lue.ohms);
     return { plage, plage == Message::Aucun ? *lue.ohms : 0 };
 }
 

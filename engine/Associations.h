@@ -116,11 +116,16 @@ size_t PremierNonInferieurPres(const std::vector<double>& valeurs, double x, siz
 // How people write an arrangement, piece by piece: the dominant part first (the largest in series, the smallest
 // in parallel), parentheses only where the kind of connection changes: "4,3 K + 22", "(10 K // 15 K) + 56".
 struct Jeton {
-    std::string texte; // an operator or a parenthesis, with its blanks; empty for a part
+    std::string texte; // an operator or a parenthesis, with its blanks; for a part, see below
     int partie = -1; // for a part, its index in Association::parties
 };
+// The pieces with the parts' texts empty, for a caller that writes the parts its own way.
 std::vector<Jeton> JetonsAssociation(const Association& association);
+// The pieces with each part's value text ("4,3 K"), as the page and the tool show them, with their links or fields.
+std::vector<Jeton> JetonsAssociation(const Association& association, char separateur);
 std::string TexteAssociation(const Association& association, char separateur);
+// The parts' value texts in the order the arrangement is written: "10 K // 15 K" gives "10 K" and "15 K".
+std::vector<std::string> TextesParties(const Association& association, char separateur);
 
 // A relative error as a signed percentage to three significant digits: "+0,0231 %", "-0,486 %", "0 %".
 std::string TexteErreur(double erreur, char separateur);

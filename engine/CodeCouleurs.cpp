@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
+// The colour code: the recalculation from the bands and the band-count switch.
 #include "CodeCouleurs.h"
 
 #include "FormatValeur.h"

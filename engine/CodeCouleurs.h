@@ -14,6 +14,7 @@
 
 namespace ohmaton {
 
+struct LectureMarquage;
 struct SaisieLue;
 
 // What a refused action asks its caller to show; the texts themselves belong to the translation unit.
@@ -94,6 +95,9 @@ struct Legendes {
 
 // The colour-code engine over a model of the window's state: the band lists, the band-count radio group and
 // the labels it writes. The window mirrors this state into its widgets; the command-line tool prints it.
+// One class in four files, each named for its part: CodeCouleurs.cpp (the recalculation and the band-count switch),
+// CodeCouleurs-Positions.cpp (a value to bands, and the range the bands show), CodeCouleurs-Saisie.cpp (a value read
+// from a text, a marking or a combination: its band count) and CodeCouleurs-Normalisees.cpp (the standard values).
 class CodeCouleurs
 {
 public:
@@ -136,6 +140,15 @@ public:
     // Whether the bands show every significant digit of a value read: "4,99K" shows as 4,9 K with four bands.
     bool MontreTousLesChiffres(const SaisieLue& lue) const;
 
+    // The band count a reading of a marking takes when it goes to the calculator: four for the two significant
+    // digits its scheme prints, five for three (a jumper's 0 has none and is refused before, see RefusCalculatrice).
+    static int NbAnneauxPour(const LectureMarquage& lecture);
+
+    // The band count a part of a combination of `serie` takes when it goes to the calculator: the parts of E48 and
+    // finer series have three significant digits, which take five bands unless the count shows them already (five
+    // or six); the two digits of the coarser series show with any count, which stays.
+    int NbAnneauxPourPartie(SerieIec serie) const;
+
     // Makes the remembered nearest value of a series, the one its label shows, the current value, with the series'
     // tolerance and band count.
     Message AppliqueNormalisee(Serie serie);
@@ -158,8 +171,12 @@ public:
     // The range the selected tolerance allows around the current value.
     PlageTolerance Plage() const;
 
-    // Minimum or Maximum for a value the bands cannot show, else Aucun.
-    static Message horsPlage(double x);
+    // Minimum or Maximum for a value the bands cannot show, else Aucun. 0 passes: the bands show it as one black band.
+    static Message horsPlage(Etendu x);
+
+    // The same for a part one could fit, a target of the combinations or a reading of a marking: 0 ohm, the
+    // calculator's empty state and no resistor, is below the minimum.
+    static Message horsPlagePiece(Etendu x);
 
     // The decimal separator of value texts and typed values.
     char separateur() const { return m_separateur; }

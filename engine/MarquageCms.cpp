@@ -204,13 +204,21 @@ MarquagesValeur MarquagesDe(Etendu ohms)
     return m;
 }
 
+std::optional<std::string_view> ToleranceUsuelle(const LectureMarquage& lecture)
+{
+    if (lecture.tolerance == SansSelection)
+        return std::nullopt;
+    return ElementsTolerance[static_cast<size_t>(lecture.tolerance)];
+}
+
+std::string_view TexteToleranceUsuelle(const LectureMarquage& lecture)
+{
+    return ToleranceUsuelle(lecture).value_or(SansToleranceUsuelle);
+}
+
 Message RefusCalculatrice(const LectureMarquage& lecture)
 {
-    if (!(lecture.ohms >= ValeurMinimum))
-        return Message::Minimum;
-    if (lecture.ohms > ValeurMaximum)
-        return Message::Maximum;
-    return Message::Aucun;
+    return CodeCouleurs::horsPlagePiece(lecture.ohms);
 }
 
 } // namespace ohmaton

@@ -4,6 +4,7 @@
 
 #include "CodeCouleurs.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,14 @@ struct MarquagesValeur {
     std::string eia96Aussi; // the same with the pair's other letter ("68S"), which decodes too; empty if none
 };
 MarquagesValeur MarquagesDe(Etendu ohms);
+
+// The tolerance a reading's scheme usually means, as the tolerance list writes it ("5 %", "1 %"); nothing for a
+// jumper, which has no tolerance to speak of.
+std::optional<std::string_view> ToleranceUsuelle(const LectureMarquage& lecture);
+
+// The same as a page or a line of text shows it, where a jumper's is SansToleranceUsuelle.
+inline constexpr std::string_view SansToleranceUsuelle = "-";
+std::string_view TexteToleranceUsuelle(const LectureMarquage& lecture);
 
 // Whether the calculator page can show a reading: Message::Aucun, or the message that refuses it. A reading of
 // 0 ohm is below the minimum: the calculator's 0 is its empty state, not a part one could fit.

@@ -5,7 +5,9 @@
 # The portability matrix: the engine and translation tests (the exhaustive engine test included) on x86-64 GCC,
 # the reference, and on i386, Clang with libc++, the extended type as double and MinGW-w64 under Wine. Each
 # configuration also writes the table of every text the engine shows (engine/tests/TableTextes.cpp), which must be
-# the reference's byte for byte. One line per configuration; the exit status fails if any one does.
+# the reference's byte for byte. Where the target has a Qt (the reference and the double configuration: this
+# machine's Qt is built for x86-64 and libstdc++ alone), ohmaton-cli is built too and its tests run it, holding
+# its whole output to theirs. One line per configuration; the exit status fails if any one does.
 # Usage: scripts/test-portability.sh [REFERENCE-BUILD-DIR [CONFIGURATION...]]
 #   REFERENCE-BUILD-DIR: an x86-64 GCC build, configured (default build/default);
 #   CONFIGURATION: i386, libcxx, double or mingw (default all four).
@@ -52,6 +54,7 @@ shift $(($# > 0 ? 1 : 0))
 choisies=("$@")
 dossier=$racine/build/portabilite
 cibles=(engine_tests i18n_tests ohmaton-table-textes)
+testsCli=(TestOhmatonCli TestListesCli TestSortieCli)
 mkdir -p "$dossier"
 
 "$racine/scripts/install-deps.sh" --portabilite || exit 1
@@ -68,16 +71,28 @@ verifie() {
     local lance=("$@") table=$dossier/table-$base.txt journal=$dossier/$base.log
     local -A processus=()
     [ -e "$build/bin/ohmaton-table-textes.exe" ] && suffixe=.exe # a Windows build's programs
+    local programmes=(engine_tests i18n_tests) cli="no ohmaton-cli: no Qt for the target"
     for test in engine_tests i18n_tests; do
         (cd "$build" && exec env LOCPATH="$build/locale" "${lance[@]}" "bin/$test$suffixe" --gtest_brief=1) \
             >"$dossier/$base-$test.log" 2>&1 &
         processus[$test]=$!
     done
+    # ohmaton-cli's tests run the tool in the locale their ctest entries give them, the build's French one at hand.
+    if [ -e "$build/bin/ohmaton-cli$suffixe" ]; then
+        cli="ohmaton-cli's too"
+        programmes+=("${testsCli[@]}")
+        for test in "${testsCli[@]}"; do
+            (cd "$build" && exec env LC_ALL=C.UTF-8 LOCPATH="$build/locale" "${lance[@]}" "bin/$test$suffixe") \
+                >"$dossier/$base-$test.log" 2>&1 &
+            processus[$test]=$!
+        done
+    fi
     textes=$(cd "$build" && "${lance[@]}" "bin/ohmaton-table-textes$suffixe" "$table" 2>>"$journal" | tr -d '\r')
     ecrite=$?
-    for test in engine_tests i18n_tests; do
+    for test in "${programmes[@]}"; do
         wait "${processus[$test]}" || echoues+=("$test")
     done
+    tests="$tests ($cli)"
     if [ ${#echoues[@]} -gt 0 ]; then
         tests="FAILED: ${echoues[*]} (see $dossier/$base-*.log)"
         statut=1
@@ -96,7 +111,7 @@ verifie() {
 
 # The reference: today's build. Its table is the one every other configuration is held to.
 ln -sfn "$reference" "$dossier/reference"
-if ! cmake --build "$reference" --target "${cibles[@]}" >"$dossier/reference.log" 2>&1; then
+if ! cmake --build "$reference" --target "${cibles[@]}" ohmaton-cli "${testsCli[@]}" >"$dossier/reference.log" 2>&1; then
     ligne "x86-64, GCC (reference)" "FAILED: build (see $dossier/reference.log)"
     exit 1
 fi

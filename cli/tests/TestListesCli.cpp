@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <string>
+
 namespace {
 
 QByteArray ligne(const QList<QByteArray>& champs)
@@ -38,6 +43,30 @@ QList<QByteArray> refus(const QByteArray& numero, const QByteArray& texte, const
 }
 
 const QByteArray ErreurVal = "Erreur dans la valeur saisie";
+
+// The locale of Francais, whose messages the tool's runs take.
+const char* const LocaleFrancaise = "fr_FR.UTF-8";
+
+// What the C library says of an error under `locale`'s messages: the tool passes the system's reason on as it comes,
+// in French where the C library's French messages are installed and the locale generated, in English elsewhere.
+// Asked in that locale here too, with LANGUAGE set aside as it is for the tool's runs.
+QByteArray messageSysteme(int numero, const char* locale)
+{
+#ifdef LC_MESSAGES
+    const std::string avant = std::setlocale(LC_MESSAGES, nullptr);
+    const QByteArray langue = qgetenv("LANGUAGE");
+    qunsetenv("LANGUAGE");
+    std::setlocale(LC_MESSAGES, locale); // where the locale is missing, the C locale stays, as it does for the tool
+    const QByteArray texte = std::strerror(numero);
+    std::setlocale(LC_MESSAGES, avant.c_str());
+    if (!langue.isNull())
+        qputenv("LANGUAGE", langue);
+    return texte;
+#else
+    Q_UNUSED(locale);
+    return std::strerror(numero);
+#endif
+}
 
 // The line of a refused value's message that names what was not understood; a row's field holds both lines on one.
 QByteArray nonCompris(const QByteArray& incompris)
@@ -334,7 +363,7 @@ private slots:
             << QByteArray("ohmaton-cli: standard input: --column 4: the header row has 2 columns\n") << 1;
         QTest::newRow("csv: a missing file")
             << QStringList { "--csv", "/nonexistent/bom.csv" } << QByteArray() << QByteArray()
-            << QByteArray("ohmaton-cli: /nonexistent/bom.csv: No such file or directory\n") << 1;
+            << "ohmaton-cli: /nonexistent/bom.csv: " + messageSysteme(ENOENT, LocaleFrancaise) + "\n" << 1;
     }
 
     void sortie()
@@ -415,6 +444,24 @@ private slots:
         Resultat r = lance({ "-" }, Francais, longue + "\n4K7\n");
         QCOMPARE(r.erreurs, QByteArray("line 1: the line is longer than 64 KiB\n"));
         QVERIFY(r.sortie.endsWith("\n" + ligne(R4K7)));
+        QCOMPARE(r.statut, 1);
+
+        // Every mode that reads one item a line refuses such a line whole, even where its start reads as one: the
+        // rest of it, never read, may say otherwise.
+        const QByteArray blancsPuisX = QByteArray(200 * 1024, ' ') + "X\n";
+        r = lance({ "--smd", "-" }, Francais, "472" + blancsPuisX + "01C\n");
+        QCOMPARE(r.erreurs, QByteArray("line 1: the line is longer than 64 KiB\n"));
+        QCOMPARE(r.sortie, QByteArray("\n10 K\tEIA-96\t1 %\n"));
+        QCOMPARE(r.statut, 1);
+        r = lance({ "--json", "--smd", "-" }, Francais, "472" + blancsPuisX);
+        QCOMPARE(r.erreurs, QByteArray("line 1: the line is longer than 64 KiB\n"));
+        QCOMPARE(r.sortie,
+            QByteArray(R"({"code": "472", "readings": [], "message": "the line is longer than 64 KiB"})"
+                       "\n"));
+        QCOMPARE(r.statut, 1);
+        r = lance({ "--combine", "-", "--parts", "1" }, Francais, "4K7" + blancsPuisX + "1K\n");
+        QCOMPARE(r.erreurs, QByteArray("line 1: the line is longer than 64 KiB\n"));
+        QCOMPARE(r.sortie, QByteArray("1 K\t1\t1 K\t1 K\t0 %\n"));
         QCOMPARE(r.statut, 1);
 
         r = lance({ "--csv", "-" }, Francais, "Ref,Value\nR1,\"" + longue + "\"\nR2,4K7\n");

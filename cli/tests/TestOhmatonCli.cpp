@@ -452,6 +452,11 @@ private slots:
             << QByteArray("4,7 K\t1\t4,7 K\t4,7 K\t0 %\n"
                           "4,7 K\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\n")
             << QByteArray("line 2: Erreur dans la valeur saisie\nline 3: 99 M Ohms maximum\n") << 1;
+        // A CR ends a line only before its LF, in every mode: a last line's lone CR is part of the target, as it is
+        // of a value of "-".
+        QTest::newRow("--combine - : a CR without its LF is no line end")
+            << QStringList { "--combine", "-", "--parts", "1" } << Francais << QByteArray("1K\r\n4K7\r")
+            << QByteArray("1 K\t1\t1 K\t1 K\t0 %\n") << QByteArray("line 2: Erreur dans la valeur saisie\n") << 1;
         QTest::newRow("--combine refused in JSON: no results, the message")
             << QStringList { "--json", "--combine", "0" } << Francais << QByteArray()
             << QByteArray(R"({"target": "0", "series": "E24", "results": [], "message": "0,1 Ohm minimum"})"

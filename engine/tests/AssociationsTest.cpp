@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "Associations.h"
+#include "FormatValeur.h"
 #include "GrandEntier.h"
 #include "SeriesNormalisees.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <utility>
@@ -309,34 +311,43 @@ TEST(Associations, WrittenAsPeopleWriteThem)
             return m.programme == programme;
         }) - Montages.begin());
     };
+    // The parts as they are written, which the page links and the tool's JSON lists.
     const struct {
         const char* programme;
         std::array<double, 4> parties;
         const char* texte;
+        std::vector<std::string> ecrites;
     } cas[] = {
-        { "a", { 4300 }, "4,3 K" },
-        { "ab+", { 22, 4300 }, "4,3 K + 22" },
-        { "ab/", { 15000, 10000 }, "10 K // 15 K" },
-        { "ab/c+", { 15000, 10000, 56 }, "(10 K // 15 K) + 56" },
-        { "ab+c+", { 1, 100, 10 }, "100 + 10 + 1" },
-        { "ab+cd++", { 1, 2, 4, 3 }, "4 + 3 + 2 + 1" },
-        { "ab/cd//", { 4, 3, 2, 1 }, "1 // 2 // 3 // 4" },
-        { "ab+cd+/", { 1, 2, 30, 40 }, "(2 + 1) // (40 + 30)" },
-        { "ab/cd/+", { 1, 2, 30, 40 }, "(30 // 40) + (1 // 2)" },
-        { "ab/c+d/", { 1000, 1000, 0.47, 2.2e6 }, "((1 K // 1 K) + 0,47) // 2,2 M" },
-        { "ab+c/d+", { 10, 20, 30, 1e6 }, "1 M + ((20 + 10) // 30)" },
+        { "a", { 4300 }, "4,3 K", { "4,3 K" } },
+        { "ab+", { 22, 4300 }, "4,3 K + 22", { "4,3 K", "22" } },
+        { "ab/", { 15000, 10000 }, "10 K // 15 K", { "10 K", "15 K" } },
+        { "ab/c+", { 15000, 10000, 56 }, "(10 K // 15 K) + 56", { "10 K", "15 K", "56" } },
+        { "ab+c+", { 1, 100, 10 }, "100 + 10 + 1", { "100", "10", "1" } },
+        { "ab+cd++", { 1, 2, 4, 3 }, "4 + 3 + 2 + 1", { "4", "3", "2", "1" } },
+        { "ab/cd//", { 4, 3, 2, 1 }, "1 // 2 // 3 // 4", { "1", "2", "3", "4" } },
+        { "ab+cd+/", { 1, 2, 30, 40 }, "(2 + 1) // (40 + 30)", { "2", "1", "40", "30" } },
+        { "ab/cd/+", { 1, 2, 30, 40 }, "(30 // 40) + (1 // 2)", { "30", "40", "1", "2" } },
+        { "ab/c+d/", { 1000, 1000, 0.47, 2.2e6 }, "((1 K // 1 K) + 0,47) // 2,2 M", { "1 K", "1 K", "0,47", "2,2 M" } },
+        { "ab+c/d+", { 10, 20, 30, 1e6 }, "1 M + ((20 + 10) // 30)", { "1 M", "20", "10", "30" } },
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.programme);
         Association a;
         a.montage = montage(c.programme);
-        ASSERT_LT(a.montage, static_cast<int>(Montages.size())) << c.programme;
+        ASSERT_LT(a.montage, static_cast<int>(Montages.size()));
         a.parties = c.parties;
-        EXPECT_EQ(TexteAssociation(a, ','), c.texte) << c.programme;
+        EXPECT_EQ(TexteAssociation(a, ','), c.texte);
+        EXPECT_EQ(TextesParties(a, ','), c.ecrites);
+        // Each part's piece names its place among the parts, so that a link hands over the right value.
+        for (const Jeton& jeton : JetonsAssociation(a, ','))
+            if (jeton.partie >= 0)
+                EXPECT_EQ(jeton.texte, FormatValeur(c.parties[static_cast<size_t>(jeton.partie)], ','));
     }
     Association point;
     point.montage = montage("ab+");
     point.parties = { 4.7, 0.1 };
     EXPECT_EQ(TexteAssociation(point, '.'), "4.7 + 0.1");
+    EXPECT_EQ(TextesParties(point, '.'), (std::vector<std::string> { "4.7", "0.1" }));
 }
 
 TEST(Associations, TargetsReadAsTheSearchFieldReads)
@@ -415,6 +426,36 @@ TEST(Associations, RoundTargetsKeepTheFewestDistinctValues)
         ASSERT_EQ(reponses.size(), 4u);
         EXPECT_EQ(reponses[3].erreur, 0) << cible;
         EXPECT_EQ(distinctes(reponses[3]), 2) << TexteAssociation(reponses[3], ',');
+    }
+}
+
+TEST(Associations, AHairOffARoundTargetKeepsTheRoundAnswers)
+{
+    // Hundreds of thousands of four-part arrangements of E192 land on the round value and none on the target a unit
+    // of its fifteenth digit away: they are the nearest, each settled against the one kept for that value, and the
+    // answers are the round target's, fewest distinct values first, with the hair as their error.
+    const auto& tables = TablesDe(SerieIec::E192);
+    const struct {
+        double ronde;
+        double cible;
+        double erreur; // (ronde - cible) / cible
+    } cas[] = {
+        { 2200, 2200.00000000001, -1e-11 / 2200.00000000001 },
+        { 4321, 4320.99999999999, 1e-11 / 4320.99999999999 },
+        { 47000, 47000.0000000001, -1e-10 / 47000.0000000001 },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.cible);
+        const auto rondes = MeilleuresAssociations(tables, c.ronde, 4);
+        const auto reponses = MeilleuresAssociations(tables, c.cible, 4);
+        ASSERT_EQ(reponses.size(), rondes.size());
+        for (size_t i = 0; i < reponses.size(); ++i) {
+            EXPECT_EQ(TexteAssociation(reponses[i], ','), TexteAssociation(rondes[i], ','));
+            EXPECT_EQ(reponses[i].ohms, rondes[i].ohms);
+            if (rondes[i].erreur == 0)
+                EXPECT_NEAR(reponses[i].erreur, c.erreur, 1e-18);
+        }
+        EXPECT_EQ(rondes[3].erreur, 0);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 using namespace ohmaton;
 
@@ -25,6 +26,16 @@ void choisit(CodeCouleurs& code, int d1, int d2, int d3, int multipl, int tolera
     code.anneaux = { d1, d2, d3, multipl, tolerance };
     code.CalculValeur();
 }
+
+// The value is the digits times the multiplier, a double, in the extended type: 10 x the double nearest 0,01 and
+// 470 x the double nearest 0,001, a hair above 0,1 and 0,47. A significand of 64 bits or more holds both products
+// exactly; where the extended type is double they are rounded once, to the nearest double.
+constexpr bool EtenduDouble = std::is_same_v<Etendu, double>;
+constexpr Etendu DixCentiemes = EtenduDouble ? 0.1000000000000000055511151231257827021181583404541015625L
+                                             : 0.1000000000000000020816681711721685132943093776702880859375L;
+constexpr Etendu QuatreCentSoixanteDixMilliemes = EtenduDouble
+    ? 0.470000000000000028865798640254070051014423370361328125L
+    : 0.47000000000000000978384040450919201248325407505035400390625L;
 
 } // namespace
 
@@ -54,10 +65,10 @@ TEST(CodeCouleurs, ComputesTheValueAndItsTexts)
     } cas[] = {
         { "4 bands 4,7 K", 4, 4, 7, 0, 4, 1, 4700, "4,7 K", "jaune, violet, rouge, or" },
         { "5 bands 4,7 K", 5, 4, 7, 0, 3, 2, 4700, "4,7 K", "jaune, violet, noir, marron, marron" },
-        { "smallest factor", 4, 1, 0, 0, 0, 1, 10 * static_cast<Etendu>(0.01), "0,1", "marron, noir, argent, or" },
+        { "smallest factor", 4, 1, 0, 0, 0, 1, DixCentiemes, "0,1", "marron, noir, argent, or" },
         { "largest band value", 4, 9, 9, 0, 9, 0, 990000000, "990 M", "blanc, blanc, violet, argent" },
         { "hidden third digit not read", 4, 1, 2, 7, 2, 6, 12, "12", "marron, rouge, noir, violet" },
-        { "no multiplier selected", 5, 4, 7, 0, SansSelection, 1, 470 * static_cast<Etendu>(0.001), "0,47",
+        { "no multiplier selected", 5, 4, 7, 0, SansSelection, 1, QuatreCentSoixanteDixMilliemes, "0,47",
             "jaune, violet, noir, rose, or" },
     };
     for (const auto& c : cas) {
@@ -233,16 +244,28 @@ TEST(CodeCouleurs, EveryCoefficientHasTheColourOfItsDigit)
     code.setNbAnneaux(6);
     EXPECT_EQ(code.anneaux.ComboBoxCoefTemp, 1); // brown at start
     EXPECT_EQ(code.legendes().LabelCoefTemp, "100 ppm/K");
-    const char* const attendus[] = { "250 ppm/K", "100 ppm/K", "50 ppm/K", "15 ppm/K", "25 ppm/K", "20 ppm/K",
-        "10 ppm/K", "5 ppm/K", "1 ppm/K" };
+    // IEC 60062's coefficients and their colours, as the standard gives them.
+    const struct {
+        const char* coefficient;
+        const char* couleur;
+    } attendus[] = {
+        { "250 ppm/K", "noir" },
+        { "100 ppm/K", "marron" },
+        { "50 ppm/K", "rouge" },
+        { "15 ppm/K", "orange" },
+        { "25 ppm/K", "jaune" },
+        { "20 ppm/K", "vert" },
+        { "10 ppm/K", "bleu" },
+        { "5 ppm/K", "violet" },
+        { "1 ppm/K", "gris" },
+    };
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         code.anneaux.ComboBoxCoefTemp = i;
         code.CalculValeur();
-        EXPECT_EQ(code.legendes().LabelCoefTemp, attendus[i]);
-        const std::string& phrase = code.legendes().LabelCouleurs;
-        const std::string& nom = code.noms.NomsChiffres[static_cast<size_t>(i)];
-        EXPECT_EQ(phrase.substr(phrase.size() - nom.size()), nom);
+        EXPECT_EQ(code.legendes().LabelCoefTemp, attendus[i].coefficient);
+        // The start-up state's 0 ohm in six bands (three black digits, x 1 black, 5 % gold), then the coefficient.
+        EXPECT_EQ(code.legendes().LabelCouleurs, std::string("noir, noir, noir, noir, or, ") + attendus[i].couleur);
     }
 }
 

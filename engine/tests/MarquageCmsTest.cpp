@@ -10,7 +10,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -293,7 +295,7 @@ TEST(MarquagesDe, EveryValueOfTheCalculatorMakesARoundTrip)
                     ASSERT_EQ(RefusCalculatrice(lecture), Message::Aucun);
                     CodeCouleurs retour;
                     retour.Demarre();
-                    retour.setRadioGroupNbAnneaux(lecture.chiffresSignificatifs == 3 ? 1 : 0);
+                    retour.setNbAnneaux(CodeCouleurs::NbAnneauxPour(lecture));
                     ASSERT_EQ(retour.PositionneAnneaux(static_cast<double>(lecture.ohms)), Message::Aucun);
                     EXPECT_EQ(retour.legendes().LabelValeur, texte);
                 }
@@ -325,5 +327,46 @@ TEST(RefusCalculatrice, TheCalculatorsRangeWithoutZero)
         const DecodageMarquage d = DecodeMarquage(c.code);
         ASSERT_EQ(d.lectures.size(), 1u);
         EXPECT_EQ(RefusCalculatrice(d.lectures[0]), c.attendu);
+    }
+}
+
+// What the page and the tool show of a reading, and the bands the calculator takes for it: a scheme of three
+// characters prints two significant digits of a 5 % part, four bands; four characters and EIA-96 print three of a
+// 1 % part, five bands.
+TEST(MarquageCms, AReadingsUsualToleranceAndItsBands)
+{
+    const struct {
+        const char* code;
+        const char* tolerance;
+        int nbAnneaux;
+    } cas[] = {
+        { "472", "5 %", 4 },
+        { "R47", "5 %", 4 },
+        { "4701", "1 %", 5 },
+        { "49R9", "1 %", 5 },
+        { "01C", "1 %", 5 },
+        { "01Z", "1 %", 5 },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        const DecodageMarquage d = DecodeMarquage(c.code);
+        ASSERT_EQ(d.lectures.size(), 1u);
+        EXPECT_EQ(ToleranceUsuelle(d.lectures[0]), std::optional<std::string_view>(c.tolerance));
+        EXPECT_EQ(TexteToleranceUsuelle(d.lectures[0]), c.tolerance);
+        EXPECT_EQ(CodeCouleurs::NbAnneauxPour(d.lectures[0]), c.nbAnneaux);
+    }
+    // "10R" reads two ways, each with its own tolerance and bands.
+    const DecodageMarquage deux = DecodeMarquage("10R");
+    ASSERT_EQ(deux.lectures.size(), 2u);
+    EXPECT_EQ(TexteToleranceUsuelle(deux.lectures[0]), "5 %");
+    EXPECT_EQ(CodeCouleurs::NbAnneauxPour(deux.lectures[0]), 4);
+    EXPECT_EQ(TexteToleranceUsuelle(deux.lectures[1]), "1 %");
+    EXPECT_EQ(CodeCouleurs::NbAnneauxPour(deux.lectures[1]), 5);
+    // A jumper has no tolerance: JSON writes null, a page or a line a dash.
+    for (const char* strap : { "0", "000", "R00" }) {
+        const DecodageMarquage d = DecodeMarquage(strap);
+        ASSERT_EQ(d.lectures.size(), 1u) << strap;
+        EXPECT_EQ(ToleranceUsuelle(d.lectures[0]), std::nullopt) << strap;
+        EXPECT_EQ(TexteToleranceUsuelle(d.lectures[0]), "-") << strap;
     }
 }

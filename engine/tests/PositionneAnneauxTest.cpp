@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <string>
 
 using namespace ohmaton;
 
@@ -211,5 +212,67 @@ TEST(PositionneAnneaux, BandsShowTheValueCutToTheirDigits)
             ASSERT_GE(code.anneaux.ComboBoxMultipl, bandes == 5 ? SansSelection : 0);
             ASSERT_LE(code.anneaux.ComboBoxMultipl, 9);
         }
+    }
+}
+
+// The range of the bands, and of a part one could fit: the same but for 0, which the bands show as one black band
+// and which is no resistor.
+TEST(CodeCouleurs, TheRangeOfTheBandsAndOfAPart)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double ohms;
+        Message bandes;
+        Message piece;
+    } cas[] = {
+        { 0, Message::Aucun, Message::Minimum },
+        { 0.1, Message::Aucun, Message::Aucun }, // the double just above one tenth
+        { 0.09999, Message::Minimum, Message::Minimum },
+        { -0.0, Message::Aucun, Message::Minimum },
+        { -1, Message::Minimum, Message::Minimum },
+        { nan, Message::Minimum, Message::Minimum },
+        { 4700, Message::Aucun, Message::Aucun },
+        { 99e6, Message::Aucun, Message::Aucun },
+        { 99000000.5, Message::Maximum, Message::Maximum },
+        { std::numeric_limits<double>::infinity(), Message::Maximum, Message::Maximum },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(texte(c.ohms));
+        EXPECT_EQ(CodeCouleurs::horsPlage(c.ohms), c.bandes);
+        EXPECT_EQ(CodeCouleurs::horsPlagePiece(c.ohms), c.piece);
+        // A value the bands take is one PositionneAnneaux takes, and the reverse.
+        CodeCouleurs code = demarre(4);
+        EXPECT_EQ(code.PositionneAnneaux(c.ohms), c.bandes);
+    }
+}
+
+// A part of a combination handed to the calculator: three significant digits (E48 and finer) need five bands or
+// six; two digits show with any count, which stays.
+TEST(CodeCouleurs, APartOfACombinationTakesTheBandsItsDigitsNeed)
+{
+    const struct {
+        SerieIec serie;
+        int avant;
+        int apres;
+    } cas[] = {
+        { SerieIec::E3, 3, 3 },
+        { SerieIec::E6, 4, 4 },
+        { SerieIec::E12, 5, 5 },
+        { SerieIec::E24, 6, 6 },
+        { SerieIec::E24, 3, 3 },
+        { SerieIec::E48, 3, 5 },
+        { SerieIec::E48, 4, 5 },
+        { SerieIec::E48, 5, 5 },
+        { SerieIec::E96, 6, 6 },
+        { SerieIec::E96, 4, 5 },
+        { SerieIec::E192, 3, 5 },
+        { SerieIec::E192, 6, 6 },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(NomSerie(c.serie)) + " from " + std::to_string(c.avant) + " bands");
+        CodeCouleurs code = demarre(4);
+        code.setNbAnneaux(c.avant);
+        ASSERT_EQ(code.NbAnneaux(), c.avant);
+        EXPECT_EQ(code.NbAnneauxPourPartie(c.serie), c.apres);
     }
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
-#include "AssociationsCli.h"
+#include "ModeAssociations.h"
 
 #include "Associations.h"
+#include "EntreeLignes.h"
 #include "FormatValeur.h"
-#include "LectureLignes.h"
 #include "SortieCli.h"
 
 #include <cstdio>
@@ -12,8 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 namespace ohmaton {
 
@@ -55,13 +53,11 @@ void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, co
         ajouteCle(sortie, "values");
         sortie += '[';
         bool premiere = true;
-        for (const Jeton& jeton : JetonsAssociation(a)) {
-            if (jeton.partie < 0)
-                continue;
+        for (const std::string& partie : TextesParties(a, separateur)) {
             if (!premiere)
                 sortie += ", ";
             premiere = false;
-            ajouteChaineJson(sortie, FormatValeur(a.parties[static_cast<size_t>(jeton.partie)], separateur));
+            ajouteChaineJson(sortie, partie);
         }
         sortie += "], ";
         ajouteChampNombreJson(sortie, "ohms", a.ohms);
@@ -73,16 +69,21 @@ void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, co
     ajouteFinJson(sortie, message);
 }
 
-// One target: its results appended to `sortie`, or its message when refused (returned, for standard error).
+// One target: its results appended to `sortie`, or its message when refused (returned, for standard error). A line
+// too long to be read whole is refused with `refus`.
 std::optional<std::string_view> traiteCible(std::string& sortie, std::string_view texte, bool prefixe,
-    const OptionsCli& options, const TextesCli& textes, char separateur)
+    const OptionsCli& options, const TextesCli& textes, char separateur,
+    std::optional<std::string_view> refus = std::nullopt)
 {
-    const CibleLue cible = LitCible(texte, separateur);
-    std::optional<std::string_view> message;
+    std::optional<std::string_view> message = refus;
+    CibleLue cible;
+    if (!message) {
+        cible = LitCible(texte, separateur);
+        if (cible.message != Message::Aucun)
+            message = textes.messages.texte(cible.message);
+    }
     std::vector<Association> resultats;
-    if (cible.message != Message::Aucun)
-        message = textes.messages.texte(cible.message);
-    else
+    if (!message)
         resultats = MeilleuresAssociations(TablesDe(options.serieAssociations), cible.ohms, options.nbParties);
     // A refused target is named as it was typed; an accepted one as the value it reads as.
     const std::string nom = message ? std::string(texte) : FormatValeur(cible.ohms, separateur);
@@ -93,17 +94,12 @@ std::optional<std::string_view> traiteCible(std::string& sortie, std::string_vie
     return message;
 }
 
-void ecrit(std::FILE* flux, std::string_view texte)
-{
-    std::fwrite(texte.data(), 1, texte.size(), flux);
-}
-
 } // namespace
 
 int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char separateur)
 {
     std::string sortie;
-    if (options.source != OptionsCli::Source::EntreeStandard) {
+    if (!options.entreeStandard) {
         const auto message = traiteCible(sortie, options.valeurs.front(), false, options, textes, separateur);
         ecrit(stdout, sortie);
         if (message) {
@@ -112,31 +108,22 @@ int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char 
         }
         return message ? 1 : 0;
     }
-    // One target per line, without its LF or CR LF, read as every list of the tool is (a byte-order mark at the
-    // start dropped, memory bounded); each answer goes out at once, since a search can take a moment and someone
-    // may be typing the targets.
-    LectureLignes lecture(STDIN_FILENO);
-    std::string_view ligne;
+    // One target a line; each answer goes out at once, since a search can take a moment and someone may be typing
+    // the targets.
     bool refus = false;
-    while (lecture.suivante(ligne)) {
-        if (!ligne.empty() && ligne.back() == '\n')
-            ligne.remove_suffix(1);
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.remove_suffix(1);
+    const bool lue = litEntreeStandard([&](const LigneEntree& ligne) {
         sortie.clear();
-        const auto message = traiteCible(sortie, ligne, true, options, textes, separateur);
+        const auto message = traiteCible(sortie, ligne.texte, true, options, textes, separateur,
+            ligne.coupee ? std::optional(MessageLigneCoupee) : std::nullopt);
         ecrit(stdout, sortie);
         std::fflush(stdout);
         if (message) {
             refus = true;
-            std::fprintf(
-                stderr, "line %ld: %.*s\n", lecture.numero(), static_cast<int>(message->size()), message->data());
+            signaleLigne(ligne.numero, *message);
         }
-    }
-    if (lecture.erreur()) {
-        ecrit(stderr, "ohmaton-cli: cannot read standard input\n");
-        return 1;
-    }
+    });
+    if (!lue)
+        return signaleEntreeIllisible();
     return refus ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
+// The colour code: a value turned into bands, within the range the bands show.
 #include "CodeCouleurs.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ long milliemesArrondis(double x)
 
 } // namespace
 
-Message CodeCouleurs::horsPlage(double x)
+Message CodeCouleurs::horsPlage(Etendu x)
 {
     // The limits are held in extended precision so that a typed "0,1", a double slightly above one tenth,
     // passes the strict test. A negative value is below the minimum too.
@@ -36,6 +37,11 @@ Message CodeCouleurs::horsPlage(double x)
     if (x > ValeurMaximum)
         return Message::Maximum;
     return Message::Aucun;
+}
+
+Message CodeCouleurs::horsPlagePiece(Etendu x)
+{
+    return x == 0 ? Message::Minimum : horsPlage(x);
 }
 
 Message CodeCouleurs::PositionneAnneaux(double x)

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
+#include "EntreeLignes.h"
+
+#include "Descripteurs.h"
+#include "LectureLignes.h"
+
+#include <cstdio>
+#include <string>
+
+namespace ohmaton {
+
+bool entreeInteractive()
+{
+    return estTerminal(EntreeStandard);
+}
+
+bool litEntreeStandard(const std::function<void(const LigneEntree&)>& traite)
+{
+    LectureLignes lignes(EntreeStandard);
+    std::string_view ligne;
+    while (lignes.suivante(ligne)) {
+        // A cut line has no line end: what was read of it is handed over as it is.
+        if (!lignes.tronquee() && ligne.ends_with('\n')) {
+            ligne.remove_suffix(1);
+            if (ligne.ends_with('\r'))
+                ligne.remove_suffix(1);
+        }
+        traite(LigneEntree { lignes.numero(), ligne, lignes.tronquee() });
+    }
+    return !lignes.erreur();
+}
+
+void signaleLigne(long numero, std::string_view message)
+{
+    std::string texte = "line " + std::to_string(numero) + ": ";
+    texte += message;
+    texte += '\n';
+    std::fwrite(texte.data(), 1, texte.size(), stderr);
+}
+
+int signaleEntreeIllisible()
+{
+    std::fflush(stdout);
+    std::fputs("ohmaton-cli: cannot read standard input\n", stderr);
+    return 1;
+}
+
+} // namespace ohmaton

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace ohmaton {
+
+// The one loop over the lines of standard input that every mode reading one item a line shares ("-", --smd -,
+// --combine -), so that they take a line alike: without its LF or CR LF, a UTF-8 byte-order mark at the start
+// dropped, a line too long to hold refused whole, a read error said once. (--csv reads records, which may span
+// lines, through LectureCsv on the same LectureLignes.)
+
+// One line as a mode takes it.
+struct LigneEntree {
+    long numero; // from 1
+    std::string_view texte; // without its LF or CR LF; for a cut line, its first LectureLignes::LongueurMax bytes
+    // Longer than LectureLignes::LongueurMax: the mode refuses it with MessageLigneCoupee, whatever its start
+    // reads as, since the rest of it is not read.
+    bool coupee;
+};
+
+inline constexpr std::string_view MessageLigneCoupee = "the line is longer than 64 KiB";
+
+// Whether someone types on standard input: each answer then goes out at once.
+bool entreeInteractive();
+
+// Hands each line of standard input to `traite`, in order. False when reading stopped on an error rather than at
+// the end: the caller writes out what it holds, then calls signaleEntreeIllisible.
+bool litEntreeStandard(const std::function<void(const LigneEntree&)>& traite);
+
+// "line N: message" on standard error.
+void signaleLigne(long numero, std::string_view message);
+
+// Says on standard error, after all that went to standard output, that standard input could not be read; returns
+// the exit status that goes with it.
+int signaleEntreeIllisible();
+
+} // namespace ohmaton

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+
+// The command line, mode by mode: what each one takes besides the options every mode shares, and what it refuses.
+#include "LigneCommande-Options.h"
+
+#include "Associations.h"
+#include "CodeCouleurs.h"
+
+namespace ohmaton {
+
+// --combine VALUE|- [--series S] [--parts N], with --sep and --json only.
+AnalyseLigneCommande analyseAssociations(
+    const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse)
+{
+    for (const char* autre :
+        { "bands", "tolerance", "tcr", "digits", "multiplier", "require", "csv", "column", "all", "smd" })
+        if (parser.isSet(QLatin1String(autre)))
+            return erreurUsage(QStringLiteral("--%1 does not go with --combine.").arg(QLatin1String(autre)));
+    if (!parser.positionalArguments().isEmpty())
+        return erreurUsage(QStringLiteral("--combine takes its VALUE and no other."));
+    OptionsCli& options = analyse.options;
+    options.mode = Mode::Associations;
+    if (parser.isSet(o.series)) {
+        const auto serie = SerieParNom(parser.value(o.series).toStdString());
+        if (!serie)
+            return erreurUsage(QStringLiteral("--series takes E3, E6, E12, E24, E48, E96 or E192, not '%1'.")
+                                   .arg(parser.value(o.series)));
+        options.serieAssociations = *serie;
+    }
+    if (parser.isSet(o.parts)) {
+        const auto nombre = indice(parser.value(o.parts), MaxParties);
+        if (!nombre || *nombre == 0)
+            return erreurUsage(QStringLiteral("--parts takes 1 to 4, not '%1'.").arg(parser.value(o.parts)));
+        options.nbParties = *nombre;
+    }
+    if (parser.value(o.combine) == QLatin1String("-"))
+        options.entreeStandard = true;
+    else
+        options.valeurs = { parser.value(o.combine).toStdString() };
+    return analyse;
+}
+
+// --smd CODE|-, with --sep and --json only.
+AnalyseLigneCommande analyseMarquages(
+    const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse)
+{
+    // A marking has its own readings: the options of the bands and of lists mean nothing to it.
+    for (const QCommandLineOption* option : { &o.bands, &o.tolerance, &o.digits, &o.multiplier, &o.require, &o.csv })
+        if (parser.isSet(*option))
+            return erreurUsage(QStringLiteral("--smd goes without --%1.").arg(option->names().constFirst()));
+    if (!parser.positionalArguments().isEmpty())
+        return erreurUsage(QStringLiteral("--smd takes one CODE and no VALUE; quote a code that holds blanks."));
+    OptionsCli& options = analyse.options;
+    options.mode = Mode::Marquages;
+    const QString code = parser.value(o.smd);
+    if (code == QLatin1String("-"))
+        options.entreeStandard = true;
+    else
+        options.valeurs.push_back(code.toStdString());
+    return analyse;
+}
+
+// --csv FILE|- [--column NAME|N] [--all].
+AnalyseLigneCommande analyseCsv(
+    const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse)
+{
+    if (parser.isSet(o.digits) || parser.isSet(o.multiplier) || !parser.positionalArguments().isEmpty())
+        return erreurUsage(QStringLiteral("--csv takes no VALUE, - or --digits."));
+    OptionsCli& options = analyse.options;
+    options.mode = Mode::Csv;
+    options.fichierCsv = parser.value(o.csv).toStdString();
+    options.entreeStandard = options.fichierCsv == "-";
+    options.colonne = parser.value(o.column).toStdString();
+    if (parser.isSet(o.column) && options.colonne.empty())
+        return erreurUsage(QStringLiteral("--column takes a column's name or number."));
+    options.toutes = parser.isSet(o.all);
+    return analyse;
+}
+
+// --digits D1 D2 [D3] --multiplier M.
+AnalyseLigneCommande analyseChiffres(
+    const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse)
+{
+    OptionsCli& options = analyse.options;
+    // The option holds D1; D2 and D3 come as the following words.
+    const QStringList chiffres = QStringList { parser.value(o.digits) } + parser.positionalArguments();
+    if (chiffres.size() < 2 || chiffres.size() > 3)
+        return erreurUsage(QStringLiteral("--digits takes two or three digits (D1 D2 [D3]) and no VALUE."));
+    for (qsizetype i = 0; i < chiffres.size(); ++i) {
+        const auto chiffre = indice(chiffres[i], 9);
+        if (!chiffre)
+            return erreurUsage(QStringLiteral("--digits takes digits from 0 to 9, not '%1'.").arg(chiffres[i]));
+        options.chiffres[static_cast<size_t>(i)] = *chiffre;
+    }
+    // With four bands the third list is hidden: a third digit would be kept out of sight and change nothing
+    // shown, which is surely not what was meant.
+    if (chiffres.size() == 3 && options.nbAnneaux < 5)
+        return erreurUsage(QStringLiteral("a third digit needs --bands 5."));
+    if (!parser.isSet(o.multiplier))
+        return erreurUsage(QStringLiteral("--digits needs --multiplier."));
+    const auto multiplicateur = indice(parser.value(o.multiplier), static_cast<int>(ElementsMultipl.size()) - 1);
+    if (!multiplicateur)
+        return erreurUsage(
+            QStringLiteral("--multiplier takes an item index from 0 to 9, not '%1'.").arg(parser.value(o.multiplier)));
+    options.mode = Mode::Chiffres;
+    options.multiplicateur = *multiplicateur;
+    return analyse;
+}
+
+// VALUE... or -.
+AnalyseLigneCommande analyseValeurs(
+    const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse)
+{
+    if (parser.isSet(o.multiplier))
+        return erreurUsage(QStringLiteral("--multiplier goes with --digits."));
+    const QStringList positionnels = parser.positionalArguments();
+    if (positionnels.isEmpty())
+        return erreurUsage(QStringLiteral("a VALUE, -, --digits or --csv is needed."));
+    OptionsCli& options = analyse.options;
+    options.mode = Mode::Valeurs;
+    if (positionnels.contains(QLatin1String("-"))) {
+        if (positionnels.size() > 1)
+            return erreurUsage(QStringLiteral("- reads the values from standard input and takes no VALUE."));
+        options.entreeStandard = true;
+        return analyse;
+    }
+    for (const QString& valeur : positionnels)
+        options.valeurs.push_back(valeur.toStdString());
+    const bool anneauxAuto = parser.value(o.bands) == QLatin1String("auto");
+    options.anneauxParValeur = anneauxAuto || (options.anneauxParValeur && options.valeurs.size() > 1);
+    return analyse;
+}
+
+} // namespace ohmaton
