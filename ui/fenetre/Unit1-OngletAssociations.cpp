@@ -25,11 +25,11 @@ QWidget* TForm1::creeOngletAssociations()
     return page;
 }
 
-// The parts of E48 and finer series have three significant digits, which take five bands or six; a count that
-// shows them already stays, as does any count for the two digits of the coarser series.
+// A part goes with the band count its series' digits take (the engine's rule), then its value typed in the search
+// field.
 void TForm1::afficheAssociationDansCalculatrice(double ohms, SerieIec serie)
 {
-    if (serie >= SerieIec::E48 && TabSheetRes->nbAnneaux() < 5)
-        TabSheetRes->choisitNbAnneaux(5);
+    if (const int nombre = TabSheetRes->code().NbAnneauxPourPartie(serie); nombre != TabSheetRes->nbAnneaux())
+        TabSheetRes->choisitNbAnneaux(nombre);
     tapeValeurDansCalculatrice(ohms);
 }

@@ -25,14 +25,14 @@ QWidget* TForm1::creeOngletCms()
     return page;
 }
 
-// A reading goes as a user would take it: the band count its digits need (three take five bands), then its value
-// typed in the search field.
+// A reading goes as a user would take it: the band count its digits need (the engine's rule), then its value typed
+// in the search field.
 void TForm1::afficheLectureDansCalculatrice(const LectureMarquage& lecture)
 {
     if (const Message refus = RefusCalculatrice(lecture); refus != Message::Aucun) {
         ShowMessage(QString::fromStdString(m_messages.texte(refus)));
         return;
     }
-    TabSheetRes->choisitNbAnneaux(lecture.chiffresSignificatifs == 3 ? 5 : 4);
+    TabSheetRes->choisitNbAnneaux(CodeCouleurs::NbAnneauxPour(lecture));
     tapeValeurDansCalculatrice(lecture.ohms);
 }

@@ -215,14 +215,9 @@ void PageAssociations::recoit(const Demande& demande, std::vector<Association> r
         }
         const Association& a = m_affichees[i];
         QString html;
-        for (const Jeton& jeton : JetonsAssociation(a)) {
-            if (jeton.partie < 0) {
-                html += texte(jeton.texte).toHtmlEscaped();
-                continue;
-            }
-            const QString valeur
-                = texte(FormatValeur(a.parties[static_cast<size_t>(jeton.partie)], separateur)).toHtmlEscaped();
-            html += QStringLiteral("<a href=\"%1\">%2</a>").arg(jeton.partie).arg(valeur);
+        for (const Jeton& jeton : JetonsAssociation(a, separateur)) {
+            const QString morceau = texte(jeton.texte).toHtmlEscaped();
+            html += jeton.partie < 0 ? morceau : QStringLiteral("<a href=\"%1\">%2</a>").arg(jeton.partie).arg(morceau);
         }
         LabelsMontage[i]->setText(html);
         LabelsValeur[i]->setText(valeurCourte(a.ohms, separateur));

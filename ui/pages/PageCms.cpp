@@ -17,9 +17,6 @@ using namespace ohmaton;
 
 namespace {
 
-// A jumper has no tolerance to speak of.
-const QString SansTolerance = QStringLiteral("-");
-
 QString texte(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
@@ -203,9 +200,7 @@ void PageCms::afficheLectures()
         const LectureMarquage& lecture = m_lectures[i];
         ligne.valeur->setText(texteValeur(lecture.ohms));
         ligne.codage->setText(texte(m_messages.texte(lecture.codage)));
-        ligne.tolerance->setText(lecture.tolerance == SansSelection
-                ? SansTolerance
-                : QString::fromUtf8(ElementsTolerance[static_cast<size_t>(lecture.tolerance)]));
+        ligne.tolerance->setText(texte(std::string(TexteToleranceUsuelle(lecture))));
     }
 }
 
