@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QStyle>
 
 QPixmap imageIcone(int cote)
@@ -36,6 +37,33 @@ QIcon iconeProgramme()
     return icone;
 }
 
+namespace {
+
+// Fusion's close glyph, when the desktop is not consulted, is Qt's common one: three PNGs in Qt's resources, which
+// the style reads by file name, so that Qt's image reader first loads every image-format plugin installed to ask
+// each whether it reads PNG (3.6 M instructions at start-up, a twentieth of it). The same files read as PNG outright
+// give the same images. Another style, or a Qt without these files, gets the style's own glyph.
+QIcon glypheCommun(const QStyle* style)
+{
+    const auto* mandataire = qobject_cast<const QProxyStyle*>(style);
+    const QStyle* base = mandataire ? mandataire->baseStyle() : style;
+    if (!base || base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return {};
+    QIcon glyphe;
+    for (const int cote : { 16, 32, 128 }) {
+        QImageReader lecteur(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png").arg(cote), "png");
+        lecteur.setAutoDetectImageFormat(false);
+        const QImage image = lecteur.read();
+        if (image.size() != QSize(cote, cote))
+            return {};
+        glyphe.addPixmap(QPixmap::fromImage(image));
+    }
+    return glyphe;
+}
+
+} // namespace
+
 QIcon glypheFermer(const QStyle* style)
 {
     // The style looks "window-close" up in the icon theme first, and the first look-up in a theme reads the
@@ -45,9 +73,12 @@ QIcon glypheFermer(const QStyle* style)
     // telling the style for this one call not to consult the desktop.
     if (QIcon::themeName() != QLatin1String("hicolor"))
         return style->standardIcon(QStyle::SP_DialogCloseButton);
+    QIcon glyphe = glypheCommun(style);
+    if (!glyphe.isNull())
+        return glyphe;
     const bool selonBureau = QGuiApplication::desktopSettingsAware();
     QGuiApplication::setDesktopSettingsAware(false);
-    QIcon glyphe = style->standardIcon(QStyle::SP_DialogCloseButton);
+    glyphe = style->standardIcon(QStyle::SP_DialogCloseButton);
     QGuiApplication::setDesktopSettingsAware(selonBureau);
     return glyphe;
 }

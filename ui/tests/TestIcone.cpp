@@ -4,7 +4,9 @@
 #include "Icone.h"
 #include "LanceTest.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QStyle>
 
 class TestIcone : public QObject
 {
@@ -26,6 +28,32 @@ private slots:
         if (!projections.open(QIODevice::ReadOnly))
             QSKIP("this system does not list a process's mapped files");
         QVERIFY2(!projections.readAll().contains("/imageformats/"), "an image-format plugin was loaded");
+    }
+
+    // Where the desktop names no icon theme, the quit button's close glyph is the style's own, pixel for pixel at
+    // each size it comes in and scaled between them, and made without an image-format plugin either.
+    void leGlypheDeFermetureEstCeluiDuStyleSansGreffon()
+    {
+        const QString ancienTheme = QIcon::themeName();
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        const QIcon glyphe = glypheFermer(QApplication::style());
+        QIcon::setThemeName(ancienTheme);
+        QVERIFY(!glyphe.isNull());
+
+        QFile projections(QStringLiteral("/proc/self/maps"));
+        if (projections.open(QIODevice::ReadOnly))
+            QVERIFY2(!projections.readAll().contains("/imageformats/"), "an image-format plugin was loaded");
+
+        const bool selonBureau = QGuiApplication::desktopSettingsAware();
+        QGuiApplication::setDesktopSettingsAware(false);
+        const QIcon duStyle = QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton);
+        QGuiApplication::setDesktopSettingsAware(selonBureau);
+        QCOMPARE(glyphe.availableSizes(), duStyle.availableSizes());
+        for (const int cote : { 16, 24, 32, 64, 128 }) {
+            for (const QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled, QIcon::Active }) {
+                QCOMPARE(glyphe.pixmap(cote, mode).toImage(), duStyle.pixmap(cote, mode).toImage());
+            }
+        }
     }
 };
 
