@@ -22,7 +22,7 @@ private slots:
         QCOMPARE(petite.size(), QSize(16, 16));
         QCOMPARE(grande.size(), QSize(32, 32));
         QVERIFY(!petite.toImage().allGray()); // the drawing itself, not an empty image
-        QCOMPARE(iconeProgramme().availableSizes(), (QList<QSize>{ { 16, 16 }, { 32, 32 } }));
+        QCOMPARE(iconeProgramme().availableSizes(), (QList<QSize> { { 16, 16 }, { 32, 32 } }));
 
         QFile projections(QStringLiteral("/proc/self/maps"));
         if (!projections.open(QIODevice::ReadOnly))
@@ -49,11 +49,19 @@ private slots:
         const QIcon duStyle = QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton);
         QGuiApplication::setDesktopSettingsAware(selonBureau);
         QCOMPARE(glyphe.availableSizes(), duStyle.availableSizes());
-        for (const int cote : { 16, 24, 32, 64, 128 }) {
-            for (const QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled, QIcon::Active }) {
-                QCOMPARE(glyphe.pixmap(cote, mode).toImage(), duStyle.pixmap(cote, mode).toImage());
+        // The large image is read on the first demand above 32 pixels: the sizes go up, then down again.
+        for (const int cote : { 16, 24, 32, 33, 64, 128, 256, 20 }) {
+            for (const qreal echelle : { 1.0, 2.0 }) {
+                for (const QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled, QIcon::Active }) {
+                    const QPixmap attendue = duStyle.pixmap(QSize(cote, cote), echelle, mode);
+                    const QPixmap obtenue = glyphe.pixmap(QSize(cote, cote), echelle, mode);
+                    QCOMPARE(obtenue.devicePixelRatio(), attendue.devicePixelRatio());
+                    QCOMPARE(obtenue.toImage(), attendue.toImage());
+                    QCOMPARE(glyphe.actualSize(QSize(cote, cote), mode), duStyle.actualSize(QSize(cote, cote), mode));
+                }
             }
         }
+        QCOMPARE(glyphe.availableSizes(), duStyle.availableSizes());
     }
 };
 
