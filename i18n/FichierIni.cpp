@@ -111,15 +111,39 @@ void SelectionCles::ajoute(std::string_view section, std::string_view cle)
     m_cles[minuscules(section)].insert(minuscules(cle));
 }
 
+void SelectionCles::ajouteNumerotees(std::string_view section, std::string_view prefixe, int dernier)
+{
+    m_numerotees[minuscules(section)].push_back({ minuscules(prefixe), dernier });
+}
+
 bool SelectionCles::contientSection(const std::string& sectionMinuscules) const
 {
-    return m_cles.contains(sectionMinuscules);
+    return m_cles.contains(sectionMinuscules) || m_numerotees.contains(sectionMinuscules);
 }
 
 bool SelectionCles::contient(const std::string& sectionMinuscules, const std::string& cleMinuscules) const
 {
-    const auto s = m_cles.find(sectionMinuscules);
-    return s != m_cles.end() && s->second.contains(cleMinuscules);
+    if (const auto s = m_cles.find(sectionMinuscules); s != m_cles.end() && s->second.contains(cleMinuscules))
+        return true;
+    const auto n = m_numerotees.find(sectionMinuscules);
+    if (n == m_numerotees.end())
+        return false;
+    const std::string_view cle = cleMinuscules;
+    for (const Numerotees& regle : n->second) {
+        if (!cle.starts_with(regle.prefixe))
+            continue;
+        const std::string_view chiffres = cle.substr(regle.prefixe.size());
+        // As std::to_string writes them: one to ten digits, the first not 0.
+        if (chiffres.empty() || chiffres.size() > 10 || chiffres.front() == '0'
+            || !std::all_of(chiffres.begin(), chiffres.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        long long numero = 0;
+        for (const char c : chiffres)
+            numero = numero * 10 + (c - '0');
+        if (numero <= regle.dernier)
+            return true;
+    }
+    return false;
 }
 
 // Cuts decoded text into lines and applies the rules to each, keeping at most LongueurLigne bytes of a line.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace ohmaton {
 
@@ -40,11 +41,19 @@ class SelectionCles
 {
 public:
     void ajoute(std::string_view section, std::string_view cle);
+    // The keys prefixe1 to prefixe<dernier> of the section, numbers written without leading zeros ("P1" to "P1000"):
+    // one rule instead of a thousand names to make and hash at each start.
+    void ajouteNumerotees(std::string_view section, std::string_view prefixe, int dernier);
     bool contientSection(const std::string& sectionMinuscules) const;
     bool contient(const std::string& sectionMinuscules, const std::string& cleMinuscules) const;
 
 private:
+    struct Numerotees {
+        std::string prefixe; // in small letters
+        int dernier;
+    };
     std::unordered_map<std::string, std::unordered_set<std::string>> m_cles; // names in small letters
+    std::unordered_map<std::string, std::vector<Numerotees>> m_numerotees; // by section, in small letters
 };
 
 class FichierIni

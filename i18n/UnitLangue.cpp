@@ -310,8 +310,12 @@ const SelectionCles& clesLues()
 {
     static const SelectionCles selection = [] {
         SelectionCles cles;
-        for (const CleTraduction& c : clesTraduction())
-            cles.ajoute(c.section, c.cle);
+        for (const CleTraduction& c : clesTraduction()) {
+            if (c.paragraphe == 0)
+                cles.ajoute(c.section, c.cle);
+            else if (c.paragraphe == 1)
+                cles.ajouteNumerotees(c.section, "P", NbParMaximum);
+        }
         return cles;
     }();
     return selection;

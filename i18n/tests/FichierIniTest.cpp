@@ -384,3 +384,31 @@ TEST(FichierIni, SelectionNeGardeQueSesCles)
     const FichierIni absent(std::filesystem::path("/nonexistent/lang.omt"), &selection);
     EXPECT_EQ(absent.ReadString("Sheet1", "Val", "defaut "), "defaut");
 }
+
+// Numbered keys are selected by one rule: exactly the numbers 1 to the last, written as std::to_string writes them,
+// in any case of the prefix, beside the keys named one by one.
+TEST(FichierIni, SelectionDeClesNumerotees)
+{
+    SelectionCles selection;
+    selection.ajouteNumerotees("Aide", "P", 1000);
+    selection.ajoute("Aide", "NbPar");
+    const struct {
+        const char* cle;
+        bool gardee;
+    } cas[] = { { "P1", true }, { "p7", true }, { "P10", true }, { "P999", true }, { "P1000", true }, { "NbPar", true },
+        { "P0", false }, { "P01", false }, { "P1001", false }, { "P10000", false }, { "P", false }, { "P1a", false },
+        { "P-1", false }, { "P+1", false }, { "P 1", false }, { "Q1", false }, { "PP1", false },
+        { "P99999999999999999999", false } };
+    std::string octets = "[aide]\n";
+    for (const auto& c : cas)
+        octets += c.cle + "=valeur de "s + c.cle + "\n";
+    octets += "[Autre]\nP1=non\n";
+    const FichierIni fichier = FichierIni::depuisOctets(octets, &selection);
+    for (const auto& c : cas) {
+        if (c.gardee)
+            EXPECT_EQ(fichier.ReadString("Aide", c.cle, "d"), "valeur de "s + c.cle) << c.cle;
+        else
+            EXPECT_THROW(fichier.ReadString("Aide", c.cle, "d"), std::logic_error) << c.cle;
+    }
+    EXPECT_THROW(fichier.ReadString("Autre", "P1", "d"), std::logic_error);
+}

@@ -60,7 +60,8 @@ namespace {
 
 constexpr const char* ProprieteTailleAuto = "ohmatonTailleAuto";
 
-void place(QLabel* label, const char* nom, QPoint position, const QString& texte, QSize tailleFixe)
+void place(QLabel* label, const char* nom, QPoint position, const QString& texte, QSize tailleFixe,
+    Mesure mesure = Mesure::Immediate)
 {
     label->setObjectName(QLatin1String(nom));
     // Captions come from the translation file too: they are shown as written, never as markup.
@@ -71,7 +72,8 @@ void place(QLabel* label, const char* nom, QPoint position, const QString& texte
     } else {
         label->setProperty(ProprieteTailleAuto, true);
         label->move(position);
-        label->adjustSize();
+        if (mesure == Mesure::Immediate)
+            label->adjustSize();
     }
 }
 
@@ -89,10 +91,18 @@ QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, QSize taill
     return creeLabel(parent, nom, position, legendeIntegree(nom), tailleFixe);
 }
 
-LabelCliquable* creeLabelCliquable(QWidget* parent, const char* nom, QPoint position, const QString& texte)
+QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, Mesure mesure)
+{
+    auto* label = new QLabel(parent);
+    place(label, nom, position, legendeIntegree(nom), {}, mesure);
+    return label;
+}
+
+LabelCliquable* creeLabelCliquable(
+    QWidget* parent, const char* nom, QPoint position, const QString& texte, Mesure mesure)
 {
     auto* label = new LabelCliquable(parent);
-    place(label, nom, position, texte, {});
+    place(label, nom, position, texte, {}, mesure);
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }

@@ -37,6 +37,11 @@ QString legendeIntegree(const char* nom);
 // (LegendesIntegrees), which the plain model of the window reads too, at that top edge.
 QPoint placeTraduite(const char* nom, int haut);
 
+// When a label that sizes itself to its text measures it: at once, or when ecritLegende first writes its caption.
+// The latter is for values that are always written before the window shows: their built-in caption is never seen,
+// and measuring it too would shape the text twice.
+enum class Mesure { Immediate, APremiereLegende };
+
 // A label at a fixed place. Without a fixed size it sizes itself to its text, now and whenever its caption is
 // written through ecritLegende.
 QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, const QString& texte, QSize tailleFixe = {});
@@ -44,8 +49,12 @@ QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, const QStri
 // The same with the label's built-in caption.
 QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, QSize tailleFixe = {});
 
+// The same, sized to its text when its caption is first written if the measure waits for it.
+QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, Mesure mesure);
+
 // The same for a label that reports clicks and mouse movements, with the hand cursor.
-LabelCliquable* creeLabelCliquable(QWidget* parent, const char* nom, QPoint position, const QString& texte);
+LabelCliquable* creeLabelCliquable(
+    QWidget* parent, const char* nom, QPoint position, const QString& texte, Mesure mesure = Mesure::Immediate);
 
 // Writes a label's caption, resizing the labels that follow their text.
 void ecritLegende(QLabel* label, const QString& texte);

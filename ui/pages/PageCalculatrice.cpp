@@ -192,14 +192,15 @@ void PageCalculatrice::creeControles()
 
     GroupBoxResultat = creeGroupe(page, "GroupBoxResultat", QRect(16, 144 + HauteurDessin, 185, 105));
     // The translation moves the values after their captions: their left edges are in its table of controls.
+    // The values are measured as afficheModele writes them, in their bold font.
     LabelValeur1 = creeLabel(GroupBoxResultat, "LabelValeur1", placeTraduite("LabelValeur1", 24));
-    LabelValeur = creeLabel(GroupBoxResultat, "LabelValeur", placeTraduite("LabelValeur", 21));
+    LabelValeur
+        = creeLabel(GroupBoxResultat, "LabelValeur", placeTraduite("LabelValeur", 21), Mesure::APremiereLegende);
     LabelTolerance1 = creeLabel(GroupBoxResultat, "LabelTolerance1", placeTraduite("LabelTolerance1", 48));
-    LabelTolerance = creeLabel(GroupBoxResultat, "LabelTolerance", placeTraduite("LabelTolerance", 45));
-    for (QLabel* label : { LabelValeur, LabelTolerance }) {
+    LabelTolerance
+        = creeLabel(GroupBoxResultat, "LabelTolerance", placeTraduite("LabelTolerance", 45), Mesure::APremiereLegende);
+    for (QLabel* label : { LabelValeur, LabelTolerance })
         label->setFont(policeTitre());
-        label->adjustSize();
-    }
     // The coefficient follows the tolerance on its line, in small print, on two lines where one is too short.
     LabelCoefTemp = creeLabel(GroupBoxResultat, "LabelCoefTemp", { 0, 43 }, QString(), { 0, 24 });
     LabelCoefTemp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -218,7 +219,8 @@ void PageCalculatrice::creeControles()
         const int haut = 19 + 16 * s;
         LabelSerieE[s] = creeLabel(GroupBoxNormalisees, NomsLabelsSerie[s], { 0, haut }, QSize(80, 13));
         LabelSerieE[s]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        LabelValE[s] = creeLabelCliquable(GroupBoxNormalisees, NomsLabelsValE[s], { 87, haut }, QStringLiteral("???"));
+        LabelValE[s] = creeLabelCliquable(
+            GroupBoxNormalisees, NomsLabelsValE[s], { 87, haut }, QStringLiteral("???"), Mesure::APremiereLegende);
         LabelValE[s]->setCouleurTexte(QColor(0, 0, 128)); // navy, as the links
     }
     connecteValeursNormalisees();

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -204,6 +205,26 @@ private slots:
         QCOMPARE(titre.family(), attendue("MS Sans Serif"));
         QCOMPARE(titre.pixelSize(), 16);
         QVERIFY(titre.bold());
+    }
+
+    // The values of the results and of the series are measured as their first text is written, not as they are
+    // made: each one shown fits that text, in its own font.
+    void lesValeursTiennentLeurTexteDesLAffichage_data()
+    {
+        QTest::addColumn<QString>("nom");
+        for (const char* nom : { "LabelValeur", "LabelTolerance", "LabelValE6", "LabelValE12", "LabelValE24",
+                 "LabelValE48", "LabelValE96" })
+            QTest::newRow(nom) << QString::fromLatin1(nom);
+    }
+    void lesValeursTiennentLeurTexteDesLAffichage()
+    {
+        QFETCH(QString, nom);
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        const auto* label = f.controle<QLabel>(qPrintable(nom));
+        QVERIFY(!label->text().isEmpty());
+        QVERIFY(label->text() != QLatin1String("???"));
+        QCOMPARE(label->size(), label->sizeHint());
     }
 
     void uneExceptionEchappeeDevientUnMessageAvecPoint()
