@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "Diviseur.h"
 
-#include "Associations.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -131,13 +129,17 @@ size_t premierNonInferieur(const std::vector<BrancheIndexee>& branches, double x
         - branches.begin());
 }
 
+// The shapes of Montages a leg takes.
+constexpr int UnePartie = 0, DeuxEnSerie = 1, DeuxEnParallele = 2;
+
 Branche brancheDe(const Parties& parties, const BrancheIndexee& indexee)
 {
     Branche branche;
     branche.ohms = indexee.ohms;
-    branche.nbParties = indexee.paire ? 2 : 1;
-    branche.parties = { parties.ohms[indexee.a], parties.ohms[indexee.b] };
-    branche.parallele = indexee.parallele;
+    branche.montage = !indexee.paire ? UnePartie : indexee.parallele ? DeuxEnParallele : DeuxEnSerie;
+    branche.parties[0] = parties.ohms[indexee.a];
+    if (indexee.paire)
+        branche.parties[1] = parties.ohms[indexee.b];
     return branche;
 }
 
@@ -293,7 +295,7 @@ int PontDiviseur::valeursDistinctes() const
     size_t nb = 0;
     int distinctes = 0;
     for (const Branche* branche : { &r1, &r2 })
-        for (int i = 0; i < branche->nbParties; ++i) {
+        for (int i = 0; i < branche->nbParties(); ++i) {
             const double valeur = branche->parties[static_cast<size_t>(i)];
             if (std::find(valeurs.begin(), valeurs.begin() + static_cast<std::ptrdiff_t>(nb), valeur)
                 == valeurs.begin() + static_cast<std::ptrdiff_t>(nb))
@@ -374,11 +376,10 @@ bool MeilleurPont(const PontDiviseur& x, const PontDiviseur& y)
         return x.r1.ohms < y.r1.ohms;
     if (!memeValeur(x.r2.ohms, y.r2.ohms))
         return x.r2.ohms < y.r2.ohms;
-    // The same legs made differently: the one in series (whose parts are sold as they are) first, then the
-    // smaller first part.
+    // The same legs made differently: in series before in parallel, then the smaller first part.
     for (const auto& [bx, by] : { std::pair { &x.r1, &y.r1 }, std::pair { &x.r2, &y.r2 } }) {
-        if (bx->parallele != by->parallele)
-            return !bx->parallele;
+        if (bx->montage != by->montage)
+            return bx->montage < by->montage;
         if (!memeValeur(bx->parties[0], by->parties[0]))
             return bx->parties[0] < by->parties[0];
     }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #pragma once
 
+#include "Associations.h"
 #include "SeriesNormalisees.h"
 
 #include <array>
@@ -45,13 +46,9 @@ struct DemandeDiviseur {
     double tolerance = -1; // the parts' tolerance as a fraction for the worst case; below 0, the series' usual one
 };
 
-// One leg of the divider: one part, or two in series or in parallel.
-struct Branche {
-    double ohms = 0;
-    int nbParties = 1;
-    std::array<double, 2> parties {}; // ohms, the smaller first
-    bool parallele = false;
-};
+// One leg of the divider: one part, or two in series or in parallel, the first three shapes of the combinations
+// (Montages), so that a leg is written, shown and taken to the calculator as a combination is.
+using Branche = Association;
 
 struct PontDiviseur {
     Branche r1, r2;
@@ -63,7 +60,7 @@ struct PontDiviseur {
     double puissanceR1 = 0, puissanceR2 = 0; // watts
     double sortieBasse = 0, sortieHaute = 0; // the output's range when every part is off by the tolerance
     double tolerance = 0; // the one the worst case used, as a fraction
-    int nbParties() const { return r1.nbParties + r2.nbParties; }
+    int nbParties() const { return r1.nbParties() + r2.nbParties(); }
     int valeursDistinctes() const;
 };
 

@@ -54,17 +54,26 @@ std::vector<double> partiesDe(const DemandeDiviseur& demande)
     return parties;
 }
 
+Branche branche(int montage, double a, double b, double ohms)
+{
+    Branche resultat;
+    resultat.montage = montage;
+    resultat.parties = { a, b, 0, 0 };
+    resultat.ohms = ohms;
+    return resultat;
+}
+
 std::vector<Branche> toutesLesBranches(const std::vector<double>& parties, int parBranche)
 {
     std::vector<Branche> branches;
     for (const double a : parties)
-        branches.push_back({ a, 1, { a, a }, false });
+        branches.push_back(branche(0, a, 0, a));
     if (parBranche == 2)
         for (size_t i = 0; i < parties.size(); ++i)
             for (size_t j = i; j < parties.size(); ++j) {
                 const double a = parties[i], b = parties[j];
-                branches.push_back({ a + b, 2, { a, b }, false });
-                branches.push_back({ a * b / (a + b), 2, { a, b }, true });
+                branches.push_back(branche(1, a, b, a + b));
+                branches.push_back(branche(2, a, b, a * b / (a + b)));
             }
     return branches;
 }
@@ -101,17 +110,10 @@ std::vector<PontDiviseur> forceBrute(const DemandeDiviseur& demande)
     return ponts;
 }
 
-std::string texte(const Branche& branche)
-{
-    if (branche.nbParties == 1)
-        return std::to_string(branche.parties[0]);
-    return std::to_string(branche.parties[0]) + (branche.parallele ? " // " : " + ")
-        + std::to_string(branche.parties[1]);
-}
-
 std::string texte(const PontDiviseur& pont)
 {
-    return "R1 " + texte(pont.r1) + ", R2 " + texte(pont.r2) + ", error " + std::to_string(pont.erreur);
+    return "R1 " + TexteAssociation(pont.r1, '.') + ", R2 " + TexteAssociation(pont.r2, '.') + ", error "
+        + std::to_string(pont.erreur);
 }
 
 } // namespace
