@@ -5,10 +5,15 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test test-portability deps configure build format bench
+.PHONY: run test check test-portability deps configure build format bench
 
 run: display-check build
 	$(BUILD_DIR)/bin/ohmaton
+
+# The everyday loop: the default suite (engine, translations, window, command line), without the .deb, the
+# portability matrix, the fuzzers and the sanitizers that `make test` adds. A few minutes.
+check: build
+	ctest --preset $(PRESET) -j $(shell nproc)
 
 test: build
 	ctest --preset $(PRESET)

@@ -20,7 +20,7 @@ nettoie() {
 }
 trap nettoie EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temp/display" 2>"$temp/xvfb.log" &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$temp/display" 2>"$temp/xvfb.log" &
 pid_xvfb=$!
 for _ in $(seq 100); do
     [ -s "$temp/display" ] && break

@@ -5,7 +5,7 @@
 # memory (Xvfb): the window must appear with its icon, carry the window class the entry announces (docks and task
 # bars tie the window to its entry by it) and end with status 0 when "Quitter" is clicked.
 #     fenetre-installee.sh ROOT ID        ROOT: the unpacked package (paquet-deb.sh leaves it)
-# Exit status: 0 passed, 1 failed, 77 skipped (no X server could be started here).
+# Exit status: 0 passed, 1 failed, 77 skipped (Xvfb, xdotool or xprop is not installed).
 set -uo pipefail
 
 [ $# -eq 2 ] || {

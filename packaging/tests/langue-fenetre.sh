@@ -6,7 +6,7 @@
 # locale (English with LANG=en_US.UTF-8, German with de_DE.UTF-8...), French with LANG=fr_FR.UTF-8, LANGUAGE's list
 # before the locale, and a lang.omt beside the program before the installed one.
 #     langue-fenetre.sh ROOT        ROOT: the unpacked package (paquet-deb.sh leaves it)
-# Exit status: 0 passed, 1 failed, 77 skipped (no X server or accessibility bus could be started here).
+# Exit status: 0 passed, 1 failed, 77 skipped (Xvfb, dbus-daemon, at-spi2-core or python3-dbus is not installed).
 set -uo pipefail
 
 [ $# -eq 1 ] || {
@@ -97,6 +97,8 @@ etape "LANGUAGE's list comes before the locale, an entry without a translation p
 attend_legende "French, built in" fr_FR.UTF-8 "Valeur recherchée" "Value wanted"
 etape "with LANG=fr_FR.UTF-8, the window reads 'Valeur recherchée'"
 
+# The unpacked root is shared with the other package tests: the file goes on exit, even when a check fails.
+a_retirer+=("$racine/usr/bin/lang.omt")
 printf '[Sheet1]\nVal=Gesuchter Wert\n' >"$racine/usr/bin/lang.omt"
 attend_legende "the lang.omt beside the program" en_US.UTF-8 "Gesuchter Wert" "Value wanted"
 rm "$racine/usr/bin/lang.omt"

@@ -170,6 +170,9 @@ attend "French where the language has no translation" "jaune, violet, rouge, or"
 etape "with LANG=en_US.UTF-8 and nothing else, the English translation the package installs (German with de_DE); in French, French"
 
 mkdir -p "$configuration/ohmaton"
+# The unpacked root stays for the window's tests: a lang.omt left beside the program by a failed check would change
+# what they read.
+trap 'rm -f "$racine/usr/bin/lang.omt"' EXIT
 printf '[Couleurs]\nC4=gelb\n' >"$configuration/ohmaton/lang.omt"
 attend "user's own translation" "gelb, violet, rouge, or" LANG=en_US.UTF-8
 printf '[Couleurs]\nC4=amarillo\n' >"$racine/usr/bin/lang.omt"

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
 # Shared by the tests that run the real program on an X server in memory (Xvfb). Source it after `set -uo pipefail`.
-# It gives: a temporary folder $temp and a list $pids of processes, both cleaned up on exit, newest first;
+# It gives: a temporary folder $temp, a list $pids of processes and a list $a_retirer of files written outside
+# $temp (into a folder other tests share), all cleaned up on exit, whatever the outcome, processes newest first;
 # saute / echoue / etape for the test's outcome (exit 77 is CTest's "skipped"); attend to retry a check until a
 # deadline; demarre_xvfb; demarre_bus_session; fenetre_visible to find the main window by its title.
 
@@ -11,6 +12,7 @@ readonly TITRE='^Ohmaton 1\.1$'
 
 temp=$(mktemp -d)
 pids=()
+a_retirer=()
 
 arrete() {
     local pid
@@ -24,7 +26,7 @@ arrete() {
 nettoie() {
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do arrete "${pids[i]}"; done
-    rm -rf "$temp"
+    rm -rf "$temp" "${a_retirer[@]}"
 }
 trap nettoie EXIT
 trap 'exit 1' INT TERM HUP
@@ -64,12 +66,14 @@ exige() {
 }
 
 # An X server of our own on a free display number, which it writes to the file once it listens; exports DISPLAY.
+# -noreset: without it the server resets when its last client leaves, and a program still connecting at that moment
+# is refused. A server that is installed but does not start is a failure, not a skip: only a missing tool skips.
 demarre_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temp/display" >"$temp/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$temp/display" >"$temp/xvfb.log" 2>&1 &
     pid_xvfb=$!
     pids+=("$pid_xvfb")
     ecoute() { vivant "$pid_xvfb" && test -s "$temp/display"; }
-    attend 10 ecoute || saute "Xvfb did not start: $(tail -n 3 "$temp/xvfb.log")"
+    attend 10 ecoute || echoue "Xvfb did not start: $(tail -n 3 "$temp/xvfb.log")"
     export DISPLAY=":$(cat "$temp/display")"
 }
 
@@ -80,7 +84,7 @@ demarre_bus_session() {
     pid_bus=$!
     pids+=("$pid_bus")
     bus_pret() { vivant "$pid_bus" && test -s "$temp/adresse"; }
-    attend 10 bus_pret || saute "dbus-daemon did not start: $(tail -n 3 "$temp/dbus.log")"
+    attend 10 bus_pret || echoue "dbus-daemon did not start: $(tail -n 3 "$temp/dbus.log")"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$temp/adresse")
     export DBUS_SESSION_BUS_ADDRESS
 }

@@ -11,7 +11,8 @@
 #                           StatusNotifierItems, and this script calls the item's methods as a panel would: the
 #                           primary activation, which is a single click, must bring the window back, and the
 #                           menu asked for by the panel must quit the program.
-# Exit status: 0 passed, 1 failed, 77 skipped (the X server or the area's host could not be started here).
+# Exit status: 0 passed, 1 failed (a tool that is installed but does not start fails too), 77 skipped (a tool is
+# missing).
 set -uo pipefail
 
 genre=${1:-}
@@ -71,7 +72,7 @@ if [ "$genre" = embarquee ]; then
         vivant "$pid_trayer" && panneau=$(xdotool search --classname '^panel$' 2>/dev/null | head -n 1) &&
             [ -n "$panneau" ]
     }
-    attend 10 trouve_panneau || saute "trayer did not start: $(tail -n 3 "$temp/trayer.log")"
+    attend 10 trouve_panneau || echoue "trayer did not start: $(tail -n 3 "$temp/trayer.log")"
     etape "trayer's panel is window $panneau"
 else
     demarre_bus_session
@@ -83,7 +84,7 @@ else
         vivant "$pid_hote" && dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
             org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null | grep -q 'boolean true'
     }
-    attend 10 hote_pret || saute "the StatusNotifierItem host did not start: $(tail -n 3 "$temp/hote.log")"
+    attend 10 hote_pret || echoue "the StatusNotifierItem host did not start: $(tail -n 3 "$temp/hote.log")"
     etape "StatusNotifierItem host on a private session bus"
 fi
 
