@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace ohmaton {
@@ -33,13 +34,14 @@ bool memeBranche(double x, double y)
     return std::fabs(x - y) <= 1e-13 * std::max(x, y);
 }
 
-// The parts, in ohms and ascending, and which of them the request allows. From a series they are the
-// combinations' parts, 1 ohm to 10 M, so that the legs of two parts come from the combinations' sorted tables of
-// pairs, built once for the program's life, instead of being made and sorted again for each request.
+// The parts, in ohms and ascending, and which of them the request allows. They come from the combinations' tables,
+// whose sorted pairs are the legs of two parts: for a series, the tables built once for the program's life; for a
+// stock, tables of its own.
 struct Parties {
+    std::unique_ptr<const TablesAssociations> propres; // a stock's
+    const TablesAssociations* tables = nullptr;
     std::vector<double> ohms;
     std::vector<bool> permise;
-    const TablesAssociations* tables = nullptr; // for a series; none for a stock
     bool aucune() const { return std::find(permise.begin(), permise.end(), true) == permise.end(); }
 };
 
@@ -48,15 +50,16 @@ Parties partiesDe(const DemandeDiviseur& demande)
     Parties parties;
     if (demande.stock.empty()) {
         parties.tables = &TablesDe(demande.serie);
-        for (const double centiemes : parties.tables->parties)
-            parties.ohms.push_back(centiemes / 100);
     } else {
-        parties.ohms = demande.stock;
-        std::sort(parties.ohms.begin(), parties.ohms.end());
-        parties.ohms.erase(std::unique(parties.ohms.begin(), parties.ohms.end(), memeValeur), parties.ohms.end());
+        parties.propres = std::make_unique<const TablesAssociations>(
+            PartiesPourTables(demande.serie, demande.stock, {}));
+        parties.tables = parties.propres.get();
     }
+    for (const double centiemes : parties.tables->parties)
+        parties.ohms.push_back(centiemes / 100);
     for (const double valeur : parties.ohms)
-        parties.permise.push_back(valeur >= demande.partieMin * (1 - 1e-12) && valeur <= demande.partieMax * (1 + 1e-12)
+        parties.permise.push_back(valeur >= demande.partieMin * (1 - 1e-12)
+            && valeur <= demande.partieMax * (1 + 1e-12)
             && std::none_of(demande.exclues.begin(), demande.exclues.end(),
                 [valeur](double exclue) { return memeValeur(exclue, valeur); }));
     return parties;
@@ -71,62 +74,24 @@ std::vector<BrancheIndexee> simples(const Parties& parties)
     return resultat;
 }
 
-// Every leg of two parts in series and in parallel, ascending.
+// Every leg of two parts in series and in parallel, ascending: the tables' pairs whose two parts are allowed, still
+// in order.
 std::vector<BrancheIndexee> paires(const Parties& parties)
 {
     std::vector<BrancheIndexee> enSerie, enParallele;
-    if (parties.tables) {
-        // The tables' pairs whose two parts are allowed, still in order.
-        for (const bool parallele : { false, true }) {
-            const auto& table = parallele ? parties.tables->paralleles : parties.tables->series;
-            auto& legs = parallele ? enParallele : enSerie;
-            for (size_t k = 0; k < table.valeurs.size(); ++k) {
-                const auto [a, b] = table.indices[k];
-                if (parties.permise[a] && parties.permise[b])
-                    legs.push_back({ table.valeurs[k] / 100, a, b, true, parallele });
-            }
+    for (const bool parallele : { false, true }) {
+        const auto& table = parallele ? parties.tables->paralleles : parties.tables->series;
+        auto& legs = parallele ? enParallele : enSerie;
+        for (size_t k = 0; k < table.valeurs.size(); ++k) {
+            const auto [a, b] = table.indices[k];
+            if (parties.permise[a] && parties.permise[b])
+                legs.push_back({ table.valeurs[k] / 100, a, b, true, parallele });
         }
-    } else {
-        const auto n = static_cast<std::uint32_t>(parties.ohms.size());
-        for (std::uint32_t i = 0; i < n; ++i)
-            for (std::uint32_t j = i; j < n; ++j) {
-                if (!parties.permise[i] || !parties.permise[j])
-                    continue;
-                const double a = parties.ohms[i], b = parties.ohms[j];
-                enSerie.push_back({ a + b, i, j, true, false });
-                enParallele.push_back({ a * b / (a + b), i, j, true, true });
-            }
-        for (auto* legs : { &enSerie, &enParallele })
-            std::sort(legs->begin(), legs->end(),
-                [](const BrancheIndexee& x, const BrancheIndexee& y) { return x.ohms < y.ohms; });
     }
     std::vector<BrancheIndexee> resultat(enSerie.size() + enParallele.size());
     std::merge(enSerie.begin(), enSerie.end(), enParallele.begin(), enParallele.end(), resultat.begin(),
         [](const BrancheIndexee& x, const BrancheIndexee& y) { return x.ohms < y.ohms; });
     return resultat;
-}
-
-// std::lower_bound's answer on the legs' values, searched outward from depuis, as PremierNonInferieurPres does.
-size_t premierNonInferieur(const std::vector<BrancheIndexee>& branches, double x, size_t depuis)
-{
-    const auto plusPetitQue = [](const BrancheIndexee& b, double ohms) { return b.ohms < ohms; };
-    size_t pas = 1, bas = std::min(depuis, branches.size()), haut = bas;
-    if (bas < branches.size() && branches[bas].ohms < x) {
-        while (haut < branches.size() && branches[haut].ohms < x) {
-            bas = haut;
-            haut = std::min(branches.size(), haut + pas);
-            pas *= 2;
-        }
-    } else {
-        while (bas > 0 && branches[bas - 1].ohms >= x) {
-            haut = bas;
-            bas = bas > pas ? bas - pas : 0;
-            pas *= 2;
-        }
-    }
-    return static_cast<size_t>(std::lower_bound(branches.begin() + static_cast<std::ptrdiff_t>(bas),
-                                   branches.begin() + static_cast<std::ptrdiff_t>(haut), x, plusPetitQue)
-        - branches.begin());
 }
 
 // The shapes of Montages a leg takes.
@@ -222,6 +187,9 @@ RefusDiviseur verifie(const DemandeDiviseur& demande)
         || !borne(demande.courantMin, demande.courantMax) || !(demande.r2Max > 0) || std::isnan(demande.tolerance)
         || demande.tolerance >= 1)
         return RefusDiviseur::BornesContraires;
+    if (demande.stock.size() > MaxPartiesStock
+        || !std::all_of(demande.stock.begin(), demande.stock.end(), PartiePossible))
+        return RefusDiviseur::StockRefuse;
     return RefusDiviseur::Aucun;
 }
 

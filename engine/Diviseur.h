@@ -31,7 +31,7 @@ struct DemandeDiviseur {
     double iadj = 0; // Regulateur: the current out of the adjust pin into R2's node, amperes
     SerieIec serie = SerieIec::E24;
     int partiesParBranche = 1; // 1 or 2
-    // Every part's range, in ohms. The default keeps the divider's current between microamperes and milliamperes
+    // Every part's range, in ohms, within the combinations' parts (1 ohm to 10 M for a series). The default keeps the divider's current between microamperes and milliamperes
     // at a few volts, where most dividers sit; without it, exact ties would send every answer to the highest values.
     double partieMin = 1e3;
     double partieMax = 1e6;
@@ -42,7 +42,9 @@ struct DemandeDiviseur {
     double courantMin = 0;
     double courantMax = SansBorne;
     std::vector<double> exclues; // values not to use, ohms
-    std::vector<double> stock; // when not empty, the only values to use, in place of the series
+    // When not empty, the only values to use, in place of the series: at most MaxPartiesStock, each one
+    // PartiePossible takes.
+    std::vector<double> stock;
     double tolerance = -1; // the parts' tolerance as a fraction for the worst case; below 0, the series' usual one
 };
 
@@ -71,6 +73,7 @@ enum class RefusDiviseur {
     BornesContraires, // a minimum above its maximum, a bound below zero, or one part per leg out of 1 to 2
     CourantSansTension, // a current bound for a ratio without Vin
     AucunePartie, // no value of the series (or the stock) within the parts' range, once the exclusions are out
+    StockRefuse, // more than MaxPartiesStock values, or one that PartiePossible refuses
     AucunPont, // parts exist, but no pair of legs meets the bounds
 };
 

@@ -237,6 +237,19 @@ std::string FormatGrandeur(double x, std::string_view unite, int chiffres, char 
         arrondi /= 10;
         ++exposant;
     }
+    // Without a unit, a plain number: the digits in place, as a ratio is written ("0,27503").
+    if (unite.empty()) {
+        const int decale = chiffres - 1 - exposant; // x ~ arrondi / 10^decale
+        if (std::abs(decale) <= 22) {
+            double puissance = 1;
+            for (int i = 0; i < std::abs(decale); ++i)
+                puissance *= 10; // exact up to 10^22
+            const double valeur = decale >= 0 ? static_cast<double>(arrondi) / puissance
+                                              : static_cast<double>(arrondi) * puissance;
+            return FormatGeneral(x < 0 ? -valeur : valeur, separateur);
+        }
+        return FormatGeneral(x, separateur);
+    }
     // The prefix's power of three at or below the first digit's power.
     const int groupe = (exposant >= 0 ? exposant / 3 : -((-exposant + 2) / 3)) * 3;
     static constexpr std::array<std::string_view, 8> Prefixes { "p", "n", "\u00B5", "m", "", "k", "M", "G" };

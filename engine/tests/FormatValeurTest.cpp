@@ -180,6 +180,8 @@ TEST(FormatGrandeur, PicksThePrefixAndRoundsToTheDigitsAsked)
         { 4.7e3, "\u03A9", 3, ',', "4,7 k\u03A9" }, { -0.25, "V", 3, ',', "-250 mV" }, { 0, "W", 3, ',', "0 W" },
         { 2.5e-12, "A", 3, ',', "2,5 pA" },
         { 2.5e-13, "A", 3, ',', "2,5E-13 A" }, // below the smallest prefix: the general format
+        { 0.2750312, "", 5, ',', "0,27503" }, // no unit, no prefix
+        { 1.0 / 3, "", 6, '.', "0.333333" },
     };
     for (const auto& c : Cas)
         EXPECT_EQ(FormatGrandeur(c.x, c.unite, c.chiffres, c.separateur), c.attendu) << c.x;
