@@ -29,6 +29,28 @@ const std::string& MessagesLangue::texte(Message message) const
     return aucun;
 }
 
+const std::string& MessagesLangue::texte(RefusDiviseur refus) const
+{
+    static const std::string aucun;
+    switch (refus) {
+    case RefusDiviseur::RapportHorsPlage:
+        return divRapport;
+    case RefusDiviseur::TensionsHorsPlage:
+        return divTensions;
+    case RefusDiviseur::BornesContraires:
+        return divBornes;
+    case RefusDiviseur::CourantSansTension:
+        return divCourantSansVin;
+    case RefusDiviseur::AucunePartie:
+        return divAucunePartie;
+    case RefusDiviseur::AucunPont:
+        return divAucunPont;
+    case RefusDiviseur::Aucun:
+        break;
+    }
+    return aucun;
+}
+
 const std::string& MessagesLangue::texte(CodageMarquage codage) const
 {
     switch (codage) {
@@ -246,6 +268,13 @@ const Etape Etapes[] = {
     { Genre::TelQuel, "Associations", "Ecart", "LabelEnteteEcart" },
     { Genre::Message, "Associations", "Clic", nullptr, &MessagesLangue::assocClic },
     { Genre::Message, "Associations", "Calcul", nullptr, &MessagesLangue::assocCalcul },
+    // And the dividers.
+    { Genre::Message, "Diviseur", "msgRapport", nullptr, &MessagesLangue::divRapport },
+    { Genre::Message, "Diviseur", "msgTensions", nullptr, &MessagesLangue::divTensions },
+    { Genre::Message, "Diviseur", "msgBornes", nullptr, &MessagesLangue::divBornes },
+    { Genre::Message, "Diviseur", "msgCourantSansVin", nullptr, &MessagesLangue::divCourantSansVin },
+    { Genre::Message, "Diviseur", "msgAucunePartie", nullptr, &MessagesLangue::divAucunePartie },
+    { Genre::Message, "Diviseur", "msgAucunPont", nullptr, &MessagesLangue::divAucunPont },
 };
 
 // The colour code of each tolerance item: silver 10 %, gold 5 %, brown 1 %, red 2 %, green, blue, violet.
