@@ -36,8 +36,8 @@ void analyseParties(const QCommandLineParser& parser, const OptionsDeclarees& o,
 AnalyseLigneCommande analyseDiviseur(
     const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse)
 {
-    for (const QCommandLineOption* option : { &o.bands, &o.tcr, &o.digits, &o.multiplier, &o.require, &o.csv,
-             &o.column, &o.all, &o.smd, &o.combine, &o.parts })
+    for (const QCommandLineOption* option : { &o.bands, &o.tcr, &o.digits, &o.multiplier, &o.require, &o.csv, &o.column,
+             &o.all, &o.smd, &o.combine, &o.parts })
         if (parser.isSet(*option))
             return erreurUsage(QStringLiteral("--%1 does not go with --divider.").arg(option->names().constFirst()));
     OptionsCli& options = analyse.options;
@@ -45,9 +45,9 @@ AnalyseLigneCommande analyseDiviseur(
     const QStringList positionnels = parser.positionalArguments();
     if (positionnels == QStringList { QStringLiteral("-") }) {
         // Each line is a request of its own, with all its options: none comes from the command line.
-        for (const QCommandLineOption* option : { &o.vin, &o.vout, &o.ratio, &o.vref, &o.iadj, &o.perLeg, &o.series,
-                 &o.rmin, &o.rmax, &o.r2Max, &o.totalMin, &o.totalMax, &o.currentMin, &o.currentMax, &o.tolerance,
-                 &o.exclude, &o.stock })
+        for (const QCommandLineOption* option :
+            { &o.vin, &o.vout, &o.ratio, &o.vref, &o.iadj, &o.perLeg, &o.series, &o.rmin, &o.rmax, &o.r2Max,
+                &o.totalMin, &o.totalMax, &o.currentMin, &o.currentMax, &o.tolerance, &o.exclude, &o.stock })
             if (parser.isSet(*option))
                 return erreurUsage(QStringLiteral("with --divider -, --%1 goes on each line of standard input.")
                                        .arg(option->names().constFirst()));
@@ -65,8 +65,7 @@ AnalyseLigneCommande analyseDiviseur(
     d.iadj = texte(o.iadj);
     // One kind of request: a ratio (with Vin for the current, if given), Vin and Vout, or a regulator's Vref and
     // Vout.
-    const bool rapport = !d.rapport.empty(), regulateur = !d.vref.empty(), vin = !d.vin.empty(),
-               vout = !d.vout.empty();
+    const bool rapport = !d.rapport.empty(), regulateur = !d.vref.empty(), vin = !d.vin.empty(), vout = !d.vout.empty();
     if (!(rapport ? !regulateur && !vout : regulateur ? vout && !vin : vin && vout))
         return erreurUsage(
             QStringLiteral("--divider takes --vin and --vout, --ratio [--vin], or --vref and --vout [--iadj]."));

@@ -14,19 +14,19 @@ namespace ohmaton {
 
 namespace {
 
-const QString Usage
-    = QStringLiteral("Usage: ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] VALUE...\n"
-                     "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] -\n"
-                     "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --digits D1 D2 "
-                     "[D3] --multiplier M\n"
-                     "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --csv FILE "
-                     "[--column NAME|N] [--all]\n"
-                     "       ohmaton-cli [--sep C] [--json] --smd CODE|-\n"
-                     "       ohmaton-cli [--sep C] [--json] --combine VALUE|- [--series S] [--parts N] [--exclude LIST] "
-                     "[--stock FILE]\n"
-                     "       ohmaton-cli [--sep C] [--json] --divider (--vin V --vout V | --ratio R [--vin V] | --vref V "
-                     "--vout V [--iadj A]) [options] | -\n"
-                     "Try 'ohmaton-cli --help' for more information.\n");
+const QString Usage = QStringLiteral(
+    "Usage: ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] VALUE...\n"
+    "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] -\n"
+    "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --digits D1 D2 "
+    "[D3] --multiplier M\n"
+    "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --csv FILE "
+    "[--column NAME|N] [--all]\n"
+    "       ohmaton-cli [--sep C] [--json] --smd CODE|-\n"
+    "       ohmaton-cli [--sep C] [--json] --combine VALUE|- [--series S] [--parts N] [--exclude LIST] "
+    "[--stock FILE]\n"
+    "       ohmaton-cli [--sep C] [--json] --divider (--vin V --vout V | --ratio R [--vin V] | --vref V "
+    "--vout V [--iadj A]) [options] | -\n"
+    "Try 'ohmaton-cli --help' for more information.\n");
 
 const QString Description = QStringLiteral(
     "Applies a value, or band digits, to the colour-code engine in its start-up state (4 bands, 5 %) and prints\n"
@@ -65,7 +65,8 @@ const QString Description = QStringLiteral(
     "schemes \"3-digit\", \"4-digit\", \"3-character R\", \"4-character R\", \"EIA-96\" and \"jumper\".\n"
     "\n"
     "  ohmaton-cli [--sep C] [--json] --divider --vin V --vout V | --ratio R [--vin V] | --vref V --vout V [--iadj A]\n"
-    "                                       the two resistors of a voltage divider (Vout = Vin x R2 / (R1 + R2)) or of\n"
+    "                                       the two resistors of a voltage divider (Vout = Vin x R2 / (R1 + R2)) or "
+    "of\n"
     "                                       a regulator's feedback (Vout = Vref x (1 + R1 / R2) + Iadj x R1) nearest\n"
     "                                       to what is asked, from one series (--series, default E24), one part a leg\n"
     "                                       or two in series or in parallel (--per-leg 2), within the bounds given\n"
@@ -313,10 +314,10 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         return analyse;
     }
 
-    for (const QCommandLineOption* option : { &o.bands, &o.tolerance, &o.tcr, &o.sep, &o.digits, &o.multiplier,
-             &o.require, &o.csv, &o.column, &o.smd, &o.combine, &o.series, &o.parts, &o.vin, &o.vout, &o.ratio,
-             &o.vref, &o.iadj, &o.perLeg, &o.rmin, &o.rmax, &o.r2Max, &o.totalMin, &o.totalMax, &o.currentMin,
-             &o.currentMax, &o.stock })
+    for (const QCommandLineOption* option :
+        { &o.bands, &o.tolerance, &o.tcr, &o.sep, &o.digits, &o.multiplier, &o.require, &o.csv, &o.column, &o.smd,
+            &o.combine, &o.series, &o.parts, &o.vin, &o.vout, &o.ratio, &o.vref, &o.iadj, &o.perLeg, &o.rmin, &o.rmax,
+            &o.r2Max, &o.totalMin, &o.totalMax, &o.currentMin, &o.currentMax, &o.stock })
         if (parser.values(*option).size() > 1)
             return erreurUsage(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
 
@@ -325,8 +326,8 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
     // The divider's --tolerance is a percentage, not an item of the bands' list: it reads its options itself.
     if (parser.isSet(o.divider))
         return analyseDiviseur(parser, o, analyse);
-    for (const QCommandLineOption* option : { &o.vin, &o.vout, &o.ratio, &o.vref, &o.iadj, &o.perLeg, &o.rmin,
-             &o.rmax, &o.r2Max, &o.totalMin, &o.totalMax, &o.currentMin, &o.currentMax })
+    for (const QCommandLineOption* option : { &o.vin, &o.vout, &o.ratio, &o.vref, &o.iadj, &o.perLeg, &o.rmin, &o.rmax,
+             &o.r2Max, &o.totalMin, &o.totalMax, &o.currentMin, &o.currentMax })
         if (parser.isSet(*option))
             return erreurUsage(QStringLiteral("--%1 goes with --divider.").arg(option->names().constFirst()));
     if (auto erreur = analyseCommunes(parser, o, analyse.options))

@@ -238,7 +238,9 @@ int traiteDiviseur(const OptionsCli& options, const TextesCli& textes, char sepa
             analyse = analyseLigne(ligne.texte, options);
             if (analyse.issue != AnalyseLigneCommande::Issue::Executer || analyse.options.entreeStandard)
                 erreur = "not a divider's request: "
-                    + analyse.texte.section(QLatin1Char('\n'), 0, 0).remove(QStringLiteral("ohmaton-cli: ")).toStdString();
+                    + analyse.texte.section(QLatin1Char('\n'), 0, 0)
+                          .remove(QStringLiteral("ohmaton-cli: "))
+                          .toStdString();
         }
         const auto message = traiteDemande(sortie, erreur ? options : analyse.options, textes, separateur,
             ligne.coupee ? std::string_view() : ligne.texte, erreur);

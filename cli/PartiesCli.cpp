@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "PartiesCli.h"
 
+#include "Associations.h"
 #include "CodeCouleurs.h"
 #include "Descripteurs.h"
 #include "LectureCsv.h"
@@ -28,8 +29,8 @@ std::string_view sansBlancs(std::string_view texte)
 }
 
 // The values of one --exclude: separated by ';' or blanks, never by a comma, which may be a decimal mark.
-std::optional<std::string> litExclues(std::string_view liste, const TextesCli& textes, char separateur,
-    std::vector<double>& exclues)
+std::optional<std::string> litExclues(
+    std::string_view liste, const TextesCli& textes, char separateur, std::vector<double>& exclues)
 {
     size_t debut = 0;
     while (debut < liste.size()) {
@@ -96,6 +97,8 @@ std::optional<std::string> litStock(
         const ResistanceLue lue = litResistance(sansBlancs(texte), textes, separateur);
         if (lue.refus)
             refus = chemin + " line " + std::to_string(numero) + ": " + *lue.refus;
+        else if (!PartiePossible(lue.ohms) || stock.size() == MaxPartiesStock)
+            refus = chemin + " line " + std::to_string(numero) + ": " + textes.messages.divStock;
         else
             stock.push_back(lue.ohms);
     };

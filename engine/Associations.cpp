@@ -572,7 +572,8 @@ bool PartiePossible(double ohms)
     return centiemes >= 1 && centiemes < 0x1p30 && std::round(centiemes) == centiemes;
 }
 
-std::vector<double> PartiesPourTables(SerieIec serie, const std::vector<double>& stock, const std::vector<double>& exclues)
+std::vector<double> PartiesPourTables(
+    SerieIec serie, const std::vector<double>& stock, const std::vector<double>& exclues)
 {
     std::vector<double> parties;
     if (stock.empty()) {
@@ -586,8 +587,8 @@ std::vector<double> PartiesPourTables(SerieIec serie, const std::vector<double>&
     }
     // Values compared in hundredths: 4,7 K written "4700" or "4.7K" is the same part.
     std::erase_if(parties, [&exclues](double centiemes) {
-        return std::any_of(exclues.begin(), exclues.end(),
-            [centiemes](double ohms) { return std::round(ohms * 100) == centiemes; });
+        return std::any_of(
+            exclues.begin(), exclues.end(), [centiemes](double ohms) { return std::round(ohms * 100) == centiemes; });
     });
     return parties;
 }

@@ -108,7 +108,8 @@ bool PartiePossible(double ohms);
 // The parts of a search restricted as the user asks: the series' parts (1 ohm to 10 M), or the stock's values when
 // there is a stock (those PartiePossible refuses left out: callers check them first), less the excluded values,
 // ascending and each once, in hundredths of an ohm for TablesAssociations.
-std::vector<double> PartiesPourTables(SerieIec serie, const std::vector<double>& stock, const std::vector<double>& exclues);
+std::vector<double> PartiesPourTables(
+    SerieIec serie, const std::vector<double>& stock, const std::vector<double>& exclues);
 
 // The tables of a series, built at the first call and kept for the program's life; callable from any thread.
 const TablesAssociations& TablesDe(SerieIec serie);

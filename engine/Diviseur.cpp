@@ -51,15 +51,14 @@ Parties partiesDe(const DemandeDiviseur& demande)
     if (demande.stock.empty()) {
         parties.tables = &TablesDe(demande.serie);
     } else {
-        parties.propres = std::make_unique<const TablesAssociations>(
-            PartiesPourTables(demande.serie, demande.stock, {}));
+        parties.propres
+            = std::make_unique<const TablesAssociations>(PartiesPourTables(demande.serie, demande.stock, {}));
         parties.tables = parties.propres.get();
     }
     for (const double centiemes : parties.tables->parties)
         parties.ohms.push_back(centiemes / 100);
     for (const double valeur : parties.ohms)
-        parties.permise.push_back(valeur >= demande.partieMin * (1 - 1e-12)
-            && valeur <= demande.partieMax * (1 + 1e-12)
+        parties.permise.push_back(valeur >= demande.partieMin * (1 - 1e-12) && valeur <= demande.partieMax * (1 + 1e-12)
             && std::none_of(demande.exclues.begin(), demande.exclues.end(),
                 [valeur](double exclue) { return memeValeur(exclue, valeur); }));
     return parties;
@@ -271,26 +270,6 @@ int PontDiviseur::valeursDistinctes() const
             valeurs[nb++] = valeur;
         }
     return distinctes;
-}
-
-double ToleranceUsuelle(SerieIec serie)
-{
-    switch (serie) {
-    case SerieIec::E3:
-    case SerieIec::E6:
-        return 0.20;
-    case SerieIec::E12:
-        return 0.10;
-    case SerieIec::E24:
-        return 0.05;
-    case SerieIec::E48:
-        return 0.02;
-    case SerieIec::E96:
-        return 0.01;
-    case SerieIec::E192:
-        return 0.005;
-    }
-    return 0.05;
 }
 
 PontDiviseur EvaluePont(const DemandeDiviseur& demande, const Branche& r1, const Branche& r2)

@@ -31,8 +31,9 @@ struct DemandeDiviseur {
     double iadj = 0; // Regulateur: the current out of the adjust pin into R2's node, amperes
     SerieIec serie = SerieIec::E24;
     int partiesParBranche = 1; // 1 or 2
-    // Every part's range, in ohms, within the combinations' parts (1 ohm to 10 M for a series). The default keeps the divider's current between microamperes and milliamperes
-    // at a few volts, where most dividers sit; without it, exact ties would send every answer to the highest values.
+    // Every part's range, in ohms, within the combinations' parts (1 ohm to 10 M for a series). The default keeps the
+    // divider's current between microamperes and milliamperes at a few volts, where most dividers sit; without it,
+    // exact ties would send every answer to the highest values.
     double partieMin = 1e3;
     double partieMax = 1e6;
     double r2Max = SansBorne;
@@ -88,10 +89,6 @@ struct ReponseDiviseur {
 // one on each side (within the bounds) are the only candidates, and the answer is the one a brute force over every
 // pair of legs gives (the tests hold it to one).
 ReponseDiviseur CherchePonts(const DemandeDiviseur& demande);
-
-// The parts' usual tolerance for a series, as a fraction: E6 20 % (E3's parts are sold as 20 % too), E12 10 %, E24
-// 5 %, E48 2 %, E96 1 %, E192 0,5 %.
-double ToleranceUsuelle(SerieIec serie);
 
 // A divider's figures from its two legs, bounds aside; the search and its tests share it.
 PontDiviseur EvaluePont(const DemandeDiviseur& demande, const Branche& r1, const Branche& r2);

@@ -244,8 +244,8 @@ std::string FormatGrandeur(double x, std::string_view unite, int chiffres, char 
             double puissance = 1;
             for (int i = 0; i < std::abs(decale); ++i)
                 puissance *= 10; // exact up to 10^22
-            const double valeur = decale >= 0 ? static_cast<double>(arrondi) / puissance
-                                              : static_cast<double>(arrondi) * puissance;
+            const double valeur
+                = decale >= 0 ? static_cast<double>(arrondi) / puissance : static_cast<double>(arrondi) * puissance;
             return FormatGeneral(x < 0 ? -valeur : valeur, separateur);
         }
         return FormatGeneral(x, separateur);

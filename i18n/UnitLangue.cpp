@@ -45,6 +45,8 @@ const std::string& MessagesLangue::texte(RefusDiviseur refus) const
         return divAucunePartie;
     case RefusDiviseur::AucunPont:
         return divAucunPont;
+    case RefusDiviseur::StockRefuse:
+        return divStock;
     case RefusDiviseur::Aucun:
         break;
     }
@@ -275,6 +277,7 @@ const Etape Etapes[] = {
     { Genre::Message, "Diviseur", "msgCourantSansVin", nullptr, &MessagesLangue::divCourantSansVin },
     { Genre::Message, "Diviseur", "msgAucunePartie", nullptr, &MessagesLangue::divAucunePartie },
     { Genre::Message, "Diviseur", "msgAucunPont", nullptr, &MessagesLangue::divAucunPont },
+    { Genre::Message, "Diviseur", "msgStock", nullptr, &MessagesLangue::divStock },
 };
 
 // The colour code of each tolerance item: silver 10 %, gold 5 %, brown 1 %, red 2 %, green, blue, violet.

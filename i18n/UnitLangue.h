@@ -61,6 +61,7 @@ struct MessagesLangue {
     std::string divCourantSansVin = "Une borne de courant demande la tension d'entrée Vin.";
     std::string divAucunePartie = "Aucune valeur disponible dans la plage des résistances.";
     std::string divAucunPont = "Aucun couple de résistances ne respecte ces bornes.";
+    std::string divStock = "Stock refusé : au plus 2000 valeurs, chacune un nombre entier de centièmes d'Ohm jusqu'à 10 M.";
 
     // The text for a message the engine asked for; empty for Message::Aucun.
     const std::string& texte(Message message) const;
