@@ -162,7 +162,8 @@ PartiesCli litParties(const OptionsCli& options, const TextesCli& textes, char s
         if ((parties.erreur = litExclues(liste, textes, separateur, parties.exclues)))
             return parties;
     if (!options.fichierStock.empty())
-        parties.erreur = litStock(options.fichierStock, textes, separateur, parties.stock);
+        if (const auto erreur = litStock(options.fichierStock, textes, separateur, parties.stock))
+            parties.erreur = "--stock: " + *erreur;
     return parties;
 }
 

@@ -93,6 +93,29 @@ std::vector<BrancheIndexee> paires(const Parties& parties)
     return resultat;
 }
 
+// std::lower_bound's answer on the legs' values, searched outward from depuis, as PremierNonInferieurPres does.
+size_t premierNonInferieur(const std::vector<BrancheIndexee>& branches, double x, size_t depuis)
+{
+    const auto plusPetitQue = [](const BrancheIndexee& b, double ohms) { return b.ohms < ohms; };
+    size_t pas = 1, bas = std::min(depuis, branches.size()), haut = bas;
+    if (bas < branches.size() && branches[bas].ohms < x) {
+        while (haut < branches.size() && branches[haut].ohms < x) {
+            bas = haut;
+            haut = std::min(branches.size(), haut + pas);
+            pas *= 2;
+        }
+    } else {
+        while (bas > 0 && branches[bas - 1].ohms >= x) {
+            haut = bas;
+            bas = bas > pas ? bas - pas : 0;
+            pas *= 2;
+        }
+    }
+    return static_cast<size_t>(std::lower_bound(branches.begin() + static_cast<std::ptrdiff_t>(bas),
+                                   branches.begin() + static_cast<std::ptrdiff_t>(haut), x, plusPetitQue)
+        - branches.begin());
+}
+
 // The shapes of Montages a leg takes.
 constexpr int UnePartie = 0, DeuxEnSerie = 1, DeuxEnParallele = 2;
 
