@@ -131,7 +131,7 @@ void ecrit(std::FILE* flux, std::string_view texte)
 int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char separateur)
 {
     PartiesAssociations parties;
-    parties.tolerance = ToleranceUsuelle(options.serieAssociations);
+    parties.tolerance = ToleranceSerie(options.serieAssociations);
     parties.serie = NomSerie(options.serieAssociations);
     const PartiesCli restreintes = litParties(options, textes, separateur);
     if (restreintes.erreur) {

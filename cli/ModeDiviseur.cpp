@@ -134,7 +134,7 @@ void ajouteObjet(std::string& sortie, std::optional<std::string_view> requete, c
     if (demande) {
         ajouteChampJson(sortie, "series", demande->stock.empty() ? NomSerie(demande->serie) : "stock");
         ajouteChampNombreJson(
-            sortie, "tolerance", demande->tolerance >= 0 ? demande->tolerance : ToleranceUsuelle(demande->serie));
+            sortie, "tolerance", demande->tolerance >= 0 ? demande->tolerance : ToleranceSerie(demande->serie));
     }
     ajouteCle(sortie, "results");
     sortie += '[';

@@ -303,7 +303,7 @@ PontDiviseur EvaluePont(const DemandeDiviseur& demande, const Branche& r1, const
     pont.rapport = r2.ohms / (r1.ohms + r2.ohms);
     pont.sortie = sortieDe(demande, r1.ohms, r2.ohms);
     pont.erreur = erreurDe(demande, cibleDe(demande), r1.ohms, r2.ohms);
-    pont.tolerance = demande.tolerance >= 0 ? demande.tolerance : ToleranceUsuelle(demande.serie);
+    pont.tolerance = demande.tolerance >= 0 ? demande.tolerance : ToleranceSerie(demande.serie);
     // Every part of a leg off by the same factor moves the leg by that factor, in series as in parallel. The
     // output falls as R1 grows and R2 shrinks in a ratio, and the other way in a regulator.
     const double plus = 1 + pont.tolerance, moins = 1 - pont.tolerance;

@@ -40,7 +40,7 @@ std::optional<SerieIec> SerieParNom(std::string_view nom)
     return std::nullopt;
 }
 
-double ToleranceUsuelle(SerieIec serie)
+double ToleranceSerie(SerieIec serie)
 {
     switch (serie) {
     case SerieIec::E3:
