@@ -6,6 +6,7 @@
 #include "Associations.h"
 #include "CibleMemoire.h"
 #include "CodeCouleurs.h"
+#include "Diviseur.h"
 #include "FichierIni.h"
 #include "SeriesNormalisees.h"
 #include "UnitLangue.h"
@@ -165,6 +166,33 @@ BENCHMARK(TablesAssociations)
     ->Arg(static_cast<long>(SerieIec::E24))
     ->Arg(static_cast<long>(SerieIec::E96))
     ->Arg(static_cast<long>(SerieIec::E192))
+    ->Unit(benchmark::kMillisecond);
+
+// The divider search: 3,3 V from 12 V and a 0,8 V regulator's 5 V, at the default range of parts (1 K to 1 M), with
+// the series' tables built beforehand. The aim: under 1 ms for E96 with one part a leg, under 100 ms for E192 with
+// two.
+void CherchePonts(benchmark::State& etat)
+{
+    DemandeDiviseur rapport;
+    rapport.rapport = 3.3 / 12;
+    DemandeDiviseur regulateur;
+    regulateur.genre = GenreDiviseur::Regulateur;
+    regulateur.vref = 0.8;
+    regulateur.vout = 5;
+    size_t i = 0;
+    for (DemandeDiviseur* demande : { &rapport, &regulateur }) {
+        demande->serie = static_cast<SerieIec>(etat.range(0));
+        demande->partiesParBranche = static_cast<int>(etat.range(1));
+    }
+    TablesDe(rapport.serie);
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(ohmaton::CherchePonts(i++ % 2 == 0 ? rapport : regulateur));
+}
+BENCHMARK(CherchePonts)
+    ->ArgNames({ "serie", "par_branche" })
+    ->Args({ static_cast<long>(SerieIec::E96), 1 })
+    ->Args({ static_cast<long>(SerieIec::E24), 2 })
+    ->Args({ static_cast<long>(SerieIec::E192), 2 })
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,7 +9,93 @@
 
 namespace ohmaton {
 
-// --combine VALUE|- [--series S] [--parts N], with --sep and --json only.
+namespace {
+
+std::optional<SerieIec> serieDemandee(const QCommandLineParser& parser, const OptionsDeclarees& o)
+{
+    return SerieParNom(parser.value(o.series).toStdString());
+}
+
+AnalyseLigneCommande erreurSerie(const QCommandLineParser& parser, const OptionsDeclarees& o)
+{
+    return erreurUsage(
+        QStringLiteral("--series takes E3, E6, E12, E24, E48, E96 or E192, not '%1'.").arg(parser.value(o.series)));
+}
+
+} // namespace
+
+void analyseParties(const QCommandLineParser& parser, const OptionsDeclarees& o, OptionsCli& options)
+{
+    for (const QString& exclues : parser.values(o.exclude))
+        options.exclues.push_back(exclues.toStdString());
+    options.fichierStock = parser.value(o.stock).toStdString();
+}
+
+// --divider [-] with --vin and --vout, --ratio, or --vref and --vout [--iadj], and the bounds; --series, --sep and
+// --json. The options of the bands and of lists mean nothing to it; --tolerance is a percentage here, the parts'.
+AnalyseLigneCommande analyseDiviseur(
+    const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse)
+{
+    for (const QCommandLineOption* option : { &o.bands, &o.tcr, &o.digits, &o.multiplier, &o.require, &o.csv, &o.column,
+             &o.all, &o.smd, &o.combine, &o.parts })
+        if (parser.isSet(*option))
+            return erreurUsage(QStringLiteral("--%1 does not go with --divider.").arg(option->names().constFirst()));
+    OptionsCli& options = analyse.options;
+    options.mode = Mode::Diviseur;
+    const QStringList positionnels = parser.positionalArguments();
+    if (positionnels == QStringList { QStringLiteral("-") }) {
+        // Each line is a request of its own, with all its options: none comes from the command line.
+        for (const QCommandLineOption* option :
+            { &o.vin, &o.vout, &o.ratio, &o.vref, &o.iadj, &o.perLeg, &o.series, &o.rmin, &o.rmax, &o.r2Max,
+                &o.totalMin, &o.totalMax, &o.currentMin, &o.currentMax, &o.tolerance, &o.exclude, &o.stock })
+            if (parser.isSet(*option))
+                return erreurUsage(QStringLiteral("with --divider -, --%1 goes on each line of standard input.")
+                                       .arg(option->names().constFirst()));
+        options.entreeStandard = true;
+        return analyse;
+    }
+    if (!positionnels.isEmpty())
+        return erreurUsage(QStringLiteral("--divider takes its request as options, or - to read one a line."));
+    OptionsDiviseur& d = options.diviseur;
+    const auto texte = [&parser](const QCommandLineOption& option) { return parser.value(option).toStdString(); };
+    d.vin = texte(o.vin);
+    d.vout = texte(o.vout);
+    d.rapport = texte(o.ratio);
+    d.vref = texte(o.vref);
+    d.iadj = texte(o.iadj);
+    // One kind of request: a ratio (with Vin for the current, if given), Vin and Vout, or a regulator's Vref and
+    // Vout.
+    const bool rapport = !d.rapport.empty(), regulateur = !d.vref.empty(), vin = !d.vin.empty(), vout = !d.vout.empty();
+    if (!(rapport ? !regulateur && !vout : regulateur ? vout && !vin : vin && vout))
+        return erreurUsage(
+            QStringLiteral("--divider takes --vin and --vout, --ratio [--vin], or --vref and --vout [--iadj]."));
+    if (!d.iadj.empty() && d.vref.empty())
+        return erreurUsage(QStringLiteral("--iadj goes with --vref."));
+    if (parser.isSet(o.perLeg)) {
+        const auto nombre = indice(parser.value(o.perLeg), 2);
+        if (!nombre || *nombre == 0)
+            return erreurUsage(QStringLiteral("--per-leg takes 1 or 2, not '%1'.").arg(parser.value(o.perLeg)));
+        d.partiesParBranche = *nombre;
+    }
+    if (parser.isSet(o.series)) {
+        const auto serie = serieDemandee(parser, o);
+        if (!serie)
+            return erreurSerie(parser, o);
+        options.serieAssociations = *serie;
+    }
+    d.partieMin = texte(o.rmin);
+    d.partieMax = texte(o.rmax);
+    d.r2Max = texte(o.r2Max);
+    d.totalMin = texte(o.totalMin);
+    d.totalMax = texte(o.totalMax);
+    d.courantMin = texte(o.currentMin);
+    d.courantMax = texte(o.currentMax);
+    d.tolerance = texte(o.tolerance);
+    analyseParties(parser, o, options);
+    return analyse;
+}
+
+// --combine VALUE|- [--series S] [--parts N] [--exclude LIST] [--stock FILE], with --sep and --json only.
 AnalyseLigneCommande analyseAssociations(
     const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse)
 {
@@ -22,10 +108,9 @@ AnalyseLigneCommande analyseAssociations(
     OptionsCli& options = analyse.options;
     options.mode = Mode::Associations;
     if (parser.isSet(o.series)) {
-        const auto serie = SerieParNom(parser.value(o.series).toStdString());
+        const auto serie = serieDemandee(parser, o);
         if (!serie)
-            return erreurUsage(QStringLiteral("--series takes E3, E6, E12, E24, E48, E96 or E192, not '%1'.")
-                                   .arg(parser.value(o.series)));
+            return erreurSerie(parser, o);
         options.serieAssociations = *serie;
     }
     if (parser.isSet(o.parts)) {
@@ -38,6 +123,7 @@ AnalyseLigneCommande analyseAssociations(
         options.entreeStandard = true;
     else
         options.valeurs = { parser.value(o.combine).toStdString() };
+    analyseParties(parser, o, options);
     return analyse;
 }
 

@@ -19,16 +19,22 @@ namespace ohmaton {
 // Every option, declared once with its help text.
 struct OptionsDeclarees {
     QCommandLineOption bands, tolerance, tcr, sep, json, digits, multiplier, require, csv, column, all, combine, series,
-        parts, smd;
+        parts, smd, divider, vin, vout, ratio, vref, iadj, perLeg, rmin, rmax, r2Max, totalMin, totalMax, currentMin,
+        currentMax, exclude, stock;
 };
 
 // A usage error: its text, then the short usage.
 AnalyseLigneCommande erreurUsage(const QString& texte);
 
+// --exclude and --stock, which the combinations and the divider take alike.
+void analyseParties(const QCommandLineParser& parser, const OptionsDeclarees& o, OptionsCli& options);
+
 // An item index written as one digit, 0 to max.
 std::optional<int> indice(const QString& texte, int max);
 
 // Each mode's own options and arguments. `analyse` holds the options every mode shares, already checked.
+AnalyseLigneCommande analyseDiviseur(
+    const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse);
 AnalyseLigneCommande analyseAssociations(
     const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse);
 AnalyseLigneCommande analyseMarquages(

@@ -14,14 +14,19 @@ namespace ohmaton {
 
 namespace {
 
-const QString Usage
-    = QStringLiteral("Usage: ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] VALUE...\n"
-                     "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] -\n"
-                     "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --digits D1 D2 "
-                     "[D3] --multiplier M\n"
-                     "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --csv FILE "
-                     "[--column NAME|N] [--all]\n"
-                     "Try 'ohmaton-cli --help' for more information.\n");
+const QString Usage = QStringLiteral(
+    "Usage: ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] VALUE...\n"
+    "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] -\n"
+    "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --digits D1 D2 "
+    "[D3] --multiplier M\n"
+    "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --csv FILE "
+    "[--column NAME|N] [--all]\n"
+    "       ohmaton-cli [--sep C] [--json] --smd CODE|-\n"
+    "       ohmaton-cli [--sep C] [--json] --combine VALUE|- [--series S] [--parts N] [--exclude LIST] "
+    "[--stock FILE]\n"
+    "       ohmaton-cli [--sep C] [--json] --divider (--vin V --vout V | --ratio R [--vin V] | --vref V "
+    "--vout V [--iadj A]) [options] | -\n"
+    "Try 'ohmaton-cli --help' for more information.\n");
 
 const QString Description = QStringLiteral(
     "Applies a value, or band digits, to the colour-code engine in its start-up state (4 bands, 5 %) and prints\n"
@@ -58,6 +63,28 @@ const QString Description = QStringLiteral(
     "\"EIA-96\": null}, null where a scheme has no exact marking. A marking's object is {\"code\": ...,\n"
     "\"readings\": [{\"scheme\": ..., \"value\": ..., \"ohms\": ..., \"tolerance\": ...}], \"message\": ...}, its\n"
     "schemes \"3-digit\", \"4-digit\", \"3-character R\", \"4-character R\", \"EIA-96\" and \"jumper\".\n"
+    "\n"
+    "  ohmaton-cli [--sep C] [--json] --divider --vin V --vout V | --ratio R [--vin V] | --vref V --vout V [--iadj A]\n"
+    "                                       the two resistors of a voltage divider (Vout = Vin x R2 / (R1 + R2)) or "
+    "of\n"
+    "                                       a regulator's feedback (Vout = Vref x (1 + R1 / R2) + Iadj x R1) nearest\n"
+    "                                       to what is asked, from one series (--series, default E24), one part a leg\n"
+    "                                       or two in series or in parallel (--per-leg 2), within the bounds given\n"
+    "  ohmaton-cli [--sep C] [--json] --divider -\n"
+    "                                       one request a line of standard input, its options on the line\n"
+    "\n"
+    "The divider prints, best first, for each number of parts the best pair and the best on the other side of what\n"
+    "is asked, one line each: parts, R1, R2, the output (volts, or the ratio without Vin), its error, the current\n"
+    "through R1, the power in R1 and in R2 (empty without Vin), and the lowest and highest output the parts'\n"
+    "tolerance allows (--tolerance PCT, per cent; default the series' usual one: E12 10 %, E24 5 %, E96 1 %...).\n"
+    "Voltages and currents read 3.3, 3,3, 3V3, 800mV, 50u. Every part lies within --rmin and --rmax (default 1 K\n"
+    "and 1 M); --r2-max bounds R2, --total-min and --total-max R1 + R2, --current-min and --current-max the\n"
+    "current (at Vin for a ratio, which then needs --vin; through R1 for a regulator). --exclude '4K7;10K' leaves\n"
+    "values out (separated by ';' or blanks; the option may be repeated), and --stock FILE takes the parts from\n"
+    "FILE only: one value a line, or the Value column of a CSV file; --combine takes both too. With -, each line\n"
+    "starts with the request as written. JSON: {\"series\": ..., \"tolerance\": ..., \"results\": [{\"parts\": 2,\n"
+    "\"r1\": {\"ohms\", \"expression\", \"values\"}, \"r2\": {...}, \"output\", \"ratio\", \"error\", \"current\",\n"
+    "\"power\": {\"r1\", \"r2\"}, \"worst\": {\"low\", \"high\"}}], \"message\": null}, in volts, amperes and watts.\n"
     "\n"
     "Exit status: 0 done, 1 a value was refused or outside the --require series, or the input could not be read\n"
     "(its message goes to standard error), 2 usage error.");
@@ -137,17 +164,71 @@ OptionsDeclarees declareOptions(QCommandLineParser& parser)
         QStringLiteral("Instead of a VALUE, a marking printed on an SMD resistor (472, 4701, 4R7, 01C), with every "
                        "value it reads as; - reads one marking per line of standard input."),
         QStringLiteral("CODE"));
+    const QCommandLineOption divider(QStringLiteral("divider"),
+        QStringLiteral("Instead of a VALUE: the two resistors of a voltage divider or a regulator's feedback (see "
+                       "above); - reads one request per line of standard input."));
+    const auto tension = [](const char* nom, const char* aide) {
+        return QCommandLineOption(QLatin1String(nom), QLatin1String(aide), QStringLiteral("V"));
+    };
+    const QCommandLineOption vin = tension("vin", "With --divider, the input voltage.");
+    const QCommandLineOption vout = tension("vout", "With --divider, the output voltage asked for.");
+    const QCommandLineOption ratio(QStringLiteral("ratio"),
+        QStringLiteral("With --divider, the ratio Vout / Vin asked for, between 0 and 1."), QStringLiteral("R"));
+    const QCommandLineOption vref = tension("vref", "With --divider, a regulator's reference voltage.");
+    const QCommandLineOption iadj(QStringLiteral("iadj"),
+        QStringLiteral("With --divider and --vref, the current out of the regulator's adjust pin (50u)."),
+        QStringLiteral("A"));
+    const QCommandLineOption perLeg(QStringLiteral("per-leg"),
+        QStringLiteral("With --divider, the most parts in each resistor, 1 or 2 (default 1)."), QStringLiteral("N"));
+    const auto resistance = [](const char* nom, const char* aide) {
+        return QCommandLineOption(QLatin1String(nom), QLatin1String(aide), QStringLiteral("VALUE"));
+    };
+    const QCommandLineOption rmin = resistance("rmin", "With --divider, the smallest part (default 1K).");
+    const QCommandLineOption rmax = resistance("rmax", "With --divider, the largest part (default 1M).");
+    const QCommandLineOption r2Max = resistance("r2-max", "With --divider, the largest R2.");
+    const QCommandLineOption totalMin = resistance("total-min", "With --divider, the smallest R1 + R2.");
+    const QCommandLineOption totalMax = resistance("total-max", "With --divider, the largest R1 + R2.");
+    const auto courant = [](const char* nom, const char* aide) {
+        return QCommandLineOption(QLatin1String(nom), QLatin1String(aide), QStringLiteral("A"));
+    };
+    const QCommandLineOption currentMin = courant("current-min", "With --divider, the smallest current.");
+    const QCommandLineOption currentMax = courant("current-max", "With --divider, the largest current.");
+    const QCommandLineOption exclude(QStringLiteral("exclude"),
+        QStringLiteral("With --combine or --divider, values not to use, separated by ';' or blanks."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption stock(QStringLiteral("stock"),
+        QStringLiteral("With --combine or --divider, the only values to use: one a line of FILE, or its CSV Value "
+                       "column."),
+        QStringLiteral("FILE"));
     parser.addOptions({ bands, tolerance, tcr, sep, json, digits, multiplier, require, csv, column, all, smd, combine,
-        series, parts });
+        series, parts, divider, vin, vout, ratio, vref, iadj, perLeg, rmin, rmax, r2Max, totalMin, totalMax, currentMin,
+        currentMax, exclude, stock });
     parser.addPositionalArgument(QStringLiteral("VALUE"),
         QStringLiteral("A value as the search field reads it (4K7, 4,7K, 4R7, 12300, 2M2, \"4,7 kΩ\", "
                        "\"4K7 1 %\"), or - to read one value per line of standard input. A value that starts "
                        "with - follows --."));
     return { bands, tolerance, tcr, sep, json, digits, multiplier, require, csv, column, all, combine, series, parts,
-        smd };
+        smd, divider, vin, vout, ratio, vref, iadj, perLeg, rmin, rmax, r2Max, totalMin, totalMax, currentMin,
+        currentMax, exclude, stock };
 }
 
-// The options every mode reads alike: the bands, the tolerance and coefficient, the separator, JSON and --require.
+// How the results are written: the separator and JSON, which every mode reads alike.
+std::optional<AnalyseLigneCommande> analyseSortie(
+    const QCommandLineParser& parser, const OptionsDeclarees& o, OptionsCli& options)
+{
+    if (parser.isSet(o.sep)) {
+        options.separateur = separateur(parser.value(o.sep));
+        if (!options.separateur)
+            return erreurUsage(
+                QStringLiteral("--sep takes one visible character other than a letter, a digit, +, - or %, "
+                               "not '%1'.")
+                    .arg(parser.value(o.sep)));
+    }
+    options.json = parser.isSet(o.json);
+    return std::nullopt;
+}
+
+// The options every mode of the bands reads alike: the bands, the tolerance and coefficient, and --require.
 std::optional<AnalyseLigneCommande> analyseCommunes(
     const QCommandLineParser& parser, const OptionsDeclarees& o, OptionsCli& options)
 {
@@ -178,15 +259,6 @@ std::optional<AnalyseLigneCommande> analyseCommunes(
         if (options.nbAnneaux != 6)
             return erreurUsage(QStringLiteral("--tcr needs --bands 6."));
     }
-    if (parser.isSet(o.sep)) {
-        options.separateur = separateur(parser.value(o.sep));
-        if (!options.separateur)
-            return erreurUsage(
-                QStringLiteral("--sep takes one visible character other than a letter, a digit, +, - or %, "
-                               "not '%1'.")
-                    .arg(parser.value(o.sep)));
-    }
-    options.json = parser.isSet(o.json);
     if (parser.isSet(o.require)) {
         options.serieExigee = SerieParNom(parser.value(o.require).toStdString());
         if (!options.serieExigee)
@@ -242,18 +314,32 @@ AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments)
         return analyse;
     }
 
-    for (const QCommandLineOption* option : { &o.bands, &o.tolerance, &o.tcr, &o.sep, &o.digits, &o.multiplier,
-             &o.require, &o.csv, &o.column, &o.smd, &o.combine, &o.series, &o.parts })
+    for (const QCommandLineOption* option :
+        { &o.bands, &o.tolerance, &o.tcr, &o.sep, &o.digits, &o.multiplier, &o.require, &o.csv, &o.column, &o.smd,
+            &o.combine, &o.series, &o.parts, &o.vin, &o.vout, &o.ratio, &o.vref, &o.iadj, &o.perLeg, &o.rmin, &o.rmax,
+            &o.r2Max, &o.totalMin, &o.totalMax, &o.currentMin, &o.currentMax, &o.stock })
         if (parser.values(*option).size() > 1)
             return erreurUsage(QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
 
+    if (auto erreur = analyseSortie(parser, o, analyse.options))
+        return *erreur;
+    // The divider's --tolerance is a percentage, not an item of the bands' list: it reads its options itself.
+    if (parser.isSet(o.divider))
+        return analyseDiviseur(parser, o, analyse);
+    for (const QCommandLineOption* option : { &o.vin, &o.vout, &o.ratio, &o.vref, &o.iadj, &o.perLeg, &o.rmin, &o.rmax,
+             &o.r2Max, &o.totalMin, &o.totalMax, &o.currentMin, &o.currentMax })
+        if (parser.isSet(*option))
+            return erreurUsage(QStringLiteral("--%1 goes with --divider.").arg(option->names().constFirst()));
     if (auto erreur = analyseCommunes(parser, o, analyse.options))
         return *erreur;
     if (parser.isSet(o.combine))
         return analyseAssociations(parser, o, analyse);
-    for (const QCommandLineOption* option : { &o.series, &o.parts })
+    if (parser.isSet(o.parts))
+        return erreurUsage(QStringLiteral("--parts goes with --combine."));
+    for (const QCommandLineOption* option : { &o.series, &o.exclude, &o.stock })
         if (parser.isSet(*option))
-            return erreurUsage(QStringLiteral("--%1 goes with --combine.").arg(option->names().constFirst()));
+            return erreurUsage(
+                QStringLiteral("--%1 goes with --combine or --divider.").arg(option->names().constFirst()));
     if (parser.isSet(o.smd))
         return analyseMarquages(parser, o, analyse);
     if (parser.isSet(o.csv))

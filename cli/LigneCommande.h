@@ -23,6 +23,16 @@ enum class Mode {
     Csv, // --csv FILE: the values of a bill of materials
     Marquages, // --smd CODE|-: the readings of a marking
     Associations, // --combine VALUE|-: the arrangements of standard parts nearest to a target
+    Diviseur, // --divider: the two resistors of a voltage divider or a regulator's feedback
+};
+
+// The divider's request as written on the command line (or on a line of standard input), each text read when the
+// decimal separator is known: voltages and currents by LitGrandeur, resistances by the one reader of values.
+struct OptionsDiviseur {
+    std::string vin, vout, rapport, vref, iadj; // empty when not given
+    int partiesParBranche = 1; // --per-leg
+    std::string partieMin, partieMax, r2Max, totalMin, totalMax, courantMin, courantMax;
+    std::string tolerance; // --tolerance, in per cent
 };
 
 // What the user asked for on the command line, checked but not yet applied.
@@ -47,6 +57,10 @@ struct OptionsCli {
     bool toutes = false; // --all: every row of the CSV file, not only those of resistors
     SerieIec serieAssociations = SerieIec::E24; // --series
     int nbParties = 3; // --parts
+    OptionsDiviseur diviseur;
+    // --exclude, with --combine and --divider: each text one value, or several separated by ';' or blanks.
+    std::vector<std::string> exclues;
+    std::string fichierStock; // --stock FILE, with --combine and --divider
 };
 
 // The outcome of reading the command line: run with the options, or print a text (help, version, usage error).

@@ -5,9 +5,11 @@
 #include "Associations.h"
 #include "EntreeLignes.h"
 #include "FormatValeur.h"
+#include "PartiesCli.h"
 #include "SortieCli.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,30 +19,42 @@ namespace ohmaton {
 
 namespace {
 
-void ajouteLignes(
-    std::string& sortie, const std::vector<Association>& resultats, const std::string& prefixe, char separateur)
+// Every part off by the same factor moves the arrangement by that factor, in series as in parallel.
+double plusBas(const Association& a, double tolerance)
+{
+    return a.ohms * (1 - tolerance);
+}
+
+double plusHaut(const Association& a, double tolerance)
+{
+    return a.ohms * (1 + tolerance);
+}
+
+void ajouteLignes(std::string& sortie, const std::vector<Association>& resultats, const std::string& prefixe,
+    double tolerance, char separateur)
 {
     for (const Association& a : resultats) {
         sortie += prefixe;
         sortie += std::to_string(a.nbParties());
-        sortie += '\t';
-        sortie += TexteAssociation(a, separateur);
-        sortie += '\t';
-        sortie += FormatValeur(a.ohms, separateur);
-        sortie += '\t';
-        sortie += TexteErreur(a.erreur, separateur);
+        for (const std::string& champ :
+            { TexteAssociation(a, separateur), FormatValeur(a.ohms, separateur), TexteErreur(a.erreur, separateur),
+                FormatValeur(plusBas(a, tolerance), separateur), FormatValeur(plusHaut(a, tolerance), separateur) }) {
+            sortie += '\t';
+            sortie += champ;
+        }
         sortie += '\n';
     }
 }
 
 // {"target": "4,321 K", "series": "E24", "results": [{"parts": 1, "expression": "4,3 K", "values": ["4,3 K"],
 // "ohms": 4300, "error": -0.00486}, ...], "message": null}, laid out key by key as the value's object is.
-void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, const std::vector<Association>& resultats,
-    std::optional<std::string_view> message, char separateur)
+void ajouteObjet(std::string& sortie, std::string_view cible, std::string_view serie, double tolerance,
+    const std::vector<Association>& resultats, std::optional<std::string_view> message, char separateur)
 {
     sortie += '{';
     ajouteChampJson(sortie, "target", cible);
-    ajouteChampJson(sortie, "series", NomSerie(serie));
+    ajouteChampJson(sortie, "series", serie);
+    ajouteChampNombreJson(sortie, "tolerance", tolerance);
     ajouteCle(sortie, "results");
     sortie += '[';
     for (size_t i = 0; i < resultats.size(); ++i) {
@@ -61,9 +75,13 @@ void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, co
         }
         sortie += "], ";
         ajouteChampNombreJson(sortie, "ohms", a.ohms);
-        ajouteCle(sortie, "error");
-        ajouteNombreJson(sortie, a.erreur);
-        sortie += '}';
+        ajouteChampNombreJson(sortie, "error", a.erreur);
+        ajouteCle(sortie, "worst");
+        sortie += '{';
+        ajouteChampNombreJson(sortie, "low", plusBas(a, tolerance));
+        ajouteCle(sortie, "high");
+        ajouteNombreJson(sortie, plusHaut(a, tolerance));
+        sortie += "}}";
     }
     sortie += "], ";
     ajouteFinJson(sortie, message);
@@ -71,8 +89,17 @@ void ajouteObjet(std::string& sortie, std::string_view cible, SerieIec serie, co
 
 // One target: its results appended to `sortie`, or its message when refused (returned, for standard error). A line
 // too long to be read whole is refused with `refus`.
+// The parts the search takes: the series' tables, built once for the program's life, or tables of the parts left
+// when --exclude or --stock restricts them.
+struct PartiesAssociations {
+    const TablesAssociations* tables = nullptr;
+    std::unique_ptr<const TablesAssociations> propres;
+    std::string serie; // "E24", or "stock"
+    double tolerance = 0; // the series' usual one, for the worst case
+};
+
 std::optional<std::string_view> traiteCible(std::string& sortie, std::string_view texte, bool prefixe,
-    const OptionsCli& options, const TextesCli& textes, char separateur,
+    const OptionsCli& options, const PartiesAssociations& parties, const TextesCli& textes, char separateur,
     std::optional<std::string_view> refus = std::nullopt)
 {
     std::optional<std::string_view> message = refus;
@@ -84,13 +111,13 @@ std::optional<std::string_view> traiteCible(std::string& sortie, std::string_vie
     }
     std::vector<Association> resultats;
     if (!message)
-        resultats = MeilleuresAssociations(TablesDe(options.serieAssociations), cible.ohms, options.nbParties);
+        resultats = MeilleuresAssociations(*parties.tables, cible.ohms, options.nbParties);
     // A refused target is named as it was typed; an accepted one as the value it reads as.
     const std::string nom = message ? std::string(texte) : FormatValeur(cible.ohms, separateur);
     if (options.json)
-        ajouteObjet(sortie, nom, options.serieAssociations, resultats, message, separateur);
+        ajouteObjet(sortie, nom, parties.serie, parties.tolerance, resultats, message, separateur);
     else
-        ajouteLignes(sortie, resultats, prefixe ? nom + '\t' : std::string(), separateur);
+        ajouteLignes(sortie, resultats, prefixe ? nom + '\t' : std::string(), parties.tolerance, separateur);
     return message;
 }
 
@@ -98,9 +125,31 @@ std::optional<std::string_view> traiteCible(std::string& sortie, std::string_vie
 
 int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char separateur)
 {
+    PartiesAssociations parties;
+    parties.tolerance = ToleranceSerie(options.serieAssociations);
+    parties.serie = NomSerie(options.serieAssociations);
+    const PartiesCli restreintes = litParties(options, textes, separateur);
+    if (restreintes.erreur) {
+        ecrit(stderr, *restreintes.erreur + "\n");
+        return 1;
+    }
+    if (restreintes.exclues.empty() && restreintes.stock.empty()) {
+        parties.tables = &TablesDe(options.serieAssociations);
+    } else {
+        std::vector<double> liste
+            = PartiesPourTables(options.serieAssociations, restreintes.stock, restreintes.exclues);
+        if (liste.empty()) {
+            ecrit(stderr, textes.messages.divAucunePartie + "\n");
+            return 1;
+        }
+        parties.propres = std::make_unique<const TablesAssociations>(std::move(liste));
+        parties.tables = parties.propres.get();
+        if (!restreintes.stock.empty())
+            parties.serie = "stock";
+    }
     std::string sortie;
     if (!options.entreeStandard) {
-        const auto message = traiteCible(sortie, options.valeurs.front(), false, options, textes, separateur);
+        const auto message = traiteCible(sortie, options.valeurs.front(), false, options, parties, textes, separateur);
         ecrit(stdout, sortie);
         if (message) {
             ecrit(stderr, *message);
@@ -113,7 +162,7 @@ int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char 
     bool refus = false;
     const bool lue = litEntreeStandard([&](const LigneEntree& ligne) {
         sortie.clear();
-        const auto message = traiteCible(sortie, ligne.texte, true, options, textes, separateur,
+        const auto message = traiteCible(sortie, ligne.texte, true, options, parties, textes, separateur,
             ligne.coupee ? std::optional(MessageLigneCoupee) : std::nullopt);
         ecrit(stdout, sortie);
         std::fflush(stdout);

@@ -149,4 +149,10 @@ bool verifieNomenclature(
     return false;
 }
 
+bool nommeValeur(std::string_view champ)
+{
+    return std::any_of(
+        NomsValeur.begin(), NomsValeur.end(), [champ](std::string_view nom) { return egauxSansCasse(champ, nom); });
+}
+
 } // namespace ohmaton

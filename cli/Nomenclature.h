@@ -18,4 +18,7 @@ namespace ohmaton {
 bool verifieNomenclature(
     LectureLignes& lignes, const OptionsCli& options, VerificationListe& verification, std::string_view nom);
 
+// Whether a header row's field names the value column when --column names none: Value or Valeur, in any case.
+bool nommeValeur(std::string_view champ);
+
 } // namespace ohmaton

@@ -5,6 +5,7 @@
 #include "LigneCommande.h"
 #include "ModeAssociations.h"
 #include "ModeCms.h"
+#include "ModeDiviseur.h"
 #include "ModeValeurs.h"
 #include "SeparateurLocale.h"
 #include "SortieCli.h"
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
         break;
     case Mode::Associations:
         statut = traiteAssociations(options, textes, separateur);
+        break;
+    case Mode::Diviseur:
+        statut = traiteDiviseur(options, textes, separateur);
         break;
     }
 

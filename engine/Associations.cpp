@@ -549,17 +549,59 @@ void cherche31(Recherche& recherche, const TablesAssociations& tables, double ci
 
 } // namespace
 
-TablesAssociations::TablesAssociations(SerieIec serie)
-    : m_serie(serie)
+namespace {
+
+// Each decade's entries from 1 ohm (100 hundredths) to the 1 M decade, then 10 M.
+std::vector<double> partiesDeSerie(SerieIec serie)
 {
-    // Each decade's entries from 1 ohm (100 hundredths) to the 1 M decade, then 10 M.
+    std::vector<double> parties;
     const std::span<const int> table = TableSerie(serie);
     double decade = 1;
     for (int d = 0; d < 7; ++d, decade *= 10)
         for (size_t i = 0; i + 1 < table.size(); ++i)
             parties.push_back(table[i] * decade);
     parties.push_back(table.back() * (decade / 10)); // the closing 1000 of the 1 M decade
+    return parties;
+}
 
+} // namespace
+
+bool PartiePossible(double ohms)
+{
+    const double centiemes = ohms * 100;
+    return centiemes >= 1 && centiemes < 0x1p30 && std::round(centiemes) == centiemes;
+}
+
+std::vector<double> PartiesPourTables(
+    SerieIec serie, const std::vector<double>& stock, const std::vector<double>& exclues)
+{
+    std::vector<double> parties;
+    if (stock.empty()) {
+        parties = partiesDeSerie(serie);
+    } else {
+        for (const double ohms : stock)
+            if (PartiePossible(ohms))
+                parties.push_back(std::round(ohms * 100));
+        std::sort(parties.begin(), parties.end());
+        parties.erase(std::unique(parties.begin(), parties.end()), parties.end());
+    }
+    // Values compared in hundredths: 4,7 K written "4700" or "4.7K" is the same part.
+    std::erase_if(parties, [&exclues](double centiemes) {
+        return std::any_of(
+            exclues.begin(), exclues.end(), [centiemes](double ohms) { return std::round(ohms * 100) == centiemes; });
+    });
+    return parties;
+}
+
+TablesAssociations::TablesAssociations(SerieIec serie)
+    : TablesAssociations(partiesDeSerie(serie))
+{
+    m_serie = serie;
+}
+
+TablesAssociations::TablesAssociations(std::vector<double> partiesCentiemes)
+    : parties(std::move(partiesCentiemes))
+{
     const size_t n = parties.size();
     for (const char operation : { '+', '/' }) {
         struct Paire {

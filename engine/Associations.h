@@ -62,6 +62,9 @@ class TablesAssociations
 {
 public:
     explicit TablesAssociations(SerieIec serie);
+    // The tables of parts of one's own (a stock, or a series with values left out): whole numbers of hundredths of
+    // an ohm, ascending, each below 2^30, at most 65 535 of them (PartiesPourTables makes such a list).
+    explicit TablesAssociations(std::vector<double> partiesCentiemes);
 
     SerieIec serie() const { return m_serie; }
     // The memory the tables hold, in bytes.
@@ -91,8 +94,22 @@ public:
     Paires paralleles; // a // b
 
 private:
-    SerieIec m_serie;
+    SerieIec m_serie = SerieIec::E24; // the series the parts come from, when they do
 };
+
+// The most values a stock may hold: more than any series' parts (E192 has 1 345 from 1 ohm to 10 M), few enough that
+// the tables of every pair stay within memory.
+inline constexpr size_t MaxPartiesStock = 2000;
+
+// Whether a value (ohms) can be a part of TablesAssociations: a whole number of hundredths of an ohm, below 2^30
+// (10,7 M), which the exact comparison can take.
+bool PartiePossible(double ohms);
+
+// The parts of a search restricted as the user asks: the series' parts (1 ohm to 10 M), or the stock's values when
+// there is a stock (those PartiePossible refuses left out: callers check them first), less the excluded values,
+// ascending and each once, in hundredths of an ohm for TablesAssociations.
+std::vector<double> PartiesPourTables(
+    SerieIec serie, const std::vector<double>& stock, const std::vector<double>& exclues);
 
 // The tables of a series, built at the first call and kept for the program's life; callable from any thread.
 const TablesAssociations& TablesDe(SerieIec serie);

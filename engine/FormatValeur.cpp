@@ -222,4 +222,57 @@ std::string FormatValeur(Etendu ohms, char separateur)
     return texte;
 }
 
+std::string FormatGrandeur(double x, std::string_view unite, int chiffres, char separateur)
+{
+    if (x == 0 || !std::isfinite(x))
+        return (x == 0 ? std::string("0") : FormatGeneral(x, separateur)) + ' ' + std::string(unite);
+    // The digits rounded from the 18 that any platform gives alike, as TexteErreur rounds its three.
+    const DixHuitChiffres dixHuit = dixHuitChiffres(x);
+    std::uint64_t diviseur = 1;
+    for (int i = 0; i < 18 - chiffres; ++i)
+        diviseur *= 10;
+    std::uint64_t arrondi = (dixHuit.chiffres + diviseur / 2) / diviseur;
+    int exposant = dixHuit.exposant;
+    if (std::to_string(arrondi).size() > static_cast<size_t>(chiffres)) {
+        arrondi /= 10;
+        ++exposant;
+    }
+    // Without a unit, a plain number: the digits in place, as a ratio is written ("0,27503").
+    if (unite.empty()) {
+        const int decale = chiffres - 1 - exposant; // x ~ arrondi / 10^decale
+        if (std::abs(decale) <= 22) {
+            double puissance = 1;
+            for (int i = 0; i < std::abs(decale); ++i)
+                puissance *= 10; // exact up to 10^22
+            const double valeur
+                = decale >= 0 ? static_cast<double>(arrondi) / puissance : static_cast<double>(arrondi) * puissance;
+            return FormatGeneral(x < 0 ? -valeur : valeur, separateur);
+        }
+        return FormatGeneral(x, separateur);
+    }
+    // The prefix's power of three at or below the first digit's power.
+    const int groupe = (exposant >= 0 ? exposant / 3 : -((-exposant + 2) / 3)) * 3;
+    static constexpr std::array<std::string_view, 8> Prefixes { "p", "n", "\u00B5", "m", "", "k", "M", "G" };
+    const int rang = groupe / 3 + 4;
+    if (rang < 0 || rang >= static_cast<int>(Prefixes.size()))
+        return FormatGeneral(x, separateur) + ' ' + std::string(unite);
+    std::string decimales = std::to_string(arrondi);
+    const auto entiers = static_cast<size_t>(exposant - groupe + 1); // 1 to 3
+    if (decimales.size() < entiers)
+        decimales.append(entiers - decimales.size(), '0');
+    std::string texte = x < 0 ? "-" : "";
+    texte += decimales.substr(0, entiers);
+    std::string fraction = decimales.substr(entiers);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty()) {
+        texte += separateur;
+        texte += fraction;
+    }
+    texte += ' ';
+    texte += Prefixes[static_cast<size_t>(rang)];
+    texte += unite;
+    return texte;
+}
+
 } // namespace ohmaton

@@ -7,12 +7,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ohmaton {
 
 // The short text of a value in ohms: "4,7 K", "2,2 M", "0,47".
 // The number is written in the general format (15 significant digits) with the given decimal separator.
 std::string FormatValeur(Etendu ohms, char separateur);
+
+// A measured quantity with an SI prefix, to `chiffres` significant digits (1 to 15) rounded half away from zero from
+// its decimal digits, trailing zeros dropped: "3,3 V", "254 µA", "3,052 mW", "0 W". Prefixes from p to G; beyond,
+// the general format. Without a unit, no prefix either: the digits in place ("0,27503").
+std::string FormatGrandeur(double x, std::string_view unite, int chiffres, char separateur);
 
 // General-format text of a number: rounded to 15 significant digits, half away from zero on the sixteenth,
 // trailing zeros dropped, positional from 0,0001 up to 10^15, scientific ("1E-5", "1E15") outside.

@@ -40,4 +40,24 @@ std::optional<SerieIec> SerieParNom(std::string_view nom)
     return std::nullopt;
 }
 
+double ToleranceSerie(SerieIec serie)
+{
+    switch (serie) {
+    case SerieIec::E3:
+    case SerieIec::E6:
+        return 0.20;
+    case SerieIec::E12:
+        return 0.10;
+    case SerieIec::E24:
+        return 0.05;
+    case SerieIec::E48:
+        return 0.02;
+    case SerieIec::E96:
+        return 0.01;
+    case SerieIec::E192:
+        return 0.005;
+    }
+    return 0.05;
+}
+
 } // namespace ohmaton

@@ -54,6 +54,10 @@ std::span<const int> TableSerie(SerieIec serie);
 // The series a text names: "E24" or "e24", nothing else.
 std::optional<SerieIec> SerieParNom(std::string_view nom);
 
+// The parts' usual tolerance for a series, as a fraction: E6 20 % (E3's parts are sold as 20 % too), E12 10 %, E24
+// 5 %, E48 2 %, E96 1 %, E192 0,5 %.
+double ToleranceSerie(SerieIec serie);
+
 // The entry of a table nearest to n (100 <= n <= 999); exactly midway, the upper entry wins.
 int PlusProcheNormalisee(std::span<const int> serie, int n);
 

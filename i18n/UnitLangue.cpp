@@ -30,6 +30,30 @@ const std::string& MessagesLangue::texte(Message message) const
     return aucun;
 }
 
+const std::string& MessagesLangue::texte(RefusDiviseur refus) const
+{
+    static const std::string aucun;
+    switch (refus) {
+    case RefusDiviseur::RapportHorsPlage:
+        return divRapport;
+    case RefusDiviseur::TensionsHorsPlage:
+        return divTensions;
+    case RefusDiviseur::BornesContraires:
+        return divBornes;
+    case RefusDiviseur::CourantSansTension:
+        return divCourantSansVin;
+    case RefusDiviseur::AucunePartie:
+        return divAucunePartie;
+    case RefusDiviseur::AucunPont:
+        return divAucunPont;
+    case RefusDiviseur::StockRefuse:
+        return divStock;
+    case RefusDiviseur::Aucun:
+        break;
+    }
+    return aucun;
+}
+
 const std::string& MessagesLangue::texte(CodageMarquage codage) const
 {
     switch (codage) {
@@ -194,6 +218,14 @@ const Etape Etapes[] = {
     { Genre::Legendes, "Associations" },
     { Genre::Message, "Associations", "Clic", nullptr, &MessagesLangue::assocClic },
     { Genre::Message, "Associations", "Calcul", nullptr, &MessagesLangue::assocCalcul },
+    // And the dividers.
+    { Genre::Message, "Diviseur", "msgRapport", nullptr, &MessagesLangue::divRapport },
+    { Genre::Message, "Diviseur", "msgTensions", nullptr, &MessagesLangue::divTensions },
+    { Genre::Message, "Diviseur", "msgBornes", nullptr, &MessagesLangue::divBornes },
+    { Genre::Message, "Diviseur", "msgCourantSansVin", nullptr, &MessagesLangue::divCourantSansVin },
+    { Genre::Message, "Diviseur", "msgAucunePartie", nullptr, &MessagesLangue::divAucunePartie },
+    { Genre::Message, "Diviseur", "msgAucunPont", nullptr, &MessagesLangue::divAucunPont },
+    { Genre::Message, "Diviseur", "msgStock", nullptr, &MessagesLangue::divStock },
 };
 
 // The controls whose keys are in the step's section.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "Diviseur.h"
 #include "LectureSaisie.h"
 #include "MarquageCms.h"
 
@@ -54,10 +55,20 @@ struct MessagesLangue {
     std::string assocClic = "Un clic sur une valeur l'envoie à la calculatrice.";
     std::string assocCalcul = "Calcul en cours...";
 
+    // A divider request the search refuses (ohmaton-cli --divider), by its reason.
+    std::string divRapport = "Le rapport Vout/Vin doit être entre 0 et 1 : Vout plus petite que Vin.";
+    std::string divTensions = "Les tensions doivent être positives, et Vout plus grande que Vref.";
+    std::string divBornes = "Bornes contraires : un minimum au-dessus de son maximum, ou une borne négative.";
+    std::string divCourantSansVin = "Une borne de courant demande la tension d'entrée Vin.";
+    std::string divAucunePartie = "Aucune valeur disponible dans la plage des résistances.";
+    std::string divAucunPont = "Aucun couple de résistances ne respecte ces bornes.";
+    std::string divStock = "Stock refusé : au plus 2000 valeurs, chacune un nombre entier de centièmes d'Ohm jusqu'à 10 M.";
+
     // The text for a message the engine asked for; empty for Message::Aucun.
     const std::string& texte(Message message) const;
     const std::string& texte(CodageMarquage codage) const;
     const std::string& texte(RefusMarquage refus) const; // empty for RefusMarquage::Aucun
+    const std::string& texte(RefusDiviseur refus) const; // empty for RefusDiviseur::Aucun
 
     // The same, with a refused value's second line saying why the reader refused it (when there is something to
     // name).

@@ -461,7 +461,7 @@ private slots:
         QCOMPARE(r.statut, 1);
         r = lance({ "--combine", "-", "--parts", "1" }, Francais, "4K7" + blancsPuisX + "1K\n");
         QCOMPARE(r.erreurs, QByteArray("line 1: the line is longer than 64 KiB\n"));
-        QCOMPARE(r.sortie, QByteArray("1 K\t1\t1 K\t1 K\t0 %\n"));
+        QCOMPARE(r.sortie, QByteArray("1 K\t1\t1 K\t1 K\t0 %\t950\t1,05 K\n"));
         QCOMPARE(r.statut, 1);
 
         r = lance({ "--csv", "-" }, Francais, "Ref,Value\nR1,\"" + longue + "\"\nR2,4K7\n");

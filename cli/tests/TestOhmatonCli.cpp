@@ -19,6 +19,11 @@ const QByteArray Usage = "Usage: ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [
                          "D1 D2 [D3] --multiplier M\n"
                          "       ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --csv FILE "
                          "[--column NAME|N] [--all]\n"
+                         "       ohmaton-cli [--sep C] [--json] --smd CODE|-\n"
+                         "       ohmaton-cli [--sep C] [--json] --combine VALUE|- [--series S] [--parts N] [--exclude "
+                         "LIST] [--stock FILE]\n"
+                         "       ohmaton-cli [--sep C] [--json] --divider (--vin V --vout V | --ratio R [--vin V] | "
+                         "--vref V --vout V [--iadj A]) [options] | -\n"
                          "Try 'ohmaton-cli --help' for more information.\n";
 
 // A refused value's second line, as the built-in French writes it.
@@ -85,7 +90,7 @@ private slots:
         QTest::newRow("12,3K with 4 bands keeps two digits")
             << QStringList { "12,3K" } << Francais << QByteArray()
             << bloc({ "12 K", "5 %", "marron, rouge, orange, or", "10 K", "12 K", "12 K", "12,1 K", "12,1 K" })
-                   + "12,3 K tap\u00E9 : 4 anneaux n'en montrent que deux chiffres\n"
+                + "12,3 K tap\u00E9 : 4 anneaux n'en montrent que deux chiffres\n"
             << QByteArray() << 0;
         QTest::newRow("pasted blanks around a value")
             << QStringList { " 47 " } << Francais << QByteArray()
@@ -222,14 +227,13 @@ private slots:
         QTest::newRow("refused: beyond a double, above the maximum")
             << QStringList { "1E400" } << Francais << QByteArray()
             << QByteArray("1\t1E400\t\t\t\t\t\t\t99 M Ohms maximum\n") << QByteArray("99 M Ohms maximum\n") << 1;
-        QTest::newRow("refused in JSON")
-            << QStringList { "--json", "--bands", "5", "100M" } << Francais << QByteArray()
-            << QByteArray(R"({"line": 1, "text": "100M", "message": "99 M Ohms maximum"})"
-                          "\n")
-            << QByteArray("99 M Ohms maximum\n") << 1;
+        QTest::newRow("refused in JSON") << QStringList { "--json", "--bands", "5", "100M" } << Francais << QByteArray()
+                                         << QByteArray(R"({"line": 1, "text": "100M", "message": "99 M Ohms maximum"})"
+                                                       "\n")
+                                         << QByteArray("99 M Ohms maximum\n") << 1;
         QTest::newRow("0 is a jumper, one black band, as in a list")
-            << QStringList { "0" } << Francais << QByteArray()
-            << bloc({ "0", "5 %", "noir", "0", "0", "0", "0", "0" }) << QByteArray() << 0;
+            << QStringList { "0" } << Francais << QByteArray() << bloc({ "0", "5 %", "noir", "0", "0", "0", "0", "0" })
+            << QByteArray() << 0;
 
         // Usage errors: a short usage on standard error, nothing on standard output, status 2.
         const struct {
@@ -433,40 +437,44 @@ private slots:
         // --combine: the nearest arrangements of standard parts, one line per number of parts.
         QTest::newRow("--combine, defaults E24 and three parts")
             << QStringList { "--combine", "4,321K" } << Francais << QByteArray()
-            << QByteArray("1\t4,3 K\t4,3 K\t-0,486 %\n"
-                          "2\t4,3 K + 20\t4,32 K\t-0,0231 %\n"
-                          "3\t4,3 K + 20 + 1\t4,321 K\t0 %\n")
+            << QByteArray("1\t4,3 K\t4,3 K\t-0,486 %\t4,085 K\t4,515 K\n"
+                          "2\t4,3 K + 20\t4,32 K\t-0,0231 %\t4,104 K\t4,536 K\n"
+                          "3\t4,3 K + 20 + 1\t4,321 K\t0 %\t4,10495 K\t4,53705 K\n")
             << QByteArray() << 0;
         QTest::newRow("--combine JSON, E6, two parts")
             << QStringList { "--json", "--combine", "4K321", "--series", "E6", "--parts", "2" } << Francais
             << QByteArray()
-            << QByteArray(R"({"target": "4,321 K", "series": "E6", "results": [{"parts": 1, "expression": "4,7 K", )"
-                          R"("values": ["4,7 K"], "ohms": 4700, "error": 0.087711177968063}, {"parts": 2, )"
-                          R"("expression": "3,3 K + 1 K", "values": ["3,3 K", "1 K"], "ohms": 4300, )"
-                          R"("error": -0.00485998611432539}], "message": null})"
+            << QByteArray(R"({"target": "4,321 K", "series": "E6", "tolerance": 0.2, "results": [{"parts": 1, )"
+                          R"("expression": "4,7 K", "values": ["4,7 K"], "ohms": 4700, "error": 0.087711177968063, )"
+                          R"("worst": {"low": 3760, "high": 5640}}, {"parts": 2, "expression": "3,3 K + 1 K", )"
+                          R"("values": ["3,3 K", "1 K"], "ohms": 4300, "error": -0.00485998611432539, )"
+                          R"("worst": {"low": 3440, "high": 5160}}], "message": null})"
                           "\n")
             << QByteArray() << 0;
         QTest::newRow("--combine - : one target per line, refused ones on standard error")
             << QStringList { "--combine", "-", "--parts", "2", "--series", "e12" } << Francais
             << QByteArray("4K7\r\n1M2X\n100M\n")
-            << QByteArray("4,7 K\t1\t4,7 K\t4,7 K\t0 %\n"
-                          "4,7 K\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\n")
+            << QByteArray("4,7 K\t1\t4,7 K\t4,7 K\t0 %\t4,23 K\t5,17 K\n"
+                          "4,7 K\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\t4,2309 K\t5,1711 K\n")
             << QByteArray("line 2: Erreur dans la valeur saisie\nline 3: 99 M Ohms maximum\n") << 1;
         // A CR ends a line only before its LF, in every mode: a last line's lone CR is part of the target, as it is
         // of a value of "-".
         QTest::newRow("--combine - : a CR without its LF is no line end")
             << QStringList { "--combine", "-", "--parts", "1" } << Francais << QByteArray("1K\r\n4K7\r")
-            << QByteArray("1 K\t1\t1 K\t1 K\t0 %\n") << QByteArray("line 2: Erreur dans la valeur saisie\n") << 1;
+            << QByteArray("1 K\t1\t1 K\t1 K\t0 %\t950\t1,05 K\n")
+            << QByteArray("line 2: Erreur dans la valeur saisie\n") << 1;
         QTest::newRow("--combine refused in JSON: no results, the message")
             << QStringList { "--json", "--combine", "0" } << Francais << QByteArray()
-            << QByteArray(R"({"target": "0", "series": "E24", "results": [], "message": "0,1 Ohm minimum"})"
+            << QByteArray(R"({"target": "0", "series": "E24", "tolerance": 0.05, "results": [], )"
+                          R"("message": "0,1 Ohm minimum"})"
                           "\n")
             << QByteArray("0,1 Ohm minimum\n") << 1;
         QTest::newRow("--combine four parts of E192, a point with --sep")
             << QStringList { "--combine", "47", "--series", "E192", "--parts", "4", "--sep", "." } << Francais
             << QByteArray()
-            << QByteArray("1\t47\t47\t0 %\n2\t45.9 + 1.1\t47\t0 %\n3\t44.8 + 1.1 + 1.1\t47\t0 %\n"
-                          "4\t(47 // 47) + (47 // 47)\t47\t0 %\n")
+            << QByteArray("1\t47\t47\t0 %\t46.765\t47.235\n2\t45.9 + 1.1\t47\t0 %\t46.765\t47.235\n"
+                          "3\t44.8 + 1.1 + 1.1\t47\t0 %\t46.765\t47.235\n"
+                          "4\t(47 // 47) + (47 // 47)\t47\t0 %\t46.765\t47.235\n")
             << QByteArray() << 0;
         const struct {
             const char* nom;
@@ -482,6 +490,83 @@ private slots:
             { "--combine and a VALUE", { "--combine", "4K7", "12" }, "--combine takes its VALUE and no other." },
         };
         for (const auto& u : usagesAssociations)
+            QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
+                                 << 2;
+
+        // --divider: best first, for each number of parts the best pair and the best on the other side.
+        QTest::newRow("--divider, 3,3 V from 12 V, E24 one part a leg")
+            << QStringList { "--divider", "--vin", "12", "--vout", "3.3" } << Francais << QByteArray()
+            << QByteArray(
+                   "2\t240 K\t91 K\t3,2991 V\t-0,0275 %\t36,3 \u00B5A\t315 \u00B5W\t120 \u00B5W\t3,0651 V\t3,5438 V\n"
+                   "2\t470 K\t180 K\t3,3231 V\t+0,699 %\t18,5 \u00B5A\t160 \u00B5W\t61,3 \u00B5W\t3,088 V\t3,5688 V\n")
+            << QByteArray() << 0;
+        // A ratio of one half: every pair of equal parts is exact; the fewest parts, then the lowest current.
+        QTest::newRow("--divider, two parts a leg, E6 within 10 K and 22 K, a point with --sep")
+            << QStringList { "--divider", "--ratio", "0.5", "--vin", "10", "--series", "E6", "--rmin", "10K", "--rmax",
+                   "22K", "--per-leg", "2", "--sep", "." }
+            << Francais << QByteArray()
+            << QByteArray(
+                   "2\t22 K\t22 K\t5 V\t0 %\t227 \u00B5A\t1.14 mW\t1.14 mW\t4 V\t6 V\n"
+                   "4\t22 K + 22 K\t22 K + 22 K\t5 V\t0 %\t114 \u00B5A\t568 \u00B5W\t568 \u00B5W\t4 V\t6 V\n"
+                   "4\t15 K + 15 K\t22 K + 10 K\t5.1613 V\t+3.23 %\t161 \u00B5A\t780 \u00B5W\t832 \u00B5W\t4.1558 V\t"
+                   "6.1538 V\n"
+                   "3\t10 K + 10 K\t22 K\t5.2381 V\t+4.76 %\t238 \u00B5A\t1.13 mW\t1.25 mW\t4.2308 V\t6.2264 V\n"
+                   "3\t22 K\t10 K + 10 K\t4.7619 V\t-4.76 %\t238 \u00B5A\t1.25 mW\t1.13 mW\t3.7736 V\t5.7692 V\n"
+                   "2\t15 K\t22 K\t5.9459 V\t+18.9 %\t270 \u00B5A\t1.1 mW\t1.61 mW\t4.9438 V\t6.875 V\n")
+            << QByteArray() << 0;
+        QTest::newRow("--divider - : each line a request, refused ones on standard error")
+            << QStringList { "--divider", "-" } << Francais
+            << QByteArray("--ratio 0.5 --series E12\n--vin 5\n--vref 1.25 --vout 1\n"
+                          "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\n")
+            << QByteArray(
+                   "--ratio 0.5 --series E12\t2\t1 M\t1 M\t0,5\t0 %\t\t\t\t0,45\t0,55\n"
+                   "--ratio 0.5 --series E12\t2\t330 K\t390 K\t0,54167\t+8,33 %\t\t\t\t0,4916\t0,59091\n"
+                   "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\t2\t18 K\t6,8 K\t3,2903 V\t-0,293 %\t484 \u00B5A\t"
+                   "4,21 mW\t1,59 mW\t3,0568 V\t3,5347 V\n"
+                   "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\t2\t47 K\t18 K\t3,3231 V\t+0,699 %\t185 \u00B5A\t"
+                   "1,6 mW\t613 \u00B5W\t3,088 V\t3,5688 V\n")
+            << QByteArray(
+                   "line 2: not a divider's request: --divider takes --vin and --vout, --ratio [--vin], or --vref "
+                   "and --vout [--iadj].\n"
+                   "line 3: Les tensions doivent \u00EAtre positives, et Vout plus grande que Vref.\n")
+            << 1;
+        QTest::newRow("--divider refused in JSON: no results, the message")
+            << QStringList { "--json", "--divider", "--ratio", "1.5" } << Francais << QByteArray()
+            << QByteArray(R"({"series": "E24", "tolerance": 0.05, "results": [], "message": "Le rapport Vout/Vin doit )"
+                          R"(être entre 0 et 1 : Vout plus petite que Vin."})"
+                          "\n")
+            << QByteArray("Le rapport Vout/Vin doit \u00EAtre entre 0 et 1 : Vout plus petite que Vin.\n") << 1;
+        QTest::newRow("--divider: a bound read by the one reader, its reason named")
+            << QStringList { "--divider", "--ratio", "0.5", "--exclude", "4K7;4.7K5" } << Francais << QByteArray()
+            << QByteArray() << QByteArray("--exclude: Erreur dans la valeur saisie\n" + nonCompris("5")) << 1;
+        QTest::newRow("--divider: parts from 10 K down to 1 K")
+            << QStringList { "--divider", "--ratio", "0.5", "--rmin", "10K", "--rmax", "1K" } << Francais
+            << QByteArray() << QByteArray()
+            << QByteArray("Bornes contraires : un minimum au-dessus de son maximum, ou une borne n\u00E9gative.\n")
+            << 1;
+        const struct {
+            const char* nom;
+            QStringList arguments;
+            QByteArray texte;
+        } usagesDiviseur[] = {
+            { "--divider without a request", { "--divider" },
+                "--divider takes --vin and --vout, --ratio [--vin], or --vref and --vout [--iadj]." },
+            { "--divider with Vin alone", { "--divider", "--vin", "12" },
+                "--divider takes --vin and --vout, --ratio [--vin], or --vref and --vout [--iadj]." },
+            { "--divider with a ratio and Vout", { "--divider", "--ratio", "0.5", "--vout", "3" },
+                "--divider takes --vin and --vout, --ratio [--vin], or --vref and --vout [--iadj]." },
+            { "--iadj without --vref", { "--divider", "--vin", "5", "--vout", "3", "--iadj", "50u" },
+                "--iadj goes with --vref." },
+            { "--per-leg 3", { "--divider", "--ratio", "0.5", "--per-leg", "3" }, "--per-leg takes 1 or 2, not '3'." },
+            { "--vin without --divider", { "--vin", "5", "4K7" }, "--vin goes with --divider." },
+            { "--stock without --combine or --divider", { "--stock", "f.txt", "4K7" },
+                "--stock goes with --combine or --divider." },
+            { "--divider with --bands", { "--divider", "--ratio", "0.5", "--bands", "5" },
+                "--bands does not go with --divider." },
+            { "--divider - with a request", { "--divider", "-", "--vin", "5" },
+                "with --divider -, --vin goes on each line of standard input." },
+        };
+        for (const auto& u : usagesDiviseur)
             QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
                                  << 2;
 
@@ -510,12 +595,52 @@ private slots:
         QCOMPARE(r.statut, 0);
         QCOMPARE(r.erreurs, QByteArray());
         QVERIFY(r.sortie.startsWith("Usage: "));
-        for (const char* option : { "--bands", "--tolerance", "--sep", "--json", "--digits", "--multiplier",
-                 "--version", "--combine", "--series", "--parts" })
+        for (const char* option :
+            { "--bands", "--tolerance", "--sep", "--json", "--digits", "--multiplier", "--version", "--combine",
+                "--series", "--parts", "--divider", "--vin", "--vref", "--iadj", "--per-leg", "--exclude", "--stock" })
             QVERIFY2(r.sortie.contains(option), option);
         // The help lists the band items with their indices, from the engine's own tables.
         QVERIFY(r.sortie.contains("6: 0,1 %"));
         QVERIFY(r.sortie.contains("9: x 10 M"));
+    }
+
+    // --stock: one value a line, or the Value column of a CSV file, read by the one reader; the search takes those
+    // parts only, --exclude leaves some of them out, and a value the file cannot give is named with its line.
+    void stock()
+    {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const auto ecrit = [&dossier](const char* nom, const QByteArray& contenu) {
+            QFile fichier(dossier.filePath(QLatin1String(nom)));
+            return fichier.open(QIODevice::WriteOnly) && fichier.write(contenu) == contenu.size() ? fichier.fileName()
+                                                                                                  : QString();
+        };
+        const QString liste = ecrit("stock.txt", "240\n680\n\n750\n");
+        const QString csv = ecrit("stock.csv", "Ref,Value,Qty\nR1,240,10\nR2,\"6,8K\",5\nR3,750,3\n");
+        const QString mauvais = ecrit("mauvais.txt", "240\n4,7234\n");
+        QVERIFY(!liste.isEmpty() && !csv.isEmpty() && !mauvais.isEmpty());
+
+        // An adjustable regulator's feedback from three values: 1,25 x (1 + 680 / 240) + 50 uA x 680 = 4,8257 V.
+        Resultat r = lance({ "--divider", "--vref", "1.25", "--vout", "5", "--iadj", "50u", "--tolerance", "1",
+                               "--rmin", "1", "--stock", liste },
+            Francais);
+        QCOMPARE(r.erreurs, QByteArray());
+        QCOMPARE(r.sortie,
+            QByteArray("2\t680\t240\t4,8257 V\t-3,49 %\t5,26 mA\t18,8 mW\t6,51 mW\t4,7552 V\t4,8976 V\n"
+                       "2\t750\t240\t5,1937 V\t+3,87 %\t5,26 mA\t20,7 mW\t6,51 mW\t5,116 V\t5,273 V\n"));
+        // The CSV's Value column ("6,8K" quoted, with its comma) and no other; 240 left out.
+        r = lance({ "--combine", "1K", "--parts", "2", "--stock", csv, "--exclude", "240" }, Francais);
+        QCOMPARE(r.erreurs, QByteArray());
+        QCOMPARE(r.sortie,
+            QByteArray("1\t750\t750\t-25 %\t712,5\t787,5\n"
+                       "2\t750 // 6,8 K\t675,496688741722\t-32,5 %\t641,721854304636\t709,271523178808\n"));
+        r = lance({ "--divider", "--ratio", "0.5", "--stock", mauvais }, Francais);
+        QCOMPARE(r.statut, 1);
+        QCOMPARE(r.sortie, QByteArray());
+        QCOMPARE(r.erreurs,
+            "--stock: " + mauvais.toUtf8()
+                + " line 2: Stock refus\u00E9 : au plus 2000 valeurs, chacune un nombre entier de centi\u00E8mes "
+                  "d'Ohm jusqu'\u00E0 10 M.\n");
     }
 
     // A lang.omt beside the executable re-labels the captions, colour names and messages, as in the window.

@@ -17,6 +17,7 @@
 using ohmaton::dixHuitChiffres;
 using ohmaton::Etendu;
 using ohmaton::FormatGeneral;
+using ohmaton::FormatGrandeur;
 using ohmaton::FormatValeur;
 
 TEST(FormatValeur, PicksTheSuffixAndWritesTheShortestText)
@@ -159,4 +160,29 @@ TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
             }
         }
     }
+}
+
+TEST(FormatGrandeur, PicksThePrefixAndRoundsToTheDigitsAsked)
+{
+    struct Cas {
+        double x;
+        const char* unite;
+        int chiffres;
+        char separateur;
+        const char* attendu;
+    };
+    static constexpr Cas Cas[] {
+        { 3.3, "V", 5, ',', "3,3 V" }, { 3.30037, "V", 5, '.', "3.3004 V" }, { 254.3e-6, "A", 3, ',', "254 \u00B5A" },
+        { 0.0030525, "W", 4, ',', "3,053 mW" }, // half away from zero on the fifth digit
+        { 999.96e-6, "A", 4, ',', "1 mA" }, // the rounding carries into the next prefix
+        { 12, "V", 4, ',', "12 V" },
+        { 120, "V", 2, ',', "120 V" }, // fewer digits than the integer part: zeros, not an exponent
+        { 4.7e3, "\u03A9", 3, ',', "4,7 k\u03A9" }, { -0.25, "V", 3, ',', "-250 mV" }, { 0, "W", 3, ',', "0 W" },
+        { 2.5e-12, "A", 3, ',', "2,5 pA" },
+        { 2.5e-13, "A", 3, ',', "2,5E-13 A" }, // below the smallest prefix: the general format
+        { 0.2750312, "", 5, ',', "0,27503" }, // no unit, no prefix
+        { 1.0 / 3, "", 6, '.', "0.333333" },
+    };
+    for (const auto& c : Cas)
+        EXPECT_EQ(FormatGrandeur(c.x, c.unite, c.chiffres, c.separateur), c.attendu) << c.x;
 }

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
+#include "ModeDiviseur.h"
+
+#include "Diviseur.h"
+#include "EntreeLignes.h"
+#include "FormatValeur.h"
+#include "LectureGrandeur.h"
+#include "PartiesCli.h"
+#include "SortieCli.h"
+
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace ohmaton {
+
+namespace {
+
+using DemandeLue = std::variant<DemandeDiviseur, std::string>; // the request, or why it is refused
+
+// The request's texts read into the engine's request, every refusal named after its option.
+DemandeLue litDemande(const OptionsCli& options, const TextesCli& textes, char separateur)
+{
+    const OptionsDiviseur& d = options.diviseur;
+    DemandeDiviseur demande;
+    demande.serie = options.serieAssociations;
+    demande.partiesParBranche = d.partiesParBranche;
+    std::optional<std::string> refus;
+    const auto grandeur = [&](const char* option, const std::string& texte, char unite, double& cible) {
+        if (refus || texte.empty())
+            return;
+        if (const std::optional<double> lue = LitGrandeur(texte, unite))
+            cible = *lue;
+        else
+            refus = std::string("--") + option + ": " + textes.messages.ligneIncompris(texte);
+    };
+    const auto resistance = [&](const char* option, const std::string& texte, double& cible) {
+        if (refus || texte.empty())
+            return;
+        const ResistanceLue lue = litResistance(texte, textes, separateur);
+        if (lue.refus)
+            refus = std::string("--") + option + ": " + *lue.refus;
+        else
+            cible = lue.ohms;
+    };
+    if (!d.vref.empty())
+        demande.genre = GenreDiviseur::Regulateur;
+    grandeur("vin", d.vin, 'V', demande.vin);
+    grandeur("vout", d.vout, 'V', demande.vout);
+    grandeur("vref", d.vref, 'V', demande.vref);
+    grandeur("iadj", d.iadj, 'A', demande.iadj);
+    grandeur("current-min", d.courantMin, 'A', demande.courantMin);
+    grandeur("current-max", d.courantMax, 'A', demande.courantMax);
+    grandeur("ratio", d.rapport, '\0', demande.rapport); // a plain number: no unit letter
+    double tolerance = -1;
+    grandeur("tolerance", d.tolerance, '%', tolerance);
+    if (tolerance >= 0)
+        demande.tolerance = tolerance / 100;
+    resistance("rmin", d.partieMin, demande.partieMin);
+    resistance("rmax", d.partieMax, demande.partieMax);
+    resistance("r2-max", d.r2Max, demande.r2Max);
+    resistance("total-min", d.totalMin, demande.totalMin);
+    resistance("total-max", d.totalMax, demande.totalMax);
+    if (refus)
+        return *refus;
+    // Vin and Vout: the ratio they make, Vin kept for the current and the power.
+    if (demande.genre == GenreDiviseur::Rapport && d.rapport.empty())
+        demande.rapport = demande.vout / demande.vin;
+    PartiesCli parties = litParties(options, textes, separateur);
+    if (parties.erreur)
+        return *parties.erreur;
+    demande.exclues = std::move(parties.exclues);
+    demande.stock = std::move(parties.stock);
+    return demande;
+}
+
+// The output and the worst case in volts, or as ratios when no voltage is known.
+std::string texteSortie(const DemandeDiviseur& demande, double x, char separateur)
+{
+    const bool volts = demande.genre == GenreDiviseur::Regulateur || demande.vin > 0;
+    return volts ? FormatGrandeur(x, "V", 5, separateur) : FormatGrandeur(x, "", 5, separateur);
+}
+
+void ajouteLignes(std::string& sortie, const DemandeDiviseur& demande, const std::vector<PontDiviseur>& ponts,
+    const std::string& prefixe, char separateur)
+{
+    for (const PontDiviseur& pont : ponts) {
+        sortie += prefixe;
+        sortie += std::to_string(pont.nbParties());
+        for (const std::string& champ : { TexteAssociation(pont.r1, separateur), TexteAssociation(pont.r2, separateur),
+                 texteSortie(demande, pont.sortie, separateur), TexteErreur(pont.erreur, separateur),
+                 pont.courantConnu ? FormatGrandeur(pont.courant, "A", 3, separateur) : std::string(),
+                 pont.courantConnu ? FormatGrandeur(pont.puissanceR1, "W", 3, separateur) : std::string(),
+                 pont.courantConnu ? FormatGrandeur(pont.puissanceR2, "W", 3, separateur) : std::string(),
+                 texteSortie(demande, pont.sortieBasse, separateur),
+                 texteSortie(demande, pont.sortieHaute, separateur) }) {
+            sortie += '\t';
+            sortie += champ;
+        }
+        sortie += '\n';
+    }
+}
+
+void ajouteBranche(std::string& sortie, std::string_view cle, const Branche& branche, char separateur)
+{
+    ajouteCle(sortie, cle);
+    sortie += '{';
+    ajouteChampNombreJson(sortie, "ohms", branche.ohms);
+    ajouteChampJson(sortie, "expression", TexteAssociation(branche, separateur));
+    ajouteCle(sortie, "values");
+    sortie += '[';
+    bool premiere = true;
+    for (const std::string& partie : TextesParties(branche, separateur)) {
+        if (!premiere)
+            sortie += ", ";
+        premiere = false;
+        ajouteChaineJson(sortie, partie);
+    }
+    sortie += "]}, ";
+}
+
+// {"request": ... (with -), "series": "E24", "tolerance": 0.05, "results": [...], "message": null}.
+void ajouteObjet(std::string& sortie, std::optional<std::string_view> requete, const DemandeDiviseur* demande,
+    const std::vector<PontDiviseur>& ponts, std::optional<std::string_view> message, char separateur)
+{
+    sortie += '{';
+    if (requete)
+        ajouteChampJson(sortie, "request", *requete);
+    if (demande) {
+        ajouteChampJson(sortie, "series", demande->stock.empty() ? NomSerie(demande->serie) : "stock");
+        ajouteChampNombreJson(
+            sortie, "tolerance", demande->tolerance >= 0 ? demande->tolerance : ToleranceSerie(demande->serie));
+    }
+    ajouteCle(sortie, "results");
+    sortie += '[';
+    for (size_t i = 0; i < ponts.size(); ++i) {
+        const PontDiviseur& pont = ponts[i];
+        sortie += i > 0 ? ", {" : "{";
+        ajouteCle(sortie, "parts");
+        sortie += std::to_string(pont.nbParties());
+        sortie += ", ";
+        ajouteBranche(sortie, "r1", pont.r1, separateur);
+        ajouteBranche(sortie, "r2", pont.r2, separateur);
+        ajouteChampNombreJson(sortie, "output", pont.sortie);
+        ajouteChampNombreJson(sortie, "ratio", pont.rapport);
+        ajouteChampNombreJson(sortie, "error", pont.erreur);
+        ajouteCle(sortie, "current");
+        if (pont.courantConnu) {
+            ajouteNombreJson(sortie, pont.courant);
+            sortie += ", ";
+            ajouteCle(sortie, "power");
+            sortie += '{';
+            ajouteChampNombreJson(sortie, "r1", pont.puissanceR1);
+            ajouteCle(sortie, "r2");
+            ajouteNombreJson(sortie, pont.puissanceR2);
+            sortie += "}, ";
+        } else {
+            sortie += "null, \"power\": null, ";
+        }
+        ajouteCle(sortie, "worst");
+        sortie += '{';
+        ajouteChampNombreJson(sortie, "low", pont.sortieBasse);
+        ajouteCle(sortie, "high");
+        ajouteNombreJson(sortie, pont.sortieHaute);
+        sortie += "}}";
+    }
+    sortie += "], ";
+    ajouteFinJson(sortie, message);
+}
+
+// One request: its answers appended to `sortie`, or its message when refused (returned, for standard error).
+std::optional<std::string> traiteDemande(std::string& sortie, const OptionsCli& options, const TextesCli& textes,
+    char separateur, std::optional<std::string_view> requete, std::optional<std::string> refus = std::nullopt)
+{
+    DemandeLue lue = refus ? DemandeLue(*refus) : litDemande(options, textes, separateur);
+    const DemandeDiviseur* demande = std::get_if<DemandeDiviseur>(&lue);
+    std::vector<PontDiviseur> ponts;
+    std::optional<std::string> message;
+    if (demande) {
+        ReponseDiviseur reponse = CherchePonts(*demande);
+        if (reponse.refus != RefusDiviseur::Aucun)
+            message = textes.messages.texte(reponse.refus);
+        ponts = std::move(reponse.ponts);
+    } else {
+        message = std::get<std::string>(lue);
+    }
+    if (options.json)
+        ajouteObjet(sortie, requete, demande, ponts, message, separateur);
+    else if (demande)
+        ajouteLignes(sortie, *demande, ponts, requete ? std::string(*requete) + '\t' : std::string(), separateur);
+    return message;
+}
+
+void ecrit(std::FILE* flux, std::string_view texte)
+{
+    std::fwrite(texte.data(), 1, texte.size(), flux);
+}
+
+// A line of standard input read as the options of one request, as they would stand after --divider.
+AnalyseLigneCommande analyseLigne(std::string_view ligne, const OptionsCli& options)
+{
+    QStringList arguments { QStringLiteral("ohmaton-cli"), QStringLiteral("--divider") };
+    arguments += QString::fromUtf8(ligne.data(), static_cast<qsizetype>(ligne.size()))
+                     .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    AnalyseLigneCommande analyse = analyseLigneCommande(arguments);
+    analyse.options.json = options.json;
+    analyse.options.separateur = options.separateur;
+    return analyse;
+}
+
+} // namespace
+
+int traiteDiviseur(const OptionsCli& options, const TextesCli& textes, char separateur)
+{
+    std::string sortie;
+    if (!options.entreeStandard) {
+        const auto message = traiteDemande(sortie, options, textes, separateur, std::nullopt);
+        ecrit(stdout, sortie);
+        if (message) {
+            ecrit(stderr, *message);
+            ecrit(stderr, "\n");
+        }
+        return message ? 1 : 0;
+    }
+    bool refus = false;
+    const bool lue = litEntreeStandard([&](const LigneEntree& ligne) {
+        sortie.clear();
+        std::optional<std::string> erreur;
+        AnalyseLigneCommande analyse;
+        if (ligne.coupee) {
+            erreur = std::string(MessageLigneCoupee);
+        } else {
+            analyse = analyseLigne(ligne.texte, options);
+            if (analyse.issue != AnalyseLigneCommande::Issue::Executer || analyse.options.entreeStandard)
+                erreur = "not a divider's request: "
+                    + analyse.texte.section(QLatin1Char('\n'), 0, 0)
+                          .remove(QStringLiteral("ohmaton-cli: "))
+                          .toStdString();
+        }
+        const auto message = traiteDemande(sortie, erreur ? options : analyse.options, textes, separateur,
+            ligne.coupee ? std::string_view() : ligne.texte, erreur);
+        ecrit(stdout, sortie);
+        std::fflush(stdout);
+        if (message) {
+            refus = true;
+            signaleLigne(ligne.numero, *message);
+        }
+    });
+    if (!lue)
+        return signaleEntreeIllisible();
+    return refus ? 1 : 0;
+}
+
+} // namespace ohmaton
