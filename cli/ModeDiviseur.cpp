@@ -196,11 +196,6 @@ std::optional<std::string> traiteDemande(std::string& sortie, const OptionsCli& 
     return message;
 }
 
-void ecrit(std::FILE* flux, std::string_view texte)
-{
-    std::fwrite(texte.data(), 1, texte.size(), flux);
-}
-
 // A line of standard input read as the options of one request, as they would stand after --divider.
 AnalyseLigneCommande analyseLigne(std::string_view ligne, const OptionsCli& options)
 {
