@@ -5,6 +5,7 @@
 
 #include "Descripteurs.h"
 #include "LectureLignes.h"
+#include "SortieCli.h"
 
 #include <cstdio>
 #include <string>
@@ -45,6 +46,32 @@ int signaleEntreeIllisible()
     std::fflush(stdout);
     std::fputs("ohmaton-cli: cannot read standard input\n", stderr);
     return 1;
+}
+
+int traiteRequetes(bool entreeStandard, const TraiteRequete& traite)
+{
+    std::string sortie;
+    if (!entreeStandard) {
+        const std::optional<std::string> refus = traite(sortie, nullptr);
+        ecrit(stdout, sortie);
+        if (refus)
+            ecrit(stderr, *refus + "\n");
+        return refus ? 1 : 0;
+    }
+    bool refusees = false;
+    const bool lue = litEntreeStandard([&](const LigneEntree& ligne) {
+        sortie.clear();
+        const std::optional<std::string> refus = traite(sortie, &ligne);
+        ecrit(stdout, sortie);
+        std::fflush(stdout);
+        if (refus) {
+            refusees = true;
+            signaleLigne(ligne.numero, *refus);
+        }
+    });
+    if (!lue)
+        return signaleEntreeIllisible();
+    return refusees ? 1 : 0;
 }
 
 } // namespace ohmaton

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace ohmaton {
@@ -30,6 +32,14 @@ bool entreeInteractive();
 // Hands each line of standard input to `traite`, in order. False when reading stopped on an error rather than at
 // the end: the caller writes out what it holds, then calls signaleEntreeIllisible.
 bool litEntreeStandard(const std::function<void(const LigneEntree&)>& traite);
+
+// How a mode that answers one request at a time runs (--combine, --divider): the command line's request, its answer
+// on standard output and its refusal on standard error; or, with "-", one request a line of standard input, each
+// answer out at once (a search takes a moment, and someone may be typing) and each refusal on standard error after
+// its line number. `traite` appends a request's answer to `sortie` and returns its refusal, if any; it is given the
+// line, or nothing for the command line's request. Returns the exit status.
+using TraiteRequete = std::function<std::optional<std::string>(std::string& sortie, const LigneEntree* ligne)>;
+int traiteRequetes(bool entreeStandard, const TraiteRequete& traite);
 
 // "line N: message" on standard error.
 void signaleLigne(long numero, std::string_view message);

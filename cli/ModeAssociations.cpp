@@ -147,33 +147,13 @@ int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char 
         if (!restreintes.stock.empty())
             parties.serie = "stock";
     }
-    std::string sortie;
-    if (!options.entreeStandard) {
-        const auto message = traiteCible(sortie, options.valeurs.front(), false, options, parties, textes, separateur);
-        ecrit(stdout, sortie);
-        if (message) {
-            ecrit(stderr, *message);
-            ecrit(stderr, "\n");
-        }
-        return message ? 1 : 0;
-    }
-    // One target a line; each answer goes out at once, since a search can take a moment and someone may be typing
-    // the targets.
-    bool refus = false;
-    const bool lue = litEntreeStandard([&](const LigneEntree& ligne) {
-        sortie.clear();
-        const auto message = traiteCible(sortie, ligne.texte, true, options, parties, textes, separateur,
-            ligne.coupee ? std::optional(MessageLigneCoupee) : std::nullopt);
-        ecrit(stdout, sortie);
-        std::fflush(stdout);
-        if (message) {
-            refus = true;
-            signaleLigne(ligne.numero, *message);
-        }
+    return traiteRequetes(options.entreeStandard, [&](std::string& sortie, const LigneEntree* ligne) {
+        const auto message = ligne
+            ? traiteCible(sortie, ligne->texte, true, options, parties, textes, separateur,
+                ligne->coupee ? std::optional(MessageLigneCoupee) : std::nullopt)
+            : traiteCible(sortie, options.valeurs.front(), false, options, parties, textes, separateur);
+        return message ? std::optional<std::string>(*message) : std::nullopt;
     });
-    if (!lue)
-        return signaleEntreeIllisible();
-    return refus ? 1 : 0;
 }
 
 } // namespace ohmaton

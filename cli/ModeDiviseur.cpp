@@ -212,43 +212,21 @@ AnalyseLigneCommande analyseLigne(std::string_view ligne, const OptionsCli& opti
 
 int traiteDiviseur(const OptionsCli& options, const TextesCli& textes, char separateur)
 {
-    std::string sortie;
-    if (!options.entreeStandard) {
-        const auto message = traiteDemande(sortie, options, textes, separateur, std::nullopt);
-        ecrit(stdout, sortie);
-        if (message) {
-            ecrit(stderr, *message);
-            ecrit(stderr, "\n");
-        }
-        return message ? 1 : 0;
-    }
-    bool refus = false;
-    const bool lue = litEntreeStandard([&](const LigneEntree& ligne) {
-        sortie.clear();
-        std::optional<std::string> erreur;
-        AnalyseLigneCommande analyse;
-        if (ligne.coupee) {
-            erreur = std::string(MessageLigneCoupee);
-        } else {
-            analyse = analyseLigne(ligne.texte, options);
-            if (analyse.issue != AnalyseLigneCommande::Issue::Executer || analyse.options.entreeStandard)
-                erreur = "not a divider's request: "
+    return traiteRequetes(options.entreeStandard, [&](std::string& sortie, const LigneEntree* ligne) {
+        if (!ligne)
+            return traiteDemande(sortie, options, textes, separateur, std::nullopt);
+        if (ligne->coupee)
+            return traiteDemande(
+                sortie, options, textes, separateur, std::string_view(), std::string(MessageLigneCoupee));
+        const AnalyseLigneCommande analyse = analyseLigne(ligne->texte, options);
+        if (analyse.issue != AnalyseLigneCommande::Issue::Executer || analyse.options.entreeStandard)
+            return traiteDemande(sortie, options, textes, separateur, ligne->texte,
+                "not a divider's request: "
                     + analyse.texte.section(QLatin1Char('\n'), 0, 0)
                           .remove(QStringLiteral("ohmaton-cli: "))
-                          .toStdString();
-        }
-        const auto message = traiteDemande(sortie, erreur ? options : analyse.options, textes, separateur,
-            ligne.coupee ? std::string_view() : ligne.texte, erreur);
-        ecrit(stdout, sortie);
-        std::fflush(stdout);
-        if (message) {
-            refus = true;
-            signaleLigne(ligne.numero, *message);
-        }
+                          .toStdString());
+        return traiteDemande(sortie, analyse.options, textes, separateur, ligne->texte);
     });
-    if (!lue)
-        return signaleEntreeIllisible();
-    return refus ? 1 : 0;
 }
 
 } // namespace ohmaton
