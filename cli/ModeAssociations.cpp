@@ -76,12 +76,8 @@ void ajouteObjet(std::string& sortie, std::string_view cible, std::string_view s
         sortie += "], ";
         ajouteChampNombreJson(sortie, "ohms", a.ohms);
         ajouteChampNombreJson(sortie, "error", a.erreur);
-        ajouteCle(sortie, "worst");
-        sortie += '{';
-        ajouteChampNombreJson(sortie, "low", plusBas(a, tolerance));
-        ajouteCle(sortie, "high");
-        ajouteNombreJson(sortie, plusHaut(a, tolerance));
-        sortie += "}}";
+        ajoutePaireJson(sortie, "worst", "low", plusBas(a, tolerance), "high", plusHaut(a, tolerance));
+        sortie += '}';
     }
     sortie += "], ";
     ajouteFinJson(sortie, message);

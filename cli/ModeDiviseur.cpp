@@ -153,21 +153,13 @@ void ajouteObjet(std::string& sortie, std::optional<std::string_view> requete, c
         if (pont.courantConnu) {
             ajouteNombreJson(sortie, pont.courant);
             sortie += ", ";
-            ajouteCle(sortie, "power");
-            sortie += '{';
-            ajouteChampNombreJson(sortie, "r1", pont.puissanceR1);
-            ajouteCle(sortie, "r2");
-            ajouteNombreJson(sortie, pont.puissanceR2);
-            sortie += "}, ";
+            ajoutePaireJson(sortie, "power", "r1", pont.puissanceR1, "r2", pont.puissanceR2);
+            sortie += ", ";
         } else {
             sortie += "null, \"power\": null, ";
         }
-        ajouteCle(sortie, "worst");
-        sortie += '{';
-        ajouteChampNombreJson(sortie, "low", pont.sortieBasse);
-        ajouteCle(sortie, "high");
-        ajouteNombreJson(sortie, pont.sortieHaute);
-        sortie += "}}";
+        ajoutePaireJson(sortie, "worst", "low", pont.sortieBasse, "high", pont.sortieHaute);
+        sortie += '}';
     }
     sortie += "], ";
     ajouteFinJson(sortie, message);

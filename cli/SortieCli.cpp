@@ -90,6 +90,17 @@ void ajouteChampNombreJson(std::string& sortie, std::string_view cle, Etendu x)
     sortie += ", ";
 }
 
+void ajoutePaireJson(
+    std::string& sortie, std::string_view cle, std::string_view premiere, Etendu x, std::string_view seconde, Etendu y)
+{
+    ajouteCle(sortie, cle);
+    sortie += '{';
+    ajouteChampNombreJson(sortie, premiere, x);
+    ajouteCle(sortie, seconde);
+    ajouteNombreJson(sortie, y);
+    sortie += '}';
+}
+
 namespace {
 
 // An object with a key for each series the engine knows, E3 to E192, and the value `ajouteValeur` writes for it,
@@ -239,13 +250,9 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     const bool sixAnneaux = code.NbAnneaux() == 6 && !zeroOhm; // a jumper has no coefficient
     if (sixAnneaux)
         ajouteChampJson(sortie, "tcr", legendes.LabelCoefTemp);
-    ajouteCle(sortie, "range");
     const PlageTolerance plage = code.Plage();
-    sortie += '{';
-    ajouteChampNombreJson(sortie, "min", plage.min);
-    ajouteCle(sortie, "max");
-    ajouteNombreJson(sortie, plage.max);
-    sortie += "}, ";
+    ajoutePaireJson(sortie, "range", "min", plage.min, "max", plage.max);
+    sortie += ", ";
     ajouteChampJson(sortie, "colours", zeroOhm ? complements.bandeZeroOhm : legendes.LabelCouleurs);
 
     ajouteCle(sortie, "bands");

@@ -43,9 +43,9 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     const ComplementsResultat& complements = {});
 
 // A refused value of a list, in a form no result takes. Tab-separated: as many fields as a result, its line number
-// (or its place among the VALUEs), the text, empty fields and the message last, in the note's column. JSON: `line`, `text` and `message`
-// only. With --csv, the references and the value as written come first, as in a result. `coefTemp`: the results
-// have the coefficient's column (6 bands).
+// (or its place among the VALUEs), the text, empty fields and the message last, in the note's column. JSON: `line`,
+// `text` and `message` only. With --csv, the references and the value as written come first, as in a result.
+// `coefTemp`: the results have the coefficient's column (6 bands).
 void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,
     std::string_view message, bool coefTemp);
 
@@ -64,6 +64,10 @@ void ajouteNombreJson(std::string& sortie, Etendu x);
 // A whole field that another follows: its key, its value (a string or null, or a number), then `, `.
 void ajouteChampJson(std::string& sortie, std::string_view cle, std::optional<std::string_view> texte);
 void ajouteChampNombreJson(std::string& sortie, std::string_view cle, Etendu x);
+// A field holding two numbers, `"cle": {"premiere": x, "seconde": y}`, nothing after: a range, a worst case, the
+// powers of a divider's two resistors.
+void ajoutePaireJson(
+    std::string& sortie, std::string_view cle, std::string_view premiere, Etendu x, std::string_view seconde, Etendu y);
 // The last key of every JSON result, its message or null, then the end of the object and of its line.
 void ajouteFinJson(std::string& sortie, std::optional<std::string_view> message);
 

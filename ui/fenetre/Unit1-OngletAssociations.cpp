@@ -29,7 +29,6 @@ QWidget* TForm1::creeOngletAssociations()
 // field.
 void TForm1::afficheAssociationDansCalculatrice(double ohms, SerieIec serie)
 {
-    if (const int nombre = TabSheetRes->code().NbAnneauxPourPartie(serie); nombre != TabSheetRes->nbAnneaux())
-        TabSheetRes->choisitNbAnneaux(nombre);
+    TabSheetRes->choisitNbAnneaux(TabSheetRes->code().NbAnneauxPourPartie(serie));
     tapeValeurDansCalculatrice(ohms);
 }

@@ -59,6 +59,7 @@ public:
     // The other pages' hand-overs: the band count as a click on its button, and a value typed in the search field
     // and read by the OK button, as a user gives it (PageCalculatrice-Recherche.cpp). The page must be shown.
     int nbAnneaux() const;
+    // As a click on its radio button: the count already chosen changes nothing, since the group acts on a toggle.
     void choisitNbAnneaux(int nombre);
     void tapeValeur(ohmaton::Etendu ohms);
 
