@@ -79,13 +79,6 @@ DemandeLue litDemande(const OptionsCli& options, const TextesCli& textes, char s
     return demande;
 }
 
-// The output and the worst case in volts, or as ratios when no voltage is known.
-std::string texteSortie(const DemandeDiviseur& demande, double x, char separateur)
-{
-    const bool volts = demande.genre == GenreDiviseur::Regulateur || demande.vin > 0;
-    return volts ? FormatGrandeur(x, "V", 5, separateur) : FormatGrandeur(x, "", 5, separateur);
-}
-
 void ajouteLignes(std::string& sortie, const DemandeDiviseur& demande, const std::vector<PontDiviseur>& ponts,
     const std::string& prefixe, char separateur)
 {
@@ -93,12 +86,12 @@ void ajouteLignes(std::string& sortie, const DemandeDiviseur& demande, const std
         sortie += prefixe;
         sortie += std::to_string(pont.nbParties());
         for (const std::string& champ : { TexteAssociation(pont.r1, separateur), TexteAssociation(pont.r2, separateur),
-                 texteSortie(demande, pont.sortie, separateur), TexteErreur(pont.erreur, separateur),
+                 TexteSortie(demande, pont.sortie, separateur), TexteErreur(pont.erreur, separateur),
                  pont.courantConnu ? FormatGrandeur(pont.courant, "A", 3, separateur) : std::string(),
                  pont.courantConnu ? FormatGrandeur(pont.puissanceR1, "W", 3, separateur) : std::string(),
                  pont.courantConnu ? FormatGrandeur(pont.puissanceR2, "W", 3, separateur) : std::string(),
-                 texteSortie(demande, pont.sortieBasse, separateur),
-                 texteSortie(demande, pont.sortieHaute, separateur) }) {
+                 TexteSortie(demande, pont.sortieBasse, separateur),
+                 TexteSortie(demande, pont.sortieHaute, separateur) }) {
             sortie += '\t';
             sortie += champ;
         }

@@ -28,22 +28,15 @@ std::string_view sansBlancs(std::string_view texte)
     return texte;
 }
 
-// The values of one --exclude: separated by ';' or blanks, never by a comma, which may be a decimal mark.
+// The values of one --exclude.
 std::optional<std::string> litExclues(
     std::string_view liste, const TextesCli& textes, char separateur, std::vector<double>& exclues)
 {
-    size_t debut = 0;
-    while (debut < liste.size()) {
-        size_t fin = debut;
-        while (fin < liste.size() && liste[fin] != ';' && !estBlanc(liste[fin]))
-            ++fin;
-        if (fin > debut) {
-            const ResistanceLue lue = litResistance(liste.substr(debut, fin - debut), textes, separateur);
-            if (lue.refus)
-                return "--exclude: " + *lue.refus;
-            exclues.push_back(lue.ohms);
-        }
-        debut = fin + 1;
+    for (const std::string_view element : ElementsListe(liste)) {
+        const ResistanceLue lue = litResistance(element, textes, separateur);
+        if (lue.refus)
+            return "--exclude: " + *lue.refus;
+        exclues.push_back(lue.ohms);
     }
     return std::nullopt;
 }

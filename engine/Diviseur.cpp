@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "Diviseur.h"
 
+#include "FormatValeur.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -390,6 +392,16 @@ ReponseDiviseur CherchePonts(const DemandeDiviseur& demande)
     if (reponse.ponts.empty())
         reponse.refus = RefusDiviseur::AucunPont;
     return reponse;
+}
+
+bool SortieEnVolts(const DemandeDiviseur& demande)
+{
+    return demande.genre == GenreDiviseur::Regulateur || demande.vin > 0;
+}
+
+std::string TexteSortie(const DemandeDiviseur& demande, double sortie, char separateur)
+{
+    return FormatGrandeur(sortie, SortieEnVolts(demande) ? "V" : "", 5, separateur);
 }
 
 } // namespace ohmaton

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace ohmaton {
@@ -97,5 +98,12 @@ PontDiviseur EvaluePont(const DemandeDiviseur& demande, const Branche& r1, const
 // which the arithmetic cannot tell apart and no resistor can, are equal), then fewer parts, then fewer distinct
 // values, then the lower current (the higher resistance where none is known), then the smaller R1 and R2.
 bool MeilleurPont(const PontDiviseur& x, const PontDiviseur& y);
+
+// Whether the divider's output is a voltage (one was given) or a plain ratio.
+bool SortieEnVolts(const DemandeDiviseur& demande);
+
+// The output, or an end of its worst case, as the answers show it: volts to five significant digits ("3,2432 V"),
+// or the ratio's digits.
+std::string TexteSortie(const DemandeDiviseur& demande, double sortie, char separateur);
 
 } // namespace ohmaton

@@ -379,8 +379,8 @@ private:
         std::optional<std::array<NombreEcrit, 2>>& ambigu) const;
     // Digits and marks: the number's text for LitNombre, or nothing for no digits, or `echec` for marks that read
     // no way; `ambigu` gets its second reading when it has two.
-    std::optional<size_t> litChiffres(size_t pos, std::string& nombre, std::optional<std::string>& ambigu,
-        std::optional<size_t>& echec) const;
+    std::optional<size_t> litChiffres(
+        size_t pos, std::string& nombre, std::optional<std::string>& ambigu, std::optional<size_t>& echec) const;
 
     std::string_view m_texte;
     TexteLu m_lu;
@@ -565,7 +565,8 @@ std::optional<size_t> Lecteur::litTolerance(size_t pos, SaisieLue& lue, bool& re
     }
     ++p;
     std::string nombre(m_s.substr(debutNombre, finNombre - debutNombre));
-    std::replace_if(nombre.begin(), nombre.end(), [this](char c) { return estMarque(c, m_separateur); }, ',');
+    std::replace_if(
+        nombre.begin(), nombre.end(), [this](char c) { return estMarque(c, m_separateur); }, ',');
     const auto lu = LitNombre(nombre, ',');
     if (lu && *lu == 20) {
         lue.vingtPourcents = true;
@@ -650,7 +651,8 @@ SaisieLue Lecteur::lit()
         // A text of blanks only is named by the code of its first blank, which a quote would not show.
         if (!m_texte.empty() && m_s.find_first_not_of(' ') == std::string_view::npos) {
             char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(pointCode(m_texte.substr(0, longueurUtf8(m_texte)))));
+            std::snprintf(code, sizeof code, "U+%04X",
+                static_cast<unsigned>(pointCode(m_texte.substr(0, longueurUtf8(m_texte)))));
             lue.incompris = code;
         } else {
             lue.incompris = extrait(m_texte);
@@ -898,6 +900,22 @@ size_t AjouteNomCaractere(std::string& sortie, std::string_view texte)
     }
     sortie += NommeCaractere(texte);
     return std::max<size_t>(longueur, 1);
+}
+
+std::vector<std::string_view> ElementsListe(std::string_view liste)
+{
+    std::vector<std::string_view> elements;
+    const auto separe = [](char c) { return c == ';' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    size_t debut = 0;
+    while (debut < liste.size()) {
+        size_t fin = debut;
+        while (fin < liste.size() && !separe(liste[fin]))
+            ++fin;
+        if (fin > debut)
+            elements.push_back(liste.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return elements;
 }
 
 } // namespace ohmaton

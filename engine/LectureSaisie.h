@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ohmaton {
 
@@ -18,6 +19,9 @@ namespace ohmaton {
 // other letters of the notations pass as typed; a no-break or thin space becomes a blank and the ohm sign the
 // capital omega. `avant` is the text already before it.
 char32_t FiltreTouche(char32_t touche, char separateur, std::string_view avant = {});
+
+// The values of a typed list, in order: separated by ';' or blanks, never by a comma, which may be a decimal mark.
+std::vector<std::string_view> ElementsListe(std::string_view liste);
 
 // Why a text gave no value.
 enum class RefusSaisie {

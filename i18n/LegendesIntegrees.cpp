@@ -14,7 +14,7 @@ namespace {
 using enum PageControle;
 using enum GenreLegende;
 
-// The SMD markings and combinations pages came later: a file without their sections keeps them French. The menu's
+// The SMD markings, combinations and divider pages came later: a file without their sections keeps them French. The menu's
 // quit item has no key: it says what the quit button says.
 // clang-format off
 const ControleIntegre ControlesIntegres[] = {
@@ -83,6 +83,24 @@ const ControleIntegre ControlesIntegres[] = {
     { "LabelEnteteMontage",       "Montage", Associations, "Associations", "Montage" },
     { "LabelEnteteResultat",      "Valeur", Associations, "Associations", "Valeur" },
     { "LabelEnteteEcart",         "Écart", Associations, "Associations", "Ecart" },
+    { "TabSheetDiviseur",         "Diviseur", Fenetre, "Diviseur", "Titre" },
+    { "LabelGenreDiviseur",       "Calcul :", Diviseur, "Diviseur", "Genre" },
+    { "LabelSerieDiviseur",       "Série :", Diviseur, "Diviseur", "Serie" },
+    { "LabelBrancheDiviseur",     "Par branche :", Diviseur, "Diviseur", "Branche" },
+    { "LabelVeDiviseur",          "Ve :", Diviseur, "Diviseur", "Ve" },
+    { "LabelRapportDiviseur",     "Vs/Ve :", Diviseur, "Diviseur", "Rapport" },
+    { "LabelVrefDiviseur",        "Vréf :", Diviseur, "Diviseur", "Vref" },
+    { "LabelVsDiviseur",          "Vs :", Diviseur, "Diviseur", "Vs" },
+    { "LabelIadjDiviseur",        "Iadj :", Diviseur, "Diviseur", "Iadj" },
+    { "LabelRminDiviseur",        "Parties de", Diviseur, "Diviseur", "Rmin" },
+    { "LabelRmaxDiviseur",        "à", Diviseur, "Diviseur", "Rmax" },
+    { "LabelR2MaxDiviseur",       "R2 au plus :", Diviseur, "Diviseur", "R2Max" },
+    { "LabelExclusDiviseur",      "Sauf :", Diviseur, "Diviseur", "Exclus" },
+    { "LabelToleranceDiviseur",   "Tolérance :", Diviseur, "Diviseur", "Tolerance" },
+    { "LabelEnteteR1Diviseur",    "R1", Diviseur, "Diviseur", "R1" },
+    { "LabelEnteteR2Diviseur",    "R2", Diviseur, "Diviseur", "R2" },
+    { "LabelEnteteSortieDiviseur", "Sortie", Diviseur, "Diviseur", "Sortie" },
+    { "LabelEnteteEcartDiviseur", "Écart", Diviseur, "Diviseur", "Ecart" },
 };
 // clang-format on
 

@@ -10,7 +10,7 @@ namespace ohmaton {
 
 // Where a control lives: the frame (its tab row, buttons and menu) or one of its pages' contents. The help page
 // has no caption of its own, only its text.
-enum class PageControle { Fenetre, Calculatrice, Cms, Associations, Aide, APropos, Traduction };
+enum class PageControle { Fenetre, Calculatrice, Cms, Associations, Diviseur, Aide, APropos, Traduction };
 
 // How the translation writes a control's caption from its key.
 enum class GenreLegende {

@@ -6,7 +6,7 @@
 #include <array>
 
 // The built-in help, one paragraph a line; the help page shows an empty line after each.
-inline constexpr std::array<const char*, 10> TexteAide {
+inline constexpr std::array<const char*, 13> TexteAide {
     "OHMATON vous aide à choisir vos résistances : il traduit une valeur en anneaux de couleur et les anneaux "
     "en valeur, pour les résistances à 3, 4, 5 et 6 anneaux, les dessine et donne les valeurs normalisées les "
     "plus proches.",
@@ -29,6 +29,20 @@ inline constexpr std::array<const char*, 10> TexteAide {
     "sont mises à jour aussitôt.",
     "Les valeurs normalisées sont les valeurs que l'on trouve dans le commerce. Un clic sur l'une d'elles "
     "l'affiche comme valeur courante, en changeant si besoin le nombre d'anneaux et la tolérance.",
+    "La page CMS lit le marquage imprimé sur une résistance pour montage en surface : 3 ou 4 chiffres (\"472\", "
+    "\"4701\"), des chiffres avec R pour virgule (\"4R7\") ou un code EIA-96 (\"01C\"). Elle donne la valeur, "
+    "le codage et sa tolérance usuelle, et \"Voir les anneaux\" porte la valeur à la calculatrice ; en dessous, "
+    "les marquages de la valeur calculée.",
+    "La page Associations cherche, pour une valeur visée, la meilleure façon de l'obtenir avec 1 à 4 résistances "
+    "d'une série, en série (+) ou en parallèle (//), et donne l'écart de chacune. Un clic sur une valeur l'envoie "
+    "à la calculatrice.",
+    "La page Diviseur choisit R1 (en haut) et R2 (en bas) d'un pont diviseur : une tension de sortie Vs depuis Ve, "
+    "un rapport Vs/Ve, ou la contre-réaction d'un régulateur (Vs = Vréf × (1 + R1/R2) + Iadj × R1). Les tensions "
+    "s'écrivent \"3,3\", \"3V3\" ou \"800mV\". Choisissez la série, une ou deux résistances par branche, la plage "
+    "des résistances, R2 au plus et les valeurs à éviter (\"Sauf\", séparées par des blancs ou des ;). Les "
+    "meilleurs ponts s'affichent, le plus juste d'abord ; celui que vous cochez est dessiné, avec son courant, la "
+    "puissance dans chaque résistance et le pire cas que permettent les tolérances. ohmaton-cli --divider fait de "
+    "même dans un terminal.",
     "Le bouton Réduire place OHMATON dans la zone de notification, près de l'horloge. Double-cliquez sur son "
     "icône pour faire revenir la fenêtre.",
     "OHMATON s'obtient de deux façons : installé par son paquet, qui l'ajoute aussi au menu du bureau, ou sous "

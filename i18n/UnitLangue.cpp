@@ -91,11 +91,7 @@ const std::string& MessagesLangue::texte(RefusMarquage refus) const
     return aucun;
 }
 
-namespace {
-
-// A message with its %1, %2 and %3 filled in, each once, from left to right as they stand in the text; a
-// translation may put them in any order.
-std::string remplit(std::string modele, std::initializer_list<std::string_view> champs)
+std::string Remplit(std::string modele, std::initializer_list<std::string_view> champs)
 {
     std::string resultat;
     for (size_t pos = 0; pos < modele.size();) {
@@ -116,8 +112,6 @@ std::string remplit(std::string modele, std::initializer_list<std::string_view> 
     return resultat;
 }
 
-} // namespace
-
 std::string MessagesLangue::texte(Message message, const SaisieLue& lue) const
 {
     std::string resultat = texte(message);
@@ -125,9 +119,9 @@ std::string MessagesLangue::texte(Message message, const SaisieLue& lue) const
         return resultat;
     switch (lue.refus) {
     case RefusSaisie::Ambigu:
-        return resultat + '\n' + remplit(msgAmbigu, { lue.incompris, lue.lectures[0], lue.lectures[1] });
+        return resultat + '\n' + Remplit(msgAmbigu, { lue.incompris, lue.lectures[0], lue.lectures[1] });
     case RefusSaisie::SansValeur:
-        return lue.incompris.empty() ? resultat : resultat + '\n' + remplit(msgSansValeur, { lue.incompris });
+        return lue.incompris.empty() ? resultat : resultat + '\n' + Remplit(msgSansValeur, { lue.incompris });
     case RefusSaisie::Incompris:
         return lue.incompris.empty() ? resultat : resultat + '\n' + ligneIncompris(lue.incompris);
     case RefusSaisie::Aucun:
@@ -148,7 +142,7 @@ std::string MessagesLangue::noteChiffres(const SaisieLue& lue, const CodeCouleur
 {
     if (!lue.ohms || code.MontreTousLesChiffres(lue))
         return {};
-    return remplit(code.ChiffresSignificatifs() == 2 ? msgDeuxChiffres : msgTroisChiffres,
+    return Remplit(code.ChiffresSignificatifs() == 2 ? msgDeuxChiffres : msgTroisChiffres,
         { FormatValeur(*lue.ohms, code.separateur()), std::to_string(code.NbAnneaux()) });
 }
 
@@ -226,6 +220,13 @@ const Etape Etapes[] = {
     { Genre::Message, "Diviseur", "msgAucunePartie", nullptr, &MessagesLangue::divAucunePartie },
     { Genre::Message, "Diviseur", "msgAucunPont", nullptr, &MessagesLangue::divAucunPont },
     { Genre::Message, "Diviseur", "msgStock", nullptr, &MessagesLangue::divStock },
+    { Genre::Legendes, "Diviseur" },
+    { Genre::Message, "Diviseur", "GenreTensions", nullptr, &MessagesLangue::divGenreTensions },
+    { Genre::Message, "Diviseur", "GenreRapport", nullptr, &MessagesLangue::divGenreRapport },
+    { Genre::Message, "Diviseur", "GenreRegulateur", nullptr, &MessagesLangue::divGenreRegulateur },
+    { Genre::Message, "Diviseur", "ToleranceUsuelle", nullptr, &MessagesLangue::divToleranceUsuelle },
+    { Genre::Message, "Diviseur", "Courant", nullptr, &MessagesLangue::divCourant },
+    { Genre::Message, "Diviseur", "PireCas", nullptr, &MessagesLangue::divPireCas },
 };
 
 // The controls whose keys are in the step's section.

@@ -9,6 +9,7 @@
 #include "MarquageCms.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,14 +56,25 @@ struct MessagesLangue {
     std::string assocClic = "Un clic sur une valeur l'envoie à la calculatrice.";
     std::string assocCalcul = "Calcul en cours...";
 
-    // A divider request the search refuses (ohmaton-cli --divider), by its reason.
+    // A divider request the search refuses (the divider page, ohmaton-cli --divider), by its reason.
     std::string divRapport = "Le rapport Vout/Vin doit être entre 0 et 1 : Vout plus petite que Vin.";
     std::string divTensions = "Les tensions doivent être positives, et Vout plus grande que Vref.";
     std::string divBornes = "Bornes contraires : un minimum au-dessus de son maximum, ou une borne négative.";
     std::string divCourantSansVin = "Une borne de courant demande la tension d'entrée Vin.";
     std::string divAucunePartie = "Aucune valeur disponible dans la plage des résistances.";
     std::string divAucunPont = "Aucun couple de résistances ne respecte ces bornes.";
-    std::string divStock = "Stock refusé : au plus 2000 valeurs, chacune un nombre entier de centièmes d'Ohm jusqu'à 10 M.";
+    std::string divStock
+        = "Stock refusé : au plus 2000 valeurs, chacune un nombre entier de centièmes d'Ohm jusqu'à 10 M.";
+
+    // The divider page: its kinds of request, the worst case's tolerance when it is the series' usual one, and the
+    // details of the divider chosen: %1 its current, %2 and %3 the power in R1 and R2; %1 the tolerance, %2 and %3
+    // the lowest and highest output.
+    std::string divGenreTensions = "Ve \u2192 Vs";
+    std::string divGenreRapport = "Rapport";
+    std::string divGenreRegulateur = "Régulateur";
+    std::string divToleranceUsuelle = "usuelle";
+    std::string divCourant = "Courant %1 ; puissance R1 %2, R2 %3";
+    std::string divPireCas = "Pire cas (\u00B1 %1) : de %2 à %3";
 
     // The text for a message the engine asked for; empty for Message::Aucun.
     const std::string& texte(Message message) const;
@@ -80,6 +92,10 @@ struct MessagesLangue {
     // msgIncompris with the part not understood in place of its first %1.
     std::string ligneIncompris(std::string_view incompris) const;
 };
+
+// A message with its %1, %2 and %3 filled in, each once, from left to right as they stand in the text; a
+// translation may put them in any order.
+std::string Remplit(std::string modele, std::initializer_list<std::string_view> champs);
 
 // Shown when applying the translation file fails; never translated, since the translation is what failed.
 inline constexpr const char* msgErreurTraduction = "Erreur lors de la traduction.\r\nError during translation";

@@ -47,3 +47,5 @@ prend aide.png TabSheetAide
 prend cms.png "${valeur[@]}" TabSheetCms EditMarquage=10R BoutonLireMarquage
 # The combinations page: 4,321 K from one to four E24 parts.
 prend associations.png TabSheetAssociations EditCibleAssociations=4,321K ComboBoxPartiesAssociations=3
+# The divider page: 3,3 V from 12 V, two E24 parts a leg.
+prend diviseur.png TabSheetDiviseur ComboBoxBrancheDiviseur=1 EditVeDiviseur=12 EditVsDiviseur=3,3

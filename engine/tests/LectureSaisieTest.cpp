@@ -16,7 +16,9 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 using namespace ohmaton;
 using namespace std::string_literals;
@@ -135,7 +137,8 @@ TEST(LitSaisie, ReadsEveryNotationOfAPartsListOrSaysWhyNot)
         const SaisieLue lue = LitSaisie(n.texte, n.separateur);
         if (n.refus == "msgMinimum" || n.refus == "msgMaximum") {
             ASSERT_TRUE(lue.ohms);
-            EXPECT_EQ(CodeCouleurs::horsPlage(*lue.ohms), n.refus == "msgMinimum" ? Message::Minimum : Message::Maximum);
+            EXPECT_EQ(
+                CodeCouleurs::horsPlage(*lue.ohms), n.refus == "msgMinimum" ? Message::Minimum : Message::Maximum);
             continue;
         }
         if (n.ohms.empty()) {
@@ -147,8 +150,8 @@ TEST(LitSaisie, ReadsEveryNotationOfAPartsListOrSaysWhyNot)
         EXPECT_EQ(OhmsExacts(lue), n.ohms);
         EXPECT_EQ(*lue.ohms, std::stod(std::string(n.ohms)));
         const std::string tolerance = lue.vingtPourcents ? "20 %"
-            : lue.tolerance ? ElementsTolerance[static_cast<size_t>(*lue.tolerance)]
-                            : "";
+            : lue.tolerance                              ? ElementsTolerance[static_cast<size_t>(*lue.tolerance)]
+                                                         : "";
         EXPECT_EQ(tolerance, n.tolerance);
         EXPECT_EQ(lue.boitier, n.boitier);
         EXPECT_EQ(lue.watts.value_or(0), n.watts);
@@ -177,7 +180,8 @@ TEST(LitSaisie, NamesWhyItRefusesAText)
         { "1/4W 1/8W 10K", RefusSaisie::Incompris, "1/8W" }, { "4K7 \u00B1", RefusSaisie::Incompris, "\u00B1" },
         { std::string(40, '1') + "X", RefusSaisie::Incompris, "X" },
         { std::string(40, '1') + ".5.5", RefusSaisie::Incompris, std::string(30, '1') + "\u2026" },
-        { std::string(29, 'K') + "\u00B1\u00B1", RefusSaisie::SansValeur, std::string(29, 'K') + "\u2026" }, // cut between characters
+        { std::string(29, 'K') + "\u00B1\u00B1", RefusSaisie::SansValeur,
+            std::string(29, 'K') + "\u2026" }, // cut between characters
         // A number that reads two ways names both.
         { "4,700", RefusSaisie::Ambigu, "4,700", { "4.7", "4.7 K" } },
         { "1,000k", RefusSaisie::Ambigu, "1,000k", { "1 K", "1 M" } },
@@ -541,4 +545,25 @@ TEST(AppliqueSaisie, AnyTextGivesAValueOrAMessageAndARefusalChangesNothing)
     EXPECT_GT(refuses[static_cast<int>(Message::ErreurVal)], 100);
     EXPECT_GT(refuses[static_cast<int>(Message::Minimum)], 100);
     EXPECT_GT(refuses[static_cast<int>(Message::Maximum)], 50);
+}
+
+// A typed list of values (the parts to leave out): ';' and blanks separate, a comma never does, since it may be the
+// decimal mark; empty items between separators are no values.
+TEST(ElementsListe, SplitsOnSemicolonsAndBlanksNeverOnCommas)
+{
+    const struct {
+        std::string_view liste;
+        std::vector<std::string_view> elements;
+    } cas[] = {
+        { "", {} },
+        { " ;\t; ", {} },
+        { "4K7", { "4K7" } },
+        { "4,7K 10K;22K", { "4,7K", "10K", "22K" } },
+        { ";; 1,5 ;\t2.2K\r\n", { "1,5", "2.2K" } },
+        { "1,000,000", { "1,000,000" } },
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.liste));
+        EXPECT_EQ(ElementsListe(c.liste), c.elements);
+    }
 }

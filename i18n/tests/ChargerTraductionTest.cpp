@@ -195,7 +195,7 @@ TEST(ChargerTraduction, TraductionAnglaise)
     // Every key the program reads is in the file, and the help's paragraphs as many as its count says.
     const FichierIni fichier(anglais);
     const int nbPar = fichier.ReadInteger("Sheet2", "NbPar", 0);
-    EXPECT_EQ(nbPar, 10);
+    EXPECT_EQ(nbPar, 13);
     for (const CleTraduction& c : clesTraduction()) {
         if (c.paragraphe > nbPar)
             continue;
@@ -219,9 +219,9 @@ TEST(ChargerTraduction, TraductionAnglaise)
             "silver", "gold", "black", "brown", "red", "orange", "yellow", "green", "blue", "violet" }));
     EXPECT_EQ(cible.nomsCouleurs.NomsTolerance,
         (std::array<std::string, 8> { "silver", "gold", "brown", "red", "green", "blue", "violet", "grey" }));
-    ASSERT_EQ(cible.aide.size(), 20u);
+    ASSERT_EQ(cible.aide.size(), 26u);
     EXPECT_EQ(cible.aide[0].rfind("OHMATON", 0), 0u);
-    EXPECT_EQ(cible.aide[19], "");
+    EXPECT_EQ(cible.aide[25], "");
 }
 
 // The SMD page's section: every key in the English file, and its group box titles framed by one blank each side.

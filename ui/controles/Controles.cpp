@@ -91,6 +91,19 @@ QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, QSize taill
     return creeLabel(parent, nom, position, legendeIntegree(nom), tailleFixe);
 }
 
+QLabel* creeLabelLibre(QWidget* parent, const QString& nom, const QString& texte)
+{
+    auto* label = new QLabel(texte, parent);
+    label->setObjectName(nom);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* creeLegendeLibre(QWidget* parent, const char* nom)
+{
+    return creeLabelLibre(parent, QLatin1String(nom), legendeIntegree(nom));
+}
+
 QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, Mesure mesure)
 {
     auto* label = new QLabel(parent);

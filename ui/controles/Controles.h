@@ -56,5 +56,11 @@ QLabel* creeLabel(QWidget* parent, const char* nom, QPoint position, Mesure mesu
 LabelCliquable* creeLabelCliquable(
     QWidget* parent, const char* nom, QPoint position, const QString& texte, Mesure mesure = Mesure::Immediate);
 
+// A plain-text label of a page that a layout places.
+QLabel* creeLabelLibre(QWidget* parent, const QString& nom, const QString& texte = {});
+
+// The same with its built-in caption.
+QLabel* creeLegendeLibre(QWidget* parent, const char* nom);
+
 // Writes a label's caption, resizing the labels that follow their text.
 void ecritLegende(QLabel* label, const QString& texte);

@@ -86,6 +86,7 @@ void TForm1::creeControles()
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
     TabSheetCms = creeOngletCms();
     TabSheetAssociations = creeOngletAssociations();
+    TabSheetDiviseur = creeOngletDiviseur();
     TabSheetAide = creePageAide();
     creePagesAProposEtTraduction();
     // A click on the calculator's tab enters the page: the caret waits in the search field. Arrow keys on the

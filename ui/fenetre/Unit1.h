@@ -65,9 +65,10 @@ private:
     QWidget* creeOngletCms();
     void afficheLectureDansCalculatrice(const ohmaton::LectureMarquage& lecture);
 
-    // The combinations page (Unit1-OngletAssociations.cpp).
+    // The combinations and divider pages, whose parts go to the calculator (Unit1-OngletsParties.cpp).
     QWidget* creeOngletAssociations();
-    void afficheAssociationDansCalculatrice(double ohms, ohmaton::SerieIec serie);
+    QWidget* creeOngletDiviseur();
+    void affichePartieDansCalculatrice(double ohms, ohmaton::SerieIec serie);
 
     // The notification-area mode (Unit1-Notification.cpp).
     void PrepareModeNotification();
@@ -87,6 +88,7 @@ private:
     PageCalculatrice* TabSheetRes = nullptr;
     QWidget* TabSheetCms = nullptr;
     QWidget* TabSheetAssociations = nullptr;
+    QWidget* TabSheetDiviseur = nullptr;
     QWidget* TabSheetAide = nullptr;
     QWidget* TabSheetAPropos = nullptr;
     QWidget* TabSheetTraduction = nullptr;

@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -22,20 +21,6 @@ namespace {
 QString texte(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-QLabel* creeLabel(QWidget* parent, const QString& nom, const QString& legende = {})
-{
-    auto* label = new QLabel(legende, parent);
-    label->setObjectName(nom);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-// A label with its built-in caption.
-QLabel* creeLegende(QWidget* parent, const char* nom)
-{
-    return creeLabel(parent, QLatin1String(nom), legendeIntegree(nom));
 }
 
 // A value to six significant digits: a network's value is rarely a round number, and its fifteen digits would
@@ -54,6 +39,12 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     , m_messages(messages)
     , m_separateur(std::move(separateur))
     , m_versCalculatrice(std::move(versCalculatrice))
+    , m_recherche(
+          [](const Demande& d) {
+              return Reponse { MeilleuresAssociations(TablesDe(d.serie), d.cible, d.nbMax), d.serie };
+          },
+          [this](Reponse reponse) { recoit(std::move(reponse)); },
+          [this] { LabelEtatAssociations->setText(texte(m_messages.assocCalcul)); })
 {
     setObjectName(QStringLiteral("PageAssociations"));
     auto* page = new QVBoxLayout(this);
@@ -62,7 +53,7 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     page->addLayout(formulaire);
 
     // Each caption names its field, for screen readers too.
-    QLabel* legendeCible = creeLegende(this, "LabelCibleAssociations");
+    QLabel* legendeCible = creeLegendeLibre(this, "LabelCibleAssociations");
     formulaire->addWidget(legendeCible, 0, 0);
     EditCibleAssociations = new QLineEdit(this);
     legendeCible->setBuddy(EditCibleAssociations);
@@ -72,7 +63,7 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
         [this](const std::string& nom) { return QString::fromStdString(m_messages.ligneIncompris(nom)); }));
     formulaire->addWidget(EditCibleAssociations, 0, 1);
 
-    QLabel* legendeSerie = creeLegende(this, "LabelSerieAssociations");
+    QLabel* legendeSerie = creeLegendeLibre(this, "LabelSerieAssociations");
     formulaire->addWidget(legendeSerie, 1, 0);
     ComboBoxSerieAssociations = new QComboBox(this);
     legendeSerie->setBuddy(ComboBoxSerieAssociations);
@@ -82,7 +73,7 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     ComboBoxSerieAssociations->setCurrentIndex(static_cast<int>(SerieIec::E24));
     formulaire->addWidget(ComboBoxSerieAssociations, 1, 1);
 
-    QLabel* legendeParties = creeLegende(this, "LabelPartiesAssociations");
+    QLabel* legendeParties = creeLegendeLibre(this, "LabelPartiesAssociations");
     formulaire->addWidget(legendeParties, 1, 2, Qt::AlignRight);
     ComboBoxPartiesAssociations = new QComboBox(this);
     legendeParties->setBuddy(ComboBoxPartiesAssociations);
@@ -105,38 +96,32 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     const char* const entetes[]
         = { "LabelEnteteNombre", "LabelEnteteMontage", "LabelEnteteResultat", "LabelEnteteEcart" };
     for (int colonne = 0; colonne < 4; ++colonne) {
-        QLabel* entete = creeLegende(this, entetes[colonne]);
+        QLabel* entete = creeLegendeLibre(this, entetes[colonne]);
         entete->setFont(grasse);
         grille->addWidget(entete, 0, colonne, colonne <= 1 ? Qt::AlignLeft : Qt::AlignRight);
     }
     for (int i = 0; i < MaxParties; ++i) {
         const int ligne = 1 + i;
-        grille->addWidget(creeLabel(this, QStringLiteral("LabelNombre%1").arg(i + 1), QString::number(i + 1)), ligne, 0,
-            Qt::AlignHCenter);
-        QLabel* montage = creeLabel(this, QStringLiteral("LabelMontage%1").arg(i + 1));
-        // The parts are links: the arrangement is the program's text, never a translation, and its values are
-        // escaped all the same.
-        montage->setTextFormat(Qt::RichText);
-        montage->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        connect(montage, &QLabel::linkActivated, this, [this, i](const QString& lien) { cliqueLien(i, lien); });
+        grille->addWidget(creeLabelLibre(this, QStringLiteral("LabelNombre%1").arg(i + 1), QString::number(i + 1)),
+            ligne, 0, Qt::AlignHCenter);
+        auto* montage = new LabelParties(this, QStringLiteral("LabelMontage%1").arg(i + 1));
+        connect(montage, &LabelParties::partieChoisie, this,
+            [this](double ohms) { m_versCalculatrice(ohms, m_serieAffichee); });
         LabelsMontage[static_cast<size_t>(i)] = montage;
         grille->addWidget(montage, ligne, 1);
-        LabelsValeur[static_cast<size_t>(i)] = creeLabel(this, QStringLiteral("LabelValeurAssociation%1").arg(i + 1));
+        LabelsValeur[static_cast<size_t>(i)]
+            = creeLabelLibre(this, QStringLiteral("LabelValeurAssociation%1").arg(i + 1));
         grille->addWidget(LabelsValeur[static_cast<size_t>(i)], ligne, 2, Qt::AlignRight);
-        LabelsEcart[static_cast<size_t>(i)] = creeLabel(this, QStringLiteral("LabelEcartAssociation%1").arg(i + 1));
+        LabelsEcart[static_cast<size_t>(i)]
+            = creeLabelLibre(this, QStringLiteral("LabelEcartAssociation%1").arg(i + 1));
         grille->addWidget(LabelsEcart[static_cast<size_t>(i)], ligne, 3, Qt::AlignRight);
     }
-    LabelEtatAssociations = creeLabel(this, QStringLiteral("LabelEtatAssociations"));
+    LabelEtatAssociations = creeLabelLibre(this, QStringLiteral("LabelEtatAssociations"));
     LabelEtatAssociations->setWordWrap(true);
     grille->setColumnStretch(1, 1);
     page->addSpacing(6);
     page->addWidget(LabelEtatAssociations);
     page->addStretch(1);
-
-    m_attente.setSingleShot(true);
-    m_attente.setInterval(100);
-    connect(
-        &m_attente, &QTimer::timeout, this, [this] { LabelEtatAssociations->setText(texte(m_messages.assocCalcul)); });
 
     connect(EditCibleAssociations, &QLineEdit::textChanged, this, &PageAssociations::demande);
     connect(ComboBoxSerieAssociations, &QComboBox::currentIndexChanged, this, &PageAssociations::demande);
@@ -156,8 +141,6 @@ void PageAssociations::showEvent(QShowEvent* evenement)
 // Every change of the target, the series or the number of parts: a new request, which makes every earlier one stale.
 void PageAssociations::demande()
 {
-    ++m_numero;
-    m_enAttente.reset();
     const QString saisie = EditCibleAssociations->text();
     if (saisie.trimmed().isEmpty()) {
         efface({});
@@ -169,57 +152,23 @@ void PageAssociations::demande()
         efface(texte(m_messages.texte(cible.message)));
         return;
     }
-    const Demande nouvelle { m_numero, cible.ohms,
-        ToutesSeriesIec[static_cast<size_t>(ComboBoxSerieAssociations->currentIndex())],
-        ComboBoxPartiesAssociations->currentIndex() + 1 };
-    if (m_enCours)
-        m_enAttente = nouvelle;
-    else
-        lance(nouvelle);
+    m_recherche.demande({ cible.ohms, ToutesSeriesIec[static_cast<size_t>(ComboBoxSerieAssociations->currentIndex())],
+        ComboBoxPartiesAssociations->currentIndex() + 1 });
 }
 
-void PageAssociations::lance(const Demande& demande)
+void PageAssociations::recoit(Reponse reponse)
 {
-    m_enCours = true;
-    m_attente.start();
-    // The page may be gone when the search ends (the window closed): the answer goes back through the page's own
-    // way back, which runs it only while the page is there.
-    QThreadPool::globalInstance()->start([this, porte = m_retour.porte(), demande] {
-        std::vector<Association> resultats
-            = MeilleuresAssociations(TablesDe(demande.serie), demande.cible, demande.nbMax);
-        porte->renvoie(
-            [this, demande, resultats = std::move(resultats)]() mutable { recoit(demande, std::move(resultats)); });
-    });
-}
-
-void PageAssociations::recoit(const Demande& demande, std::vector<Association> resultats)
-{
-    m_enCours = false;
-    if (m_enAttente) {
-        const Demande suivante = *m_enAttente;
-        m_enAttente.reset();
-        lance(suivante);
-    }
-    if (demande.numero != m_numero)
-        return;
-    m_attente.stop();
-    m_affichees = std::move(resultats);
-    m_serieAffichee = demande.serie;
+    m_serieAffichee = reponse.serie;
     const char separateur = m_separateur();
     for (size_t i = 0; i < LabelsMontage.size(); ++i) {
-        if (i >= m_affichees.size()) {
-            LabelsMontage[i]->clear();
+        if (i >= reponse.associations.size()) {
+            LabelsMontage[i]->efface();
             LabelsValeur[i]->clear();
             LabelsEcart[i]->clear();
             continue;
         }
-        const Association& a = m_affichees[i];
-        QString html;
-        for (const Jeton& jeton : JetonsAssociation(a, separateur)) {
-            const QString morceau = texte(jeton.texte).toHtmlEscaped();
-            html += jeton.partie < 0 ? morceau : QStringLiteral("<a href=\"%1\">%2</a>").arg(jeton.partie).arg(morceau);
-        }
-        LabelsMontage[i]->setText(html);
+        const Association& a = reponse.associations[i];
+        LabelsMontage[i]->montre(a, separateur);
         LabelsValeur[i]->setText(valeurCourte(a.ohms, separateur));
         LabelsEcart[i]->setText(texte(TexteErreur(a.erreur, separateur)));
     }
@@ -228,22 +177,11 @@ void PageAssociations::recoit(const Demande& demande, std::vector<Association> r
 
 void PageAssociations::efface(const QString& etat)
 {
-    m_attente.stop();
-    m_affichees.clear();
+    m_recherche.oublie();
     for (size_t i = 0; i < LabelsMontage.size(); ++i) {
-        LabelsMontage[i]->clear();
+        LabelsMontage[i]->efface();
         LabelsValeur[i]->clear();
         LabelsEcart[i]->clear();
     }
     LabelEtatAssociations->setText(etat);
-}
-
-void PageAssociations::cliqueLien(int ligne, const QString& lien)
-{
-    bool nombre = false;
-    const int partie = lien.toInt(&nombre);
-    if (!nombre || ligne >= static_cast<int>(m_affichees.size()) || partie < 0
-        || partie >= m_affichees[static_cast<size_t>(ligne)].nbParties())
-        return;
-    m_versCalculatrice(m_affichees[static_cast<size_t>(ligne)].parties[static_cast<size_t>(partie)], m_serieAffichee);
 }

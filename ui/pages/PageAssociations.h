@@ -3,15 +3,14 @@
 #pragma once
 
 #include "Associations.h"
-#include "RetourTravail.h"
+#include "LabelParties.h"
+#include "RechercheEnFond.h"
 #include "UnitLangue.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,7 @@ class QLabel;
 class QLineEdit;
 
 // The combinations page: a target, a series and a most number of parts, and for each number of parts the nearest
-// arrangement of standard parts. It follows the target as it is typed. A search of four E192 parts, or the first
-// one of a series, whose tables are built then, takes longer than a frame: every search runs on a worker thread,
-// one at a time; while one runs, only the latest request waits, and a result the user has typed past is dropped.
+// arrangement of standard parts. It follows the target as it is typed, searching in the background.
 class PageAssociations : public QWidget
 {
     Q_OBJECT
@@ -41,17 +38,18 @@ protected:
 
 private:
     struct Demande {
-        int numero;
         double cible;
         ohmaton::SerieIec serie;
         int nbMax;
     };
+    struct Reponse {
+        std::vector<ohmaton::Association> associations;
+        ohmaton::SerieIec serie;
+    };
 
     void demande();
-    void lance(const Demande& demande);
-    void recoit(const Demande& demande, std::vector<ohmaton::Association> resultats);
+    void recoit(Reponse reponse);
     void efface(const QString& etat);
-    void cliqueLien(int ligne, const QString& lien);
 
     const ohmaton::MessagesLangue& m_messages;
     std::function<char()> m_separateur;
@@ -60,16 +58,11 @@ private:
     QLineEdit* EditCibleAssociations = nullptr;
     QComboBox* ComboBoxSerieAssociations = nullptr;
     QComboBox* ComboBoxPartiesAssociations = nullptr;
-    std::array<QLabel*, ohmaton::MaxParties> LabelsMontage {};
+    std::array<LabelParties*, ohmaton::MaxParties> LabelsMontage {};
     std::array<QLabel*, ohmaton::MaxParties> LabelsValeur {};
     std::array<QLabel*, ohmaton::MaxParties> LabelsEcart {};
     QLabel* LabelEtatAssociations = nullptr;
-    QTimer m_attente; // shows that a search is running once it lasts long enough to be noticed
-
-    int m_numero = 0; // of the latest request; a result of an earlier one is dropped
-    bool m_enCours = false;
-    std::optional<Demande> m_enAttente;
-    std::vector<ohmaton::Association> m_affichees;
     ohmaton::SerieIec m_serieAffichee = ohmaton::SerieIec::E24;
-    RetourTravail m_retour; // last: the first to go, so that no answer reaches the page as it is destroyed
+    RechercheEnFond<Demande, Reponse> m_recherche; // last: the first to go, so that no answer reaches the page
+                                                   // as it is destroyed
 };

@@ -30,7 +30,7 @@ private slots:
         for (int i = 0; i < pages->count(); ++i)
             if (pages->isTabVisible(i))
                 onglets << pages->tabText(i);
-        QCOMPARE(onglets, QStringList({ "Résistance", "CMS", "Associations", "Aide", "A propos" }));
+        QCOMPARE(onglets, QStringList({ "Résistance", "CMS", "Associations", "Diviseur", "Aide", "A propos" }));
         QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheetRes"));
         QCOMPARE(f.fenetre->windowTitle(), QString("Ohmaton 1.1"));
         QCOMPARE(f.legende("LabelValeur"), QString("0"));

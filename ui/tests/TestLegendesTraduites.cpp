@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString SansTraduction = QStringLiteral("/nonexistent/lang.omt");
@@ -102,7 +104,7 @@ QString depassement(const QWidget* w)
     return {};
 }
 
-// The tab row's scroll arrows are no caption: verifieOnglets reports them.
+// The tab row's scroll arrows are no caption: verifieOnglets accounts for them.
 bool aUneLegende(const QWidget* w)
 {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QGroupBox*>(w)
@@ -157,23 +159,27 @@ QStringList verifie(const QWidget* racine)
     return fautes;
 }
 
-// The tab row shows every tab whole, without scroll arrows.
-QStringList verifieOnglets(const QTabWidget* pages)
+// Every tab of the row shows its whole caption. Seven tabs (a translation's credits among them) are more than the
+// window's width holds in any language: the row may scroll, but the six of the program's own pages must show at once.
+QStringList verifieOnglets(QTabWidget* pages)
 {
     QStringList fautes;
-    const QTabBar* barre = pages->tabBar();
+    QTabBar* barre = pages->tabBar();
+    int derniere = -1; // the last tab of the program's own pages
     for (int i = 0; i < barre->count(); ++i) {
         if (!barre->isTabVisible(i))
             continue;
-        const QRect onglet = barre->tabRect(i);
-        if (!barre->rect().contains(onglet)
-            || barre->fontMetrics().horizontalAdvance(sansMarque(barre->tabText(i))) > onglet.width()
-            || barre->mapTo(pages, onglet.topRight()).x() >= pages->width())
+        if (pages->widget(i)->objectName() != QLatin1String("TabSheetTraduction"))
+            derniere = i;
+        if (barre->fontMetrics().horizontalAdvance(sansMarque(barre->tabText(i))) > barre->tabRect(i).width())
             fautes << QStringLiteral("tab \"%1\" is cut").arg(barre->tabText(i));
     }
+    int limite = barre->width(); // where the scroll arrows begin, when they show
     for (const QToolButton* fleche : barre->findChildren<QToolButton*>())
         if (fleche->isVisible())
-            fautes << QStringLiteral("the tab row scrolls");
+            limite = std::min(limite, fleche->x());
+    if (derniere >= 0 && barre->tabRect(derniere).right() >= limite)
+        fautes << QStringLiteral("tab \"%1\" is beyond the window").arg(barre->tabText(derniere));
     return fautes;
 }
 
@@ -263,7 +269,8 @@ private slots:
             edit->setText(QString::fromLatin1(saisie));
             QTest::keyClick(edit, Qt::Key_Return);
             QVERIFY(f.controle<QLabel>("LabelNoteChiffres")->isVisible());
-            note(QStringLiteral("the note \"%1\"").arg(f.legende("LabelNoteChiffres")), verifie(f.controle("TabSheetRes")));
+            note(QStringLiteral("the note \"%1\"").arg(f.legende("LabelNoteChiffres")),
+                verifie(f.controle("TabSheetRes")));
         }
         fautes.removeDuplicates();
         QVERIFY2(fautes.isEmpty(), qPrintable(QLatin1Char('\n') + fautes.join(QLatin1Char('\n'))));

@@ -286,25 +286,32 @@ private slots:
         QCOMPARE(f.messages, QStringList { "An EIA-96 code starts with a number from 01 to 96." });
     }
 
-    void lesOngletsTiennentSansFleches_data()
+    void lesOngletsMontrentLeurTexteEntier_data()
     {
         QTest::addColumn<QByteArray>("fichier"); // the lang.omt beside the program; none for an empty name
         QTest::addColumn<QStringList>("onglets");
+        QTest::addColumn<bool>("fleches"); // whether the row needs its scroll arrows
         QTest::newRow("French, no credits")
-            << QByteArray() << QStringList { "Résistance", "CMS", "Associations", "Aide", "A propos" };
-        QTest::newRow("French, credits") << QByteArray(
-            "[Sheet1]\n") << QStringList { "Résistance", "CMS", "Associations", "Aide", "A propos", "Traduction" };
+            << QByteArray() << QStringList { "Résistance", "CMS", "Associations", "Diviseur", "Aide", "A propos" }
+            << false;
+        QTest::newRow("French, credits") << QByteArray("[Sheet1]\n")
+                                         << QStringList { "Résistance", "CMS", "Associations", "Diviseur", "Aide",
+                                                "A propos", "Traduction" }
+                                         << true;
         QFile anglais(Anglais);
         QVERIFY(anglais.open(QIODevice::ReadOnly));
         QTest::newRow("English, credits")
-            << anglais.readAll() << QStringList { "Resistor", "SMD", "Combinations", "Help", "About", "Translation" };
+            << anglais.readAll()
+            << QStringList { "Resistor", "SMD", "Combinations", "Divider", "Help", "About", "Translation" } << true;
     }
 
-    // Every tab shows at once: the tab row needs no scroll arrows.
-    void lesOngletsTiennentSansFleches()
+    // The built-in window shows every tab at once. A translation adds its credits' tab, a seventh, which the window's
+    // width cannot hold: the row then scrolls, as Qt's tab rows do, and every tab keeps its whole caption.
+    void lesOngletsMontrentLeurTexteEntier()
     {
         QFETCH(QByteArray, fichier);
         QFETCH(QStringList, onglets);
+        QFETCH(bool, fleches);
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("lang.omt"));
         QVERIFY(fichier.isEmpty() || ecrit(chemin, fichier));
@@ -312,14 +319,22 @@ private slots:
         QVERIFY(f.montre());
         QTabBar* barre = pages(f)->tabBar();
         QStringList visibles;
-        for (int i = 0; i < barre->count(); ++i)
-            if (barre->isTabVisible(i))
-                visibles << barre->tabText(i);
+        for (int i = 0; i < barre->count(); ++i) {
+            if (!barre->isTabVisible(i))
+                continue;
+            visibles << barre->tabText(i);
+            QVERIFY2(barre->fontMetrics().horizontalAdvance(barre->tabText(i)) < barre->tabRect(i).width(),
+                qPrintable(barre->tabText(i)));
+        }
         QCOMPARE(visibles, onglets);
-        QVERIFY2(barre->sizeHint().width() <= pages(f)->width(),
-            qPrintable(QStringLiteral("%1 > %2").arg(barre->sizeHint().width()).arg(pages(f)->width())));
+        QCOMPARE(barre->sizeHint().width() > pages(f)->width(), fleches);
+        bool flechesVisibles = false;
         for (const QToolButton* fleche : barre->findChildren<QToolButton*>())
-            QVERIFY(!fleche->isVisible());
+            flechesVisibles = flechesVisibles || fleche->isVisible();
+        QCOMPARE(flechesVisibles, fleches);
+        // The last tab can be reached, and is then shown whole.
+        pages(f)->setCurrentIndex(pages(f)->count() - 1);
+        QTRY_VERIFY(barre->rect().contains(barre->tabRect(barre->currentIndex())));
         QVERIFY(f.messages.isEmpty());
     }
 };

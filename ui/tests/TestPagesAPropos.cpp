@@ -151,7 +151,7 @@ private slots:
         for (int i = 0; i < pages->count(); ++i)
             if (pages->isTabVisible(i))
                 visibles << pages->tabText(i);
-        QCOMPARE(visibles, QStringList({ "Résistance", "CMS", "Associations", "Aide", "A propos" }));
+        QCOMPARE(visibles, QStringList({ "Résistance", "CMS", "Associations", "Diviseur", "Aide", "A propos" }));
 
         // Going through the tabs with the keyboard, both ways, never reaches the credits page.
         onglets->setFocus();

@@ -110,7 +110,7 @@ private slots:
         FixtureFenetre f(chemin);
 
         QCOMPARE(
-            ongletsVisibles(f), QStringList({ "Résistance", "CMS", "Associations", "Aide", "A propos", "Traduction" }));
+            ongletsVisibles(f), QStringList({ "Résistance", "CMS", "Associations", "Diviseur", "Aide", "A propos", "Traduction" }));
         QCOMPARE(titre(f, "GroupBoxValRech"), QString("  Valeur recherchée "));
         QCOMPARE(titre(f, "RadioGroupNbAnneaux"), QString("  Nombre d'anneaux "));
         QCOMPARE(titre(f, "GroupBoxNormalisees"), QString("  Valeurs normalisées "));
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(f.montre());
 
         QCOMPARE(
-            ongletsVisibles(f), QStringList({ "Resistor", "SMD", "Combinations", "Help", "About", "Translation" }));
+            ongletsVisibles(f), QStringList({ "Resistor", "SMD", "Combinations", "Divider", "Help", "About", "Translation" }));
         QCOMPARE(titre(f, "GroupBoxValRech"), QString(" Value wanted "));
         QCOMPARE(titre(f, "RadioGroupNbAnneaux"), QString(" Number of bands "));
         QCOMPARE(f.legende("LabelValeur1"), QString("Value (ohms):"));
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(QToolTip::text(), QString("Not understood: \"x\""));
         QVERIFY(f.ouvrePage("TabSheetAide"));
         auto* aide = f.controle<QPlainTextEdit>("MemoAide");
-        QCOMPARE(aide->document()->blockCount(), 20);
+        QCOMPARE(aide->document()->blockCount(), 26);
         QVERIFY(aide->toPlainText().startsWith("OHMATON helps you pick resistors."));
         verifieRealignement(f);
         QVERIFY(f.ouvrePage("TabSheetRes"));
@@ -203,7 +203,7 @@ private slots:
 
         FixtureFenetre f(chemin);
         QVERIFY(f.montre());
-        QCOMPARE(ongletsVisibles(f).size(), dossier ? 5 : 6);
+        QCOMPARE(ongletsVisibles(f).size(), dossier ? 6 : 7);
         QCOMPARE(f.legende("LabelValeur"), QString("0"));
         QCOMPARE(f.legende("LabelTolerance"), QString("5 %"));
         QCOMPARE(f.legende("LabelCouleurs"), QString("noir, noir, marron, or"));
