@@ -856,11 +856,12 @@ std::string TexteErreur(double erreur, char separateur)
 
 CibleLue LitCible(std::string_view texte, char separateur)
 {
-    const SaisieLue lue = LitSaisie(texte, separateur);
+    SaisieLue lue = LitSaisie(texte, separateur);
     if (!lue.ohms)
-        return { Message::ErreurVal, 0 };
+        return { Message::ErreurVal, 0, std::move(lue) };
     const Message plage = CodeCouleurs::horsPlagePiece(*lue.ohms);
-    return { plage, plage == Message::Aucun ? *lue.ohms : 0 };
+    const double ohms = plage == Message::Aucun ? static_cast<double>(*lue.ohms) : 0;
+    return { plage, ohms, std::move(lue) };
 }
 
 } // namespace ohmaton

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "LectureSaisie.h"
 #include "SeriesNormalisees.h"
 
 #include <array>
@@ -153,6 +154,7 @@ std::string TexteErreur(double erreur, char separateur);
 struct CibleLue {
     Message message = Message::Aucun;
     double ohms = 0;
+    SaisieLue lue; // what the reader made of the text, for a refusal's second line (MessagesLangue::texte)
 };
 CibleLue LitCible(std::string_view texte, char separateur);
 

@@ -389,6 +389,12 @@ ReponseDiviseur CherchePonts(const DemandeDiviseur& demande)
                 [&](const PontDiviseur& autre) { return MeilleurPont(*pont, autre); });
             reponse.ponts.insert(place, *pont);
         }
+    // An exact divider ends the list (it comes first, with the fewest parts of the exact ones): more parts could add
+    // nothing to it.
+    if (!reponse.ponts.empty() && reponse.ponts.front().erreur == 0) {
+        const int nbParties = reponse.ponts.front().nbParties();
+        std::erase_if(reponse.ponts, [nbParties](const PontDiviseur& pont) { return pont.nbParties() > nbParties; });
+    }
     if (reponse.ponts.empty())
         reponse.refus = RefusDiviseur::AucunPont;
     return reponse;

@@ -82,7 +82,7 @@ enum class RefusDiviseur {
 struct ReponseDiviseur {
     RefusDiviseur refus = RefusDiviseur::Aucun;
     // Best first: for each number of parts (2 to 4), the best divider, and the best on the other side of the asked
-    // output when it is a different one ("the nearest above and below").
+    // output when it is a different one ("the nearest above and below"); none with more parts than an exact one.
     std::vector<PontDiviseur> ponts;
 };
 

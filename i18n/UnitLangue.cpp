@@ -212,6 +212,7 @@ const Etape Etapes[] = {
     { Genre::Legendes, "Associations" },
     { Genre::Message, "Associations", "Clic", nullptr, &MessagesLangue::assocClic },
     { Genre::Message, "Associations", "Calcul", nullptr, &MessagesLangue::assocCalcul },
+    { Genre::Message, "Associations", "Exacte", nullptr, &MessagesLangue::assocExacte },
     // And the dividers.
     { Genre::Message, "Diviseur", "msgRapport", nullptr, &MessagesLangue::divRapport },
     { Genre::Message, "Diviseur", "msgTensions", nullptr, &MessagesLangue::divTensions },

@@ -500,18 +500,14 @@ private slots:
                    "2\t240 K\t91 K\t3,2991 V\t-0,0275 %\t36,3 \u00B5A\t315 \u00B5W\t120 \u00B5W\t3,0651 V\t3,5438 V\n"
                    "2\t470 K\t180 K\t3,3231 V\t+0,699 %\t18,5 \u00B5A\t160 \u00B5W\t61,3 \u00B5W\t3,088 V\t3,5688 V\n")
             << QByteArray() << 0;
-        // A ratio of one half: every pair of equal parts is exact; the fewest parts, then the lowest current.
+        // A ratio of one half: every pair of equal parts is exact; the fewest parts, then the lowest current, and the
+        // exact answer ends the list, the more parts and the two-part one above the output with it.
         QTest::newRow("--divider, two parts a leg, E6 within 10 K and 22 K, a point with --sep")
             << QStringList { "--divider", "--ratio", "0.5", "--vin", "10", "--series", "E6", "--rmin", "10K", "--rmax",
                    "22K", "--per-leg", "2", "--sep", "." }
             << Francais << QByteArray()
             << QByteArray(
                    "2\t22 K\t22 K\t5 V\t0 %\t227 \u00B5A\t1.14 mW\t1.14 mW\t4 V\t6 V\n"
-                   "4\t22 K + 22 K\t22 K + 22 K\t5 V\t0 %\t114 \u00B5A\t568 \u00B5W\t568 \u00B5W\t4 V\t6 V\n"
-                   "4\t15 K + 15 K\t22 K + 10 K\t5.1613 V\t+3.23 %\t161 \u00B5A\t780 \u00B5W\t832 \u00B5W\t4.1558 V\t"
-                   "6.1538 V\n"
-                   "3\t10 K + 10 K\t22 K\t5.2381 V\t+4.76 %\t238 \u00B5A\t1.13 mW\t1.25 mW\t4.2308 V\t6.2264 V\n"
-                   "3\t22 K\t10 K + 10 K\t4.7619 V\t-4.76 %\t238 \u00B5A\t1.25 mW\t1.13 mW\t3.7736 V\t5.7692 V\n"
                    "2\t15 K\t22 K\t5.9459 V\t+18.9 %\t270 \u00B5A\t1.1 mW\t1.61 mW\t4.9438 V\t6.875 V\n")
             << QByteArray() << 0;
         QTest::newRow("--divider - : each line a request, refused ones on standard error")

@@ -107,6 +107,10 @@ std::vector<PontDiviseur> forceBrute(const DemandeDiviseur& demande)
                     ponts.begin(), ponts.end(), [&](const PontDiviseur& autre) { return MeilleurPont(*pont, autre); });
                 ponts.insert(place, *pont);
             }
+    if (!ponts.empty() && ponts.front().erreur == 0) {
+        const int nbParties = ponts.front().nbParties();
+        std::erase_if(ponts, [nbParties](const PontDiviseur& pont) { return pont.nbParties() > nbParties; });
+    }
     return ponts;
 }
 
@@ -223,6 +227,23 @@ TEST(Diviseur, UneReponseParNombreDeParties)
     const PontDiviseur& meilleur = reponse.ponts.front();
     for (const PontDiviseur& pont : reponse.ponts)
         EXPECT_LE(std::fabs(meilleur.erreur), std::fabs(pont.erreur)) << texte(pont);
+}
+
+// An exact divider ends the list: 3,3 V from 12 V is exact with three E24 parts (360 K + 220 K over 220 K), so no
+// four-part divider follows, while the nearer-than-nothing two-part ones stay.
+TEST(Diviseur, UnPontExactArreteLaListe)
+{
+    DemandeDiviseur demande = rapport(3.3 / 12, SerieIec::E24, 2, 1e3, 1e6);
+    demande.vin = 12;
+    const ReponseDiviseur reponse = CherchePonts(demande);
+    ASSERT_EQ(reponse.refus, RefusDiviseur::Aucun);
+    ASSERT_FALSE(reponse.ponts.empty());
+    EXPECT_EQ(reponse.ponts.front().erreur, 0);
+    EXPECT_EQ(reponse.ponts.front().nbParties(), 3);
+    std::array<bool, 5> vus {};
+    for (const PontDiviseur& pont : reponse.ponts)
+        vus[static_cast<size_t>(pont.nbParties())] = true;
+    EXPECT_TRUE(vus[2] && vus[3] && !vus[4]);
 }
 
 // Requests that cannot be answered say why, and give nothing.

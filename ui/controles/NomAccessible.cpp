@@ -3,6 +3,15 @@
 
 #include "NomAccessible.h"
 
+#include <QAccessible>
+#include <QWidget>
+
+void annonce(QWidget* label)
+{
+    QAccessibleEvent evenement(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&evenement);
+}
+
 QString sansDeuxPoints(QString legende)
 {
     legende = legende.trimmed();

@@ -9,6 +9,8 @@
 
 #include <string>
 
+class QWidget;
+
 // What screen readers announce is built from the window's own captions and the translation's patterns, so that a
 // translation changes it too. Every page names its controls with these.
 
@@ -19,6 +21,10 @@ QString sansDeuxPoints(QString legende);
 // A pattern with %1 and %2 filled in, in one pass: what is filled in is never read as a placeholder, and a
 // translated pattern that lacks one, or holds another "%", is no fault.
 QString remplitModele(const std::string& modele, const QString& premier, const QString& second = {});
+
+// Tells screen readers that a label's new text is news to announce now: a refusal, or a note that appears while
+// the user types elsewhere.
+void annonce(QWidget* label);
 
 // A control's name: its caption and what it holds, by the language's pattern.
 QString nomAccessible(const ohmaton::TextesAccessibles& textes, const QString& legende, const QString& contenu);

@@ -5,6 +5,7 @@
 #include "Controles.h"
 #include "FiltreFrappe.h"
 #include "FormatValeur.h"
+#include "NomAccessible.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -102,8 +103,9 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     }
     for (int i = 0; i < MaxParties; ++i) {
         const int ligne = 1 + i;
-        grille->addWidget(creeLabelLibre(this, QStringLiteral("LabelNombre%1").arg(i + 1), QString::number(i + 1)),
-            ligne, 0, Qt::AlignHCenter);
+        LabelsNombre[static_cast<size_t>(i)]
+            = creeLabelLibre(this, QStringLiteral("LabelNombre%1").arg(i + 1), QString::number(i + 1));
+        grille->addWidget(LabelsNombre[static_cast<size_t>(i)], ligne, 0, Qt::AlignHCenter);
         auto* montage = new LabelParties(this, QStringLiteral("LabelMontage%1").arg(i + 1));
         connect(montage, &LabelParties::partieChoisie, this,
             [this](double ohms) { m_versCalculatrice(ohms, m_serieAffichee); });
@@ -148,8 +150,10 @@ void PageAssociations::demande()
     }
     const CibleLue cible = LitCible(saisie.toStdString(), m_separateur());
     if (cible.message != Message::Aucun) {
-        // Typing goes through texts that are not values yet: said on the page, never in a message box.
-        efface(texte(m_messages.texte(cible.message)));
+        // Typing goes through texts that are not values yet: said on the page, never in a message box, with what
+        // was not understood, as the calculator says it.
+        efface(texte(m_messages.texte(cible.message, cible.lue)));
+        annonce(LabelEtatAssociations);
         return;
     }
     m_recherche.demande({ cible.ohms, ToutesSeriesIec[static_cast<size_t>(ComboBoxSerieAssociations->currentIndex())],
@@ -160,8 +164,13 @@ void PageAssociations::recoit(Reponse reponse)
 {
     m_serieAffichee = reponse.serie;
     const char separateur = m_separateur();
+    // An exact answer ends the list: more parts could add nothing to it.
+    size_t montrees = 0;
+    while (montrees < reponse.associations.size() && (montrees == 0 || reponse.associations[montrees - 1].erreur != 0))
+        ++montrees;
     for (size_t i = 0; i < LabelsMontage.size(); ++i) {
-        if (i >= reponse.associations.size()) {
+        montreLigne(i, i < montrees);
+        if (i >= montrees) {
             LabelsMontage[i]->efface();
             LabelsValeur[i]->clear();
             LabelsEcart[i]->clear();
@@ -170,7 +179,8 @@ void PageAssociations::recoit(Reponse reponse)
         const Association& a = reponse.associations[i];
         LabelsMontage[i]->montre(a, separateur);
         LabelsValeur[i]->setText(valeurCourte(a.ohms, separateur));
-        LabelsEcart[i]->setText(texte(TexteErreur(a.erreur, separateur)));
+        LabelsEcart[i]->setText(
+            a.erreur == 0 ? texte(m_messages.assocExacte) : texte(TexteErreur(a.erreur, separateur)));
     }
     LabelEtatAssociations->setText(texte(m_messages.assocClic));
 }
@@ -179,9 +189,18 @@ void PageAssociations::efface(const QString& etat)
 {
     m_recherche.oublie();
     for (size_t i = 0; i < LabelsMontage.size(); ++i) {
+        montreLigne(i, true);
         LabelsMontage[i]->efface();
         LabelsValeur[i]->clear();
         LabelsEcart[i]->clear();
     }
     LabelEtatAssociations->setText(etat);
+}
+
+// A line beyond the answers is hidden, its number too: an empty numbered line reads as an answer missing.
+void PageAssociations::montreLigne(size_t ligne, bool visible)
+{
+    for (QWidget* label : { static_cast<QWidget*>(LabelsNombre[ligne]), static_cast<QWidget*>(LabelsMontage[ligne]),
+             static_cast<QWidget*>(LabelsValeur[ligne]), static_cast<QWidget*>(LabelsEcart[ligne]) })
+        label->setVisible(visible);
 }

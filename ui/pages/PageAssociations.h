@@ -49,6 +49,7 @@ private:
 
     void demande();
     void recoit(Reponse reponse);
+    void montreLigne(size_t ligne, bool visible);
     void efface(const QString& etat);
 
     const ohmaton::MessagesLangue& m_messages;
@@ -58,6 +59,7 @@ private:
     QLineEdit* EditCibleAssociations = nullptr;
     QComboBox* ComboBoxSerieAssociations = nullptr;
     QComboBox* ComboBoxPartiesAssociations = nullptr;
+    std::array<QLabel*, ohmaton::MaxParties> LabelsNombre {};
     std::array<LabelParties*, ohmaton::MaxParties> LabelsMontage {};
     std::array<QLabel*, ohmaton::MaxParties> LabelsValeur {};
     std::array<QLabel*, ohmaton::MaxParties> LabelsEcart {};

@@ -11,8 +11,8 @@
 #include "FormatValeur.h"
 #include "LabelCliquable.h"
 #include "LectureSaisie.h"
+#include "NomAccessible.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -126,8 +126,7 @@ void PageCalculatrice::afficheNoteChiffres()
     LabelNoteChiffres->setToolTip(clic);
     LabelNoteChiffres->setAccessibleDescription(clic);
     // A note that appears after a value was typed is news a screen reader would otherwise never announce.
-    QAccessibleEvent annonce(LabelNoteChiffres, QAccessible::Alert);
-    QAccessible::updateAccessibility(&annonce);
+    annonce(LabelNoteChiffres);
 }
 
 // Five bands show three digits: the value typed is read again with them, as if typed with five bands.

@@ -8,6 +8,7 @@
 #include "FormatValeur.h"
 #include "LabelParties.h"
 #include "LectureGrandeur.h"
+#include "NomAccessible.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -255,10 +256,7 @@ QLabel* PageDiviseur::legendeDe(const QLineEdit* champ) const
 // A voltage's name on the drawing: its field's caption as the page shows it, without the colon.
 QString PageDiviseur::nomTension(const QLineEdit* champ) const
 {
-    QString nom = legendeDe(champ)->text().trimmed();
-    if (nom.endsWith(QLatin1Char(':')))
-        nom.chop(1);
-    return nom.trimmed();
+    return sansDeuxPoints(legendeDe(champ)->text());
 }
 
 PageDiviseur::DemandeLue PageDiviseur::litDemande() const
@@ -293,7 +291,7 @@ PageDiviseur::DemandeLue PageDiviseur::litDemande() const
             return;
         const CibleLue lue = LitCible(saisie.toStdString(), separateur);
         if (lue.message != Message::Aucun)
-            refus = legende(champ) + texte(m_messages.texte(lue.message));
+            refus = legende(champ) + texte(m_messages.texte(lue.message, lue.lue));
         else
             cible = lue.ohms;
     };
@@ -322,7 +320,7 @@ PageDiviseur::DemandeLue PageDiviseur::litDemande() const
             break;
         const CibleLue lue = LitCible(element, separateur);
         if (lue.message != Message::Aucun)
-            refus = legende(EditExclusDiviseur) + texte(m_messages.texte(lue.message));
+            refus = legende(EditExclusDiviseur) + texte(m_messages.texte(lue.message, lue.lue));
         else
             demande.exclues.push_back(lue.ohms);
     }
@@ -340,6 +338,8 @@ void PageDiviseur::demande()
     if (const QString* refus = std::get_if<QString>(&lue)) {
         // Typing goes through texts that are not values yet: said on the page, never in a message box.
         efface(*refus);
+        if (!refus->isEmpty())
+            annonce(LabelEtatDiviseur);
         return;
     }
     m_recherche.demande(std::get<DemandeDiviseur>(std::move(lue)));
@@ -349,6 +349,7 @@ void PageDiviseur::recoit(Reponse reponse)
 {
     if (reponse.reponse.refus != RefusDiviseur::Aucun) {
         efface(texte(m_messages.texte(reponse.reponse.refus)));
+        annonce(LabelEtatDiviseur);
         return;
     }
     m_affichee = std::move(reponse);

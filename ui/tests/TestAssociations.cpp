@@ -57,9 +57,11 @@ private slots:
         // The key filter of the search field: k becomes K; either mark reads as the decimal one.
         QTest::keyClicks(cible, "4,321k");
         QCOMPARE(cible->text(), QStringLiteral("4,321K"));
-        QTRY_COMPARE(ligne(f, 3), (QStringList { "4,3 K + 20 + 1", "4,321 K", "0 %" }));
+        // Three parts make it exactly: the list says so and ends there.
+        QTRY_COMPARE(ligne(f, 3), (QStringList { "4,3 K + 20 + 1", "4,321 K", "exacte" }));
         QCOMPARE(ligne(f, 1), (QStringList { "4,3 K", "4,3 K", "-0,486 %" }));
         QCOMPARE(ligne(f, 2), (QStringList { "4,3 K + 20", "4,32 K", "-0,0231 %" }));
+        QVERIFY(!f.controle("LabelNombre4")->isVisible());
         QCOMPARE(ligne(f, 4), (QStringList { "", "", "" }));
         QCOMPARE(
             f.legende("LabelEtatAssociations"), QStringLiteral("Un clic sur une valeur l'envoie à la calculatrice."));
@@ -68,21 +70,24 @@ private slots:
         QTest::keyClick(cible, Qt::Key_Backspace);
         QTest::keyClick(cible, Qt::Key_Backspace);
         QTest::keyClicks(cible, "7k");
-        QTRY_COMPARE(ligne(f, 2), (QStringList { "4,3 K + 27", "4,327 K", "0 %" }));
+        QTRY_COMPARE(ligne(f, 2), (QStringList { "4,3 K + 27", "4,327 K", "exacte" }));
         QCOMPARE(ligne(f, 1), (QStringList { "4,3 K", "4,3 K", "-0,624 %" }));
+        QVERIFY(!f.controle("LabelNombre3")->isVisible());
 
         // Four parts of E192, whose tables are built by this first search: computed off the window's thread, and
-        // the target changed while it runs. Only the answer to the last target shows.
+        // the target changed while it runs. Only the answer to the last target shows, down to four parts, as no
+        // fewer make it exactly.
         f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(3);
         f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(6);
-        QTest::keyClick(cible, Qt::Key_Backspace);
-        QTest::keyClick(cible, Qt::Key_Backspace);
-        QTest::keyClicks(cible, "K");
-        QCOMPARE(cible->text(), QStringLiteral("4,32K"));
+        cible->selectAll();
+        QTest::keyClicks(cible, "4,321234");
+        QTest::keyClicks(cible, "5K");
+        QCOMPARE(cible->text(), QStringLiteral("4,3212345K"));
         QTRY_COMPARE_WITH_TIMEOUT(
-            ligne(f, 4), (QStringList { "3,24 K + (3,24 K // 3,24 K // 3,24 K)", "4,32 K", "0 %" }), 30000);
-        QCOMPARE(ligne(f, 1), (QStringList { "4,32 K", "4,32 K", "0 %" }));
-        QCOMPARE(ligne(f, 3), (QStringList { "2,15 K + 2,15 K + 20", "4,32 K", "0 %" }));
+            ligne(f, 4).mid(0, 2), (QStringList { "(4,64 K // 47,5 K) + (94,2 // 191 K)", "4,32123 K" }), 30000);
+        QCOMPARE(ligne(f, 1), (QStringList { "4,32 K", "4,32 K", "-0,0286 %" }));
+        QCOMPARE(ligne(f, 2).mid(0, 2), (QStringList { "4,32 K + 1,23", "4,32123 K" }));
+        QVERIFY(f.controle("LabelNombre4")->isVisible());
         QVERIFY(f.messages.isEmpty());
     }
 
@@ -97,6 +102,10 @@ private slots:
         QTest::keyClicks(cible, "0M");
         QCOMPARE(f.legende("LabelEtatAssociations"), QStringLiteral("99 M Ohms maximum"));
         QCOMPARE(ligne(f, 1), (QStringList { "", "", "" }));
+        // A text the reader cannot take: what it did not understand, on a second line, as the calculator says it.
+        cible->setText(QStringLiteral("4,7K5"));
+        QCOMPARE(f.legende("LabelEtatAssociations"),
+            QStringLiteral("Erreur dans la valeur saisie\nNon compris : \u00AB\u00A05\u00A0\u00BB"));
         cible->clear();
         QCOMPARE(f.legende("LabelEtatAssociations"), QString());
         QVERIFY(f.messages.isEmpty()); // typing is no place for message boxes
