@@ -295,6 +295,25 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
         else
             sortie += "null";
     });
+    // The members of each series on either side of the value as written, as "series" judges it (from --digits, as
+    // the bands show it), in the texts of "standard"; null on a side without one, on both for 0 ohm.
+    const Etendu ohms = complements.lue && complements.lue->ohms ? *complements.lue->ohms : code.Valeur();
+    const auto ajouteMembre = [&](std::string_view cle, const std::optional<double>& membre) {
+        ajouteCle(sortie, cle);
+        if (membre)
+            ajouteChaineJson(sortie, FormatValeur(*membre, code.separateur()));
+        else
+            sortie += "null";
+    };
+    ajouteCle(sortie, "neighbours");
+    ajouteParSerie(sortie, [&](SerieIec serie) {
+        const VoisinesSerie voisines = VoisinesStrictes(serie, ohms);
+        sortie += '{';
+        ajouteMembre("below", voisines.dessous);
+        sortie += ", ";
+        ajouteMembre("above", voisines.dessus);
+        sortie += '}';
+    });
 
     ajouteCle(sortie, "smd");
     ajouteMarquagesJson(sortie, MarquagesDe(code.Valeur()));

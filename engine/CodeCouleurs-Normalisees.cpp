@@ -7,7 +7,6 @@
 #include "FormatValeur.h"
 #include "SeriesNormalisees.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -71,18 +70,10 @@ std::optional<Voisinage> CodeCouleurs::VoisinageNormalise(SerieIec serie) const
     if (m_valeur == 0)
         return std::nullopt;
     const Normalisation normalisee = normalisation();
-    const std::span<const int> table = TableSerie(serie);
-    const int entree = PlusProcheNormalisee(table, normalisee.n);
-    const auto i = static_cast<size_t>(std::lower_bound(table.begin(), table.end(), entree) - table.begin());
-    // The table holds one decade closed by the next one's first entry (1000): below its first entry lies the
-    // previous decade's last, above that closing entry the next decade's second.
-    const size_t fin = table.size() - 1;
-    const Etendu dessous = i > 0 ? table[i - 1] : table[fin - 1] / Etendu { 10 };
-    const Etendu dessus = i < fin ? table[i + 1] : table[1] * Etendu { 10 };
+    const int entree = PlusProcheNormalisee(TableSerie(serie), normalisee.n);
     // The entry and the digits carry the same multiplier and scaling, so the deviation is the entry's from the
     // digits, exact where they are equal.
-    return Voisinage { normalisee.valeur(entree), normalisee.valeur(dessous), normalisee.valeur(dessus),
-        static_cast<double>(entree - normalisee.n) / normalisee.n };
+    return Voisinage { normalisee.valeur(entree), static_cast<double>(entree - normalisee.n) / normalisee.n };
 }
 
 PlageTolerance CodeCouleurs::Plage() const

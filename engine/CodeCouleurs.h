@@ -42,13 +42,11 @@ inline constexpr std::array<double, 8> PourcentsTolerance { 10, 5, 1, 2, 0.5, 0.
 // An entry of the tables above with its comma replaced by the separator.
 std::string avecSeparateur(std::string_view element, char separateur);
 
-// Where the current value stands in one series: the series' nearest entry (as the standard-value texts show it),
-// its neighbours in the series, and how far it lies from the current value, as a fraction of it (-0.0128 for
-// 4,7 K against 4,76 K).
+// Where the current value stands in one series: the series' nearest entry (as the standard-value texts show it)
+// and how far it lies from the current value, as a fraction of it (-0.0128 for 4,7 K against 4,76 K). The members
+// on either side of the value are VoisinesStrictes'.
 struct Voisinage {
     double valeur;
-    double dessous;
-    double dessus;
     double ecart;
 };
 
@@ -62,11 +60,6 @@ struct PlageTolerance {
 inline constexpr std::array<const char*, 9> ElementsCoefTemp { "250 ppm/K", "100 ppm/K", "50 ppm/K", "15 ppm/K",
     "25 ppm/K", "20 ppm/K", "10 ppm/K", "5 ppm/K", "1 ppm/K" };
 inline constexpr int SansSelection = -1;
-
-// The range of the values the calculator shows, in ohms (0,1 as the extended type: where that is double, 0,1 is
-// that same double).
-inline constexpr Etendu ValeurMinimum = static_cast<Etendu>(0.1L);
-inline constexpr Etendu ValeurMaximum = 99000000;
 
 // A 3-band part has no tolerance band: it is a 20 % part.
 inline constexpr const char* ToleranceTroisAnneaux = "20 %";

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Etendu.h"
+
 #include <array>
 #include <optional>
 #include <span>
@@ -60,5 +62,22 @@ double ToleranceSerie(SerieIec serie);
 
 // The entry of a table nearest to n (100 <= n <= 999); exactly midway, the upper entry wins.
 int PlusProcheNormalisee(std::span<const int> serie, int n);
+
+// The range of the values the program reads, in ohms: the calculator's, and so the members of a series it names
+// (0,1 as the extended type: where that is double, 0,1 is that same double).
+inline constexpr Etendu ValeurMinimum = static_cast<Etendu>(0.1L);
+inline constexpr Etendu ValeurMaximum = 99000000;
+
+// The members of a series next to a value, in ohms: the nearest strictly below it and the nearest strictly above it,
+// across decades. A value between two members has those two, a member its two neighbours. A side is empty where no
+// member of the range above lies (nothing below 0,1 ohm, nothing above a series' last member under 99 M), and both
+// are for 0 and below. The value is compared by the 15 significant digits its text shows, so that a member computed
+// or read with a rounding (4,7 K from the bands, "0,47" typed) is that member, while one that differs in a digit its
+// text shows is not. Each member is the double nearest to it, the one its text reads as.
+struct VoisinesSerie {
+    std::optional<double> dessous;
+    std::optional<double> dessus;
+};
+VoisinesSerie VoisinesStrictes(SerieIec serie, Etendu ohms);
 
 } // namespace ohmaton

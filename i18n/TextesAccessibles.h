@@ -16,9 +16,12 @@ struct TextesAccessibles {
     std::string NomChiffre3 = "Troisième chiffre";
     // A control's name: its caption (%1, without a closing colon) and what it holds (%2).
     std::string ModeleNom = "%1 : %2";
-    // A standard value's deviation from the current value, and its neighbours in its series.
+    // A standard value's deviation from the current value, and the members of its series nearest to the current
+    // value, strictly below and above it; at an end of the range, the one side that has a member.
     std::string ModeleEcart = "Écart : %1";
     std::string ModeleVoisines = "Voisines dans la série : %1 et %2";
+    std::string ModeleVoisineDessous = "Voisine inférieure dans la série : %1";
+    std::string ModeleVoisineDessus = "Voisine supérieure dans la série : %1";
     // The values the current value's tolerance allows.
     std::string ModelePlage = "Plage de tolérance : %1 à %2";
 };
@@ -29,13 +32,15 @@ struct CleAccessible {
     std::string TextesAccessibles::*texte;
 };
 inline constexpr const char* SectionAccessibles = "Accessibilite";
-inline constexpr std::array<CleAccessible, 7> ClesAccessibles { {
+inline constexpr std::array<CleAccessible, 9> ClesAccessibles { {
     { "Chiffre1", &TextesAccessibles::NomChiffre1 },
     { "Chiffre2", &TextesAccessibles::NomChiffre2 },
     { "Chiffre3", &TextesAccessibles::NomChiffre3 },
     { "Nom", &TextesAccessibles::ModeleNom },
     { "Ecart", &TextesAccessibles::ModeleEcart },
     { "Voisines", &TextesAccessibles::ModeleVoisines },
+    { "VoisineDessous", &TextesAccessibles::ModeleVoisineDessous },
+    { "VoisineDessus", &TextesAccessibles::ModeleVoisineDessus },
     { "Plage", &TextesAccessibles::ModelePlage },
 } };
 

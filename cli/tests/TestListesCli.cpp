@@ -154,7 +154,12 @@ private slots:
                    R"("E6": "0", "E12": "0", )"
                    R"("E24": "0", "E48": "0", "E96": "0", "E192": "0"}, )"
                    R"("deviation": {"E3": null, "E6": null, "E12": null, "E24": null, "E48": null, )"
-                   R"("E96": null, "E192": null}, "smd": {"3": "000", "4": "0000", "EIA-96": null}, "series": [], "message": null})"
+                   R"("E96": null, "E192": null}, )"
+                   R"("neighbours": {"E3": {"below": null, "above": null}, "E6": {"below": null, "above": null}, )"
+                   R"("E12": {"below": null, "above": null}, "E24": {"below": null, "above": null}, )"
+                   R"("E48": {"below": null, "above": null}, "E96": {"below": null, "above": null}, )"
+                   R"("E192": {"below": null, "above": null}}, )"
+                   R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "series": [], "message": null})"
                    "\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: refused lines in JSON, text escaped")
@@ -215,7 +220,12 @@ private slots:
                    R"("E96": "4,32 K", "E192": "4,32 K"}, )"
                    R"("deviation": {"E3": 0.0930232558139535, "E6": 0.0930232558139535, )"
                    R"("E12": 0.0930232558139535, "E24": 0, "E48": -0.0186046511627907, )"
-                   R"("E96": 0.00465116279069767, "E192": 0.00465116279069767}, "smd": {"3": "432", "4": "4301", "EIA-96": null}, "series": ["E24"], )"
+                   R"("E96": 0.00465116279069767, "E192": 0.00465116279069767}, )"
+                   R"("neighbours": {"E3": {"below": "2,2 K", "above": "4,7 K"}, "E6": {"below": "3,3 K", "above": "4,7 K"}, )"
+                   R"("E12": {"below": "3,9 K", "above": "4,7 K"}, "E24": {"below": "3,9 K", "above": "4,7 K"}, )"
+                   R"("E48": {"below": "4,22 K", "above": "4,42 K"}, "E96": {"below": "4,22 K", "above": "4,32 K"}, )"
+                   R"("E192": {"below": "4,27 K", "above": "4,32 K"}}, )"
+                   R"("smd": {"3": "432", "4": "4301", "EIA-96": null}, "series": ["E24"], )"
                    R"("message": null})"
                    "\n")
             << QByteArray("4,3 K is not an E12 value; the nearest is 4,7 K\n") << 1;
@@ -245,7 +255,12 @@ private slots:
                    R"("multiplier": 4, "tolerance": 1}, "standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", )"
                    R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K", "E192": "4,7 K"}, )"
                    R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, )"
-                   R"("E96": 0.0106382978723404, "E192": 0}, "smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], )"
+                   R"("E96": 0.0106382978723404, "E192": 0}, )"
+                   R"("neighbours": {"E3": {"below": "2,2 K", "above": "10 K"}, "E6": {"below": "3,3 K", "above": "6,8 K"}, )"
+                   R"("E12": {"below": "3,9 K", "above": "5,6 K"}, "E24": {"below": "4,3 K", "above": "5,1 K"}, )"
+                   R"("E48": {"below": "4,64 K", "above": "4,87 K"}, "E96": {"below": "4,64 K", "above": "4,75 K"}, )"
+                   R"("E192": {"below": "4,64 K", "above": "4,75 K"}}, )"
+                   R"("smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], )"
                    R"("message": null})"
                    "\n"
                    "{\"references\": \"R2\", \"line\": 3, \"text\": \"1M2X\", \"message\": \"Erreur dans la valeur "
@@ -267,15 +282,20 @@ private slots:
                                           << QByteArray("line 3: " + ErreurVal + "\n") << 1;
         QTest::newRow("csv: no reference column, every row checked; tabs")
             << QStringList { "--csv", "-", "--json" } << QByteArray("Qty\tValue\n2\t0\n")
-            << QByteArray(R"({"references": null, "text": "0", "ohms": 0, "value": "0", "tolerance": "5 %", )"
-                          R"("range": {"min": 0, "max": 0}, "colours": "noir", )"
-                          R"("bands": {"count": 1, "digits": [0], "multiplier": null, "tolerance": 1}, )"
-                          R"("standard": {"E3": "0", "E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0", )"
-                          R"("E192": "0"}, )"
-                          R"("deviation": {"E3": null, "E6": null, "E12": null, "E24": null, "E48": null, )"
-                          R"("E96": null, "E192": null}, )"
-                          R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "series": [], "message": null})"
-                          "\n")
+            << QByteArray(
+                   R"({"references": null, "text": "0", "ohms": 0, "value": "0", "tolerance": "5 %", )"
+                   R"("range": {"min": 0, "max": 0}, "colours": "noir", )"
+                   R"("bands": {"count": 1, "digits": [0], "multiplier": null, "tolerance": 1}, )"
+                   R"("standard": {"E3": "0", "E6": "0", "E12": "0", "E24": "0", "E48": "0", "E96": "0", )"
+                   R"("E192": "0"}, )"
+                   R"("deviation": {"E3": null, "E6": null, "E12": null, "E24": null, "E48": null, )"
+                   R"("E96": null, "E192": null}, )"
+                   R"("neighbours": {"E3": {"below": null, "above": null}, "E6": {"below": null, "above": null}, )"
+                   R"("E12": {"below": null, "above": null}, "E24": {"below": null, "above": null}, )"
+                   R"("E48": {"below": null, "above": null}, "E96": {"below": null, "above": null}, )"
+                   R"("E192": {"below": null, "above": null}}, )"
+                   R"("smd": {"3": "000", "4": "0000", "EIA-96": null}, "series": [], "message": null})"
+                   "\n")
             << QByteArray() << 0;
         QTest::newRow("csv: --column by name and a short row")
             << QStringList { "--csv", "-", "--column", "ohms" } << QByteArray("Ref,Value,OHMS\nR1,x,4K7\nR2,y\n")

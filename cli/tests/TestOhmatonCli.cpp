@@ -53,8 +53,26 @@ const QByteArray Json4K7
       R"("E12": "4,7 K", )"
       R"("E24": "4,7 K", "E48": "4,64 K", "E96": "4,75 K", "E192": "4,7 K"}, )"
       R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, )"
-      R"("E96": 0.0106382978723404, "E192": 0}, "smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
+      R"("E96": 0.0106382978723404, "E192": 0}, )"
+      R"("neighbours": {"E3": {"below": "2,2 K", "above": "10 K"}, "E6": {"below": "3,3 K", "above": "6,8 K"}, )"
+      R"("E12": {"below": "3,9 K", "above": "5,6 K"}, "E24": {"below": "4,3 K", "above": "5,1 K"}, )"
+      R"("E48": {"below": "4,64 K", "above": "4,87 K"}, "E96": {"below": "4,64 K", "above": "4,75 K"}, )"
+      R"("E192": {"below": "4,64 K", "above": "4,75 K"}}, )"
+      R"("smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
       "\n";
+
+// The "neighbours" field of a value's object from the texts below and above it in E3, E6... E192 in turn; an empty
+// text stands for null.
+QByteArray champVoisines(const QList<QByteArray>& textes)
+{
+    const QByteArrayList series { "E3", "E6", "E12", "E24", "E48", "E96", "E192" };
+    const auto texte = [](const QByteArray& t) { return t.isEmpty() ? QByteArray("null") : "\"" + t + "\""; };
+    QByteArrayList champs;
+    for (qsizetype s = 0; s < series.size(); ++s)
+        champs << "\"" + series[s] + "\": {\"below\": " + texte(textes[2 * s])
+                + ", \"above\": " + texte(textes[2 * s + 1]) + "}";
+    return "\"neighbours\": {" + champs.join(", ") + "}";
+}
 
 // A copy of the tool in the folder with the English lang.omt beside it; empty if it could not be made.
 QString copieTraduite(const QTemporaryDir& dossier)
@@ -110,7 +128,12 @@ private slots:
                    R"("standard": {"E3": "0,47", "E6": "0,47", "E12": "0,47", "E24": "0,47", "E48": "0,464", )"
                    R"("E96": "0,475", "E192": "0,47"}, )"
                    R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, )"
-                   R"("E96": 0.0106382978723404, "E192": 0}, "smd": {"3": "R47", "4": "R470", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", )"
+                   R"("E96": 0.0106382978723404, "E192": 0}, )"
+                   R"("neighbours": {"E3": {"below": "0,22", "above": "1"}, "E6": {"below": "0,33", "above": "0,68"}, )"
+                   R"("E12": {"below": "0,39", "above": "0,56"}, "E24": {"below": "0,43", "above": "0,51"}, )"
+                   R"("E48": {"below": "0,464", "above": "0,487"}, "E96": {"below": "0,464", "above": "0,475"}, )"
+                   R"("E192": {"below": "0,464", "above": "0,475"}}, )"
+                   R"("smd": {"3": "R47", "4": "R470", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", )"
                    R"("E192"], "message": null})"
                    "\n")
             << QByteArray() << 0;
@@ -126,6 +149,10 @@ private slots:
                    R"("standard": {"E3": "4,7 K", "E6": "4,7 K", "E12": "4,7 K", "E24": "4,7 K", )"
                    R"("E48": "4,64 K", "E96": "4,75 K", "E192": "4,7 K"}, "deviation": {"E3": 0, "E6": 0, )"
                    R"("E12": 0, "E24": 0, "E48": -0.0127659574468085, "E96": 0.0106382978723404, "E192": 0}, )"
+                   R"("neighbours": {"E3": {"below": "2,2 K", "above": "10 K"}, "E6": {"below": "3,3 K", "above": "6,8 K"}, )"
+                   R"("E12": {"below": "3,9 K", "above": "5,6 K"}, "E24": {"below": "4,3 K", "above": "5,1 K"}, )"
+                   R"("E48": {"below": "4,64 K", "above": "4,87 K"}, "E96": {"below": "4,64 K", "above": "4,75 K"}, )"
+                   R"("E192": {"below": "4,64 K", "above": "4,75 K"}}, )"
                    R"("smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null})"
                    "\n")
             << QByteArray() << 0;
@@ -140,6 +167,10 @@ private slots:
                    R"("E48": "4,64 K", "E96": "4,75 K", "E192": "4,75 K"}, "deviation": {)"
                    R"("E3": -0.0105263157894737, "E6": -0.0105263157894737, "E12": -0.0105263157894737, )"
                    R"("E24": -0.0105263157894737, "E48": -0.0231578947368421, "E96": 0, "E192": 0}, )"
+                   R"("neighbours": {"E3": {"below": "4,7 K", "above": "10 K"}, "E6": {"below": "4,7 K", "above": "6,8 K"}, )"
+                   R"("E12": {"below": "4,7 K", "above": "5,6 K"}, "E24": {"below": "4,7 K", "above": "5,1 K"}, )"
+                   R"("E48": {"below": "4,64 K", "above": "4,87 K"}, "E96": {"below": "4,64 K", "above": "4,87 K"}, )"
+                   R"("E192": {"below": "4,7 K", "above": "4,81 K"}}, )"
                    R"("smd": {"3": null, "4": "4751", "EIA-96": "66B"}, "series": ["E96", "E192"], "message": null})"
                    "\n")
             << QByteArray() << 0;
@@ -151,15 +182,20 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("--tolerance 2 (1 %)")
             << QStringList { "--tolerance", "2", "--json", "10K" } << Francais << QByteArray()
-            << QByteArray(R"({"ohms": 10000, "value": "10 K", "tolerance": "1 %", )"
-                          R"("range": {"min": 9900, "max": 10100}, "colours": "marron, noir, orange, marron", )"
-                          R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
-                          R"("standard": {"E3": "10 K", "E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
-                          R"("E96": "10 K", "E192": "10 K"}, )"
-                          R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": 0, "E96": 0, "E192": 0}, )"
-                          R"("smd": {"3": "103", "4": "1002", "EIA-96": "01C"}, )"
-                          R"("series": ["E3", "E6", "E12", "E24", "E48", "E96", "E192"], "message": null})"
-                          "\n")
+            << QByteArray(
+                   R"({"ohms": 10000, "value": "10 K", "tolerance": "1 %", )"
+                   R"("range": {"min": 9900, "max": 10100}, "colours": "marron, noir, orange, marron", )"
+                   R"("bands": {"count": 4, "digits": [1, 0, 0], "multiplier": 5, "tolerance": 2}, )"
+                   R"("standard": {"E3": "10 K", "E6": "10 K", "E12": "10 K", "E24": "10 K", "E48": "10 K", )"
+                   R"("E96": "10 K", "E192": "10 K"}, )"
+                   R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": 0, "E96": 0, "E192": 0}, )"
+                   R"("neighbours": {"E3": {"below": "4,7 K", "above": "22 K"}, "E6": {"below": "6,8 K", "above": "15 K"}, )"
+                   R"("E12": {"below": "8,2 K", "above": "12 K"}, "E24": {"below": "9,1 K", "above": "11 K"}, )"
+                   R"("E48": {"below": "9,53 K", "above": "10,5 K"}, "E96": {"below": "9,76 K", "above": "10,2 K"}, )"
+                   R"("E192": {"below": "9,88 K", "above": "10,1 K"}}, )"
+                   R"("smd": {"3": "103", "4": "1002", "EIA-96": "01C"}, )"
+                   R"("series": ["E3", "E6", "E12", "E24", "E48", "E96", "E192"], "message": null})"
+                   "\n")
             << QByteArray() << 0;
 
         // Digits and multiplier instead of a value.
@@ -210,7 +246,12 @@ private slots:
                    R"("E48": "4,64 K", )"
                    R"("E96": "4,75 K", "E192": "4,7 K"}, )"
                    R"("deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, )"
-                   R"("E96": 0.0106382978723404, "E192": 0}, "smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", )"
+                   R"("E96": 0.0106382978723404, "E192": 0}, )"
+                   R"("neighbours": {"E3": {"below": "2,2 K", "above": "10 K"}, "E6": {"below": "3,3 K", "above": "6,8 K"}, )"
+                   R"("E12": {"below": "3,9 K", "above": "5,6 K"}, "E24": {"below": "4,3 K", "above": "5,1 K"}, )"
+                   R"("E48": {"below": "4,64 K", "above": "4,87 K"}, "E96": {"below": "4,64 K", "above": "4,75 K"}, )"
+                   R"("E192": {"below": "4,64 K", "above": "4,75 K"}}, )"
+                   R"("smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", )"
                    R"("E192"], "message": null})"
                    "\n")
             << QByteArray() << 0;
@@ -326,7 +367,12 @@ private slots:
                    R"("E96": "4,75 K", "E192": "4,75 K"}, )"
                    R"("deviation": {"E3": -0.0105263157894737, "E6": -0.0105263157894737, )"
                    R"("E12": -0.0105263157894737, "E24": -0.0105263157894737, )"
-                   R"("E48": -0.0231578947368421, "E96": 0, "E192": 0}, "smd": {"3": null, "4": "4751", "EIA-96": "66B"}, "series": ["E96", "E192"], )"
+                   R"("E48": -0.0231578947368421, "E96": 0, "E192": 0}, )"
+                   R"("neighbours": {"E3": {"below": "4,7 K", "above": "10 K"}, "E6": {"below": "4,7 K", "above": "6,8 K"}, )"
+                   R"("E12": {"below": "4,7 K", "above": "5,6 K"}, "E24": {"below": "4,7 K", "above": "5,1 K"}, )"
+                   R"("E48": {"below": "4,64 K", "above": "4,87 K"}, "E96": {"below": "4,64 K", "above": "4,87 K"}, )"
+                   R"("E192": {"below": "4,7 K", "above": "4,81 K"}}, )"
+                   R"("smd": {"3": null, "4": "4751", "EIA-96": "66B"}, "series": ["E96", "E192"], )"
                    R"("message": null})"
                    "\n"
                    R"({"line": 2, "text": "0,05", "message": "0,1 Ohm minimum"})"
@@ -583,6 +629,51 @@ private slots:
         QCOMPARE(r.erreurs, erreurs);
         QCOMPARE(r.sortie, sortie);
         QCOMPARE(r.statut, statut);
+    }
+
+    // The members of each series next to the value as written (from --digits, as the bands show it), in the texts and
+    // with the separator of the standard values; null where a side has none.
+    void voisinesDeLaValeur_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("champ");
+
+        // clang-format off
+        QTest::newRow("a member: its neighbours, across a decade") << QStringList { "9,1" } << champVoisines({
+            "4,7", "10", "6,8", "10", "8,2", "10", "8,2", "10", "9,09", "9,53", "9,09", "9,31", "9,09", "9,2" });
+        QTest::newRow("E192's 3-digit member 920") << QStringList { "--bands", "5", "9K2" } << champVoisines({
+            "4,7 K", "10 K", "6,8 K", "10 K", "8,2 K", "10 K", "9,1 K", "10 K", "9,09 K", "9,53 K", "9,09 K", "9,31 K",
+            "9,09 K", "9,31 K" });
+        QTest::newRow("between members, as written where the bands cut it") << QStringList { "4,99K" } << champVoisines({
+            "4,7 K", "10 K", "4,7 K", "6,8 K", "4,7 K", "5,6 K", "4,7 K", "5,1 K", "4,87 K", "5,11 K", "4,87 K", "5,11 K",
+            "4,93 K", "5,05 K" });
+        QTest::newRow("0,1 ohm: nothing below") << QStringList { "0,1" } << champVoisines({
+            "", "0,22", "", "0,15", "", "0,12", "", "0,11", "", "0,105", "", "0,102", "", "0,101" });
+        QTest::newRow("99 M: nothing above") << QStringList { "99M" } << champVoisines({
+            "47 M", "", "68 M", "", "82 M", "", "91 M", "", "95,3 M", "", "97,6 M", "", "98,8 M", "" });
+        QTest::newRow("--digits beyond the range: its last members below")
+            << QStringList { "--digits", "9", "9", "--multiplier", "9" } << champVoisines({
+            "47 M", "", "68 M", "", "82 M", "", "91 M", "", "95,3 M", "", "97,6 M", "", "98,8 M", "" });
+        QTest::newRow("0 ohm: none") << QStringList { "0" } << champVoisines({
+            "", "", "", "", "", "", "", "", "", "", "", "", "", "" });
+        QTest::newRow("the separator in force") << QStringList { "--sep", ".", "4K7" } << champVoisines({
+            "2.2 K", "10 K", "3.3 K", "6.8 K", "3.9 K", "5.6 K", "4.3 K", "5.1 K", "4.64 K", "4.87 K", "4.64 K", "4.75 K",
+            "4.64 K", "4.75 K" });
+        // clang-format on
+    }
+
+    void voisinesDeLaValeur()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, champ);
+        const Resultat r = lance(QStringList { "--json" } + arguments, Francais);
+        QCOMPARE(r.erreurs, QByteArray());
+        QCOMPARE(r.statut, 0);
+        // The field stands after "deviation" and before "smd".
+        const qsizetype debut = r.sortie.indexOf(R"(}, "neighbours": )");
+        const qsizetype fin = r.sortie.indexOf(R"(, "smd": )");
+        QVERIFY(r.sortie.indexOf(R"("deviation": )") < debut && debut >= 0 && fin > debut);
+        QCOMPARE(r.sortie.mid(debut + 3, fin - debut - 3), champ);
     }
 
     void aide()

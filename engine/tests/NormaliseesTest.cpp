@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 
 #include "CodeCouleurs.h"
+#include "FormatValeur.h"
+#include "LectureSaisie.h"
 #include "SeriesNormalisees.h"
 
 #include <algorithm>
@@ -10,10 +12,12 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <vector>
 
 using namespace ohmaton;
@@ -105,6 +109,43 @@ void regle(CodeCouleurs& code, int nbAnneaux, Bandes b)
 }
 
 constexpr std::array<Serie, NombreSeries> ToutesSeries { Serie::E6, Serie::E12, Serie::E24, Serie::E48, Serie::E96 };
+
+// Every member of a series from 0,1 ohm to 99 M, ascending, each read from its text ("470e-3") by the C library,
+// which rounds it once, apart from the engine's own arithmetic.
+std::vector<double> membresDansLaPlage(SerieIec serie)
+{
+    std::vector<double> membres;
+    const std::span<const int> table = TableSerie(serie);
+    for (int puissance = -5; puissance <= 7; ++puissance)
+        for (size_t i = 0; i + 1 < table.size(); ++i) {
+            const std::string texte = std::to_string(table[i]) + 'e' + std::to_string(puissance);
+            const double membre = std::strtod(texte.c_str(), nullptr);
+            if (membre >= 0.1 && membre <= 99e6)
+                membres.push_back(membre);
+        }
+    return membres;
+}
+
+// The members strictly below and above a value nearest to it, found by looking at every one.
+VoisinesSerie parForceBrute(const std::vector<double>& membres, double valeur)
+{
+    VoisinesSerie voisines;
+    if (!(valeur > 0))
+        return voisines;
+    for (const double membre : membres) {
+        if (membre < valeur)
+            voisines.dessous = membre;
+        else if (membre > valeur && !voisines.dessus)
+            voisines.dessus = membre;
+    }
+    return voisines;
+}
+
+void attendVoisines(const VoisinesSerie& obtenues, const VoisinesSerie& attendues)
+{
+    EXPECT_EQ(obtenues.dessous, attendues.dessous);
+    EXPECT_EQ(obtenues.dessus, attendues.dessus);
+}
 
 } // namespace
 
@@ -393,25 +434,25 @@ TEST(AppliqueNormalisee, BeforeAnyNonZeroValueAClickGivesZeroTimesOne)
     }
 }
 
-TEST(VoisinageNormalise, NearestEntryItsNeighboursAndTheDeviation)
+TEST(VoisinageNormalise, NearestEntryAndTheDeviation)
 {
     struct Cas {
         const char* nom;
         int nbAnneaux;
         Bandes bandes;
         SerieIec serie;
-        double valeur, dessous, dessus, ecart;
+        double valeur, ecart;
     };
     // clang-format off
     const Cas cas[] = {
-        { "on an entry",             4, { 4, 7, 0, 4, 1 }, SerieIec::E24, 4700, 4300, 5100, 0 },
-        { "between two entries",     5, { 4, 7, 6, 3, 1 }, SerieIec::E24, 4700, 4300, 5100, (470 - 476) / 476.0 },
-        { "first of the decade",     4, { 1, 0, 0, 4, 1 }, SerieIec::E24, 1000, 910, 1100, 0 },
-        { "into the next decade",    4, { 9, 7, 0, 4, 1 }, SerieIec::E12, 10000, 8200, 12000, (1000 - 970) / 970.0 },
-        { "below one ohm",           4, { 0, 5, 0, 0, 1 }, SerieIec::E6, 0.047, 0.033, 0.068, (470 - 500) / 500.0 },
-        { "five bands, E96",         5, { 1, 0, 1, 6, 2 }, SerieIec::E96, 1.02e6, 1e6, 1.05e6, (102 - 101) / 101.0 },
-        { "E3, into the next decade", 4, { 7, 5, 0, 2, 1 }, SerieIec::E3, 100, 47, 220, (1000 - 750) / 750.0 },
-        { "E192",                    5, { 9, 1, 9, 2, 2 }, SerieIec::E192, 920, 909, 931, (920 - 919) / 919.0 },
+        { "on an entry",              4, { 4, 7, 0, 4, 1 }, SerieIec::E24, 4700, 0 },
+        { "between two entries",      5, { 4, 7, 6, 3, 1 }, SerieIec::E24, 4700, (470 - 476) / 476.0 },
+        { "first of the decade",      4, { 1, 0, 0, 4, 1 }, SerieIec::E24, 1000, 0 },
+        { "into the next decade",     4, { 9, 7, 0, 4, 1 }, SerieIec::E12, 10000, (1000 - 970) / 970.0 },
+        { "below one ohm",            4, { 0, 5, 0, 0, 1 }, SerieIec::E6, 0.047, (470 - 500) / 500.0 },
+        { "five bands, E96",          5, { 1, 0, 1, 6, 2 }, SerieIec::E96, 1.02e6, (102 - 101) / 101.0 },
+        { "E3, into the next decade", 4, { 7, 5, 0, 2, 1 }, SerieIec::E3, 100, (1000 - 750) / 750.0 },
+        { "E192",                     5, { 9, 1, 9, 2, 2 }, SerieIec::E192, 920, (920 - 919) / 919.0 },
     };
     // clang-format on
     for (const Cas& c : cas) {
@@ -421,8 +462,6 @@ TEST(VoisinageNormalise, NearestEntryItsNeighboursAndTheDeviation)
         const std::optional<Voisinage> v = code.VoisinageNormalise(c.serie);
         ASSERT_TRUE(v);
         EXPECT_DOUBLE_EQ(v->valeur, c.valeur);
-        EXPECT_DOUBLE_EQ(v->dessous, c.dessous);
-        EXPECT_DOUBLE_EQ(v->dessus, c.dessus);
         EXPECT_EQ(v->ecart, c.ecart);
     }
 }
@@ -430,20 +469,123 @@ TEST(VoisinageNormalise, NearestEntryItsNeighboursAndTheDeviation)
 TEST(VoisinageNormalise, AgreesWithTheStandardValuesAndHasNothingForZero)
 {
     CodeCouleurs code = demarre();
-    for (const Bandes& b : { Bandes { 4, 7, 6, 3, 1 }, Bandes { 9, 9, 9, 9, 1 }, Bandes { 0, 0, 1, 0, 1 } }) {
+    for (const Bandes& b :
+        { Bandes { 4, 7, 6, 3, 1 }, Bandes { 9, 9, 9, 9, 1 }, Bandes { 0, 0, 1, 0, 1 }, Bandes { 9, 7, 3, 6, 1 } }) {
         regle(code, 5, b);
         for (const SerieIec serie : ToutesSeriesIec) {
             const auto v = code.VoisinageNormalise(serie);
             ASSERT_TRUE(v);
             EXPECT_EQ(v->valeur, code.ValeurNormalisee(serie));
-            EXPECT_LT(v->dessous, v->valeur);
-            EXPECT_GT(v->dessus, v->valeur);
+            // In the range, the nearest entry is the value, or one of the members on either side of it.
+            if (v->ecart != 0 && code.Valeur() >= ValeurMinimum && code.Valeur() <= ValeurMaximum) {
+                const VoisinesSerie voisines = VoisinesStrictes(serie, code.Valeur());
+                EXPECT_TRUE(v->valeur == voisines.dessous || v->valeur == voisines.dessus) << NomSerie(serie);
+            }
         }
         for (const Serie serie : ToutesSeries)
             EXPECT_EQ(code.VoisinageNormalise(VersSerieIec(serie))->valeur, code.ValE(serie));
     }
     regle(code, 4, { 0, 0, 0, 4, 1 });
     EXPECT_FALSE(code.VoisinageNormalise(SerieIec::E24));
+}
+
+TEST(VoisinesStrictes, NextMemberBelowAndAbove)
+{
+    constexpr auto aucune = std::nullopt;
+    const Etendu infini = std::numeric_limits<Etendu>::infinity();
+    struct Cas {
+        const char* nom;
+        SerieIec serie;
+        Etendu valeur;
+        std::optional<double> dessous, dessus;
+    };
+    // clang-format off
+    const Cas cas[] = {
+        { "a member: its two neighbours",      SerieIec::E24, 4700, 4300, 5100 },
+        { "between two members",               SerieIec::E24, 4760, 4700, 5100 },
+        { "a hair above a member",             SerieIec::E24, 4700 * (1 + 1e-12), 4700, 5100 },
+        { "a hair below a member",             SerieIec::E24, 4700 * (1 - 1e-12), 4300, 4700 },
+        { "across a decade: 9,5",              SerieIec::E24, 9.5, 9.1, 10 },
+        { "10, the first of a decade",         SerieIec::E24, 10, 9.1, 11 },
+        { "a hair below 10",                   SerieIec::E24, 10 * (1 - 1e-12), 9.1, 10 },
+        { "a hair above 9,1",                  SerieIec::E24, 9.1 * (1 + 1e-12), 9.1, 10 },
+        { "0,47 as the bands make it",         SerieIec::E24, static_cast<Etendu>(0.01) * 47, 0.43, 0.51 },
+        { "0,105 as typed, an E96 member",     SerieIec::E96, 0.105, 0.102, 0.107 },
+        { "0,1 ohm: nothing below",            SerieIec::E24, 0.1, aucune, 0.11 },
+        { "0,1 in the extended type",          SerieIec::E6, ValeurMinimum, aucune, 0.15 },
+        { "below the range",                   SerieIec::E24, 0.05, aucune, 0.1 },
+        { "99 M: nothing above",               SerieIec::E24, 99e6, 91e6, aucune },
+        { "above the range",                   SerieIec::E24, 1e9, 91e6, aucune },
+        { "infinite",                          SerieIec::E24, infini, 91e6, aucune },
+        { "0 has none",                        SerieIec::E24, 0, aucune, aucune },
+        { "negative",                          SerieIec::E24, -4700, aucune, aucune },
+        { "not a number",                      SerieIec::E24, std::numeric_limits<Etendu>::quiet_NaN(), aucune, aucune },
+        { "E3 across two decades",             SerieIec::E3, 75, 47, 100 },
+        { "E3's last member under 99 M",       SerieIec::E3, 47e6, 22e6, aucune },
+        { "E48's last member under 99 M",      SerieIec::E48, 95e6, 90.9e6, 95.3e6 },
+        { "E192's 920",                        SerieIec::E192, 920, 909, 931 },
+        { "E192 between two 3-digit members",  SerieIec::E192, 1015, 1010, 1020 },
+        { "E192 a hair above its last entry",  SerieIec::E192, 0.988 * (1 + 1e-12), 0.988, 1 },
+        { "E192's last member under 99 M",     SerieIec::E192, 98.8e6, 97.6e6, aucune },
+    };
+    // clang-format on
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        attendVoisines(VoisinesStrictes(c.serie, c.valeur), { c.dessous, c.dessus });
+    }
+}
+
+// Each member exactly, a hair (10^-12 of it) on either side, midway to the next one, and as typed, against every
+// member of the series.
+TEST(VoisinesStrictes, AroundEveryMemberAsEveryMemberSays)
+{
+    for (const SerieIec serie : ToutesSeriesIec) {
+        const std::vector<double> membres = membresDansLaPlage(serie);
+        ASSERT_FALSE(membres.empty());
+        EXPECT_EQ(membres.front(), 0.1) << NomSerie(serie);
+        for (size_t i = 0; i < membres.size(); ++i) {
+            const double membre = membres[i];
+            const double suivant = i + 1 < membres.size() ? membres[i + 1] : 99e6;
+            for (const double valeur : { membre, membre * (1 + 1e-12), membre * (1 - 1e-12), (membre + suivant) / 2 }) {
+                SCOPED_TRACE(testing::Message() << NomSerie(serie) << " " << valeur);
+                attendVoisines(VoisinesStrictes(serie, valeur), parForceBrute(membres, valeur));
+            }
+            // Typed as its text shows it, the member is itself.
+            const std::string texte = FormatGeneral(membre, ',');
+            const SaisieLue lue = LitSaisie(texte, ',');
+            ASSERT_TRUE(lue.ohms) << texte;
+            SCOPED_TRACE(texte);
+            attendVoisines(VoisinesStrictes(serie, *lue.ohms), parForceBrute(membres, membre));
+        }
+    }
+}
+
+// The window asks for the value the bands show, a multiplier's double times the digits in the extended type: every
+// 5-band state in the range, against every member for the value the bands stand for.
+TEST(VoisinesStrictes, OfEveryValueTheBandsShow)
+{
+    std::array<std::vector<double>, NombreSeriesIec> membres;
+    for (const SerieIec serie : ToutesSeriesIec)
+        membres[static_cast<size_t>(serie)] = membresDansLaPlage(serie);
+    CodeCouleurs code = demarre();
+    code.setRadioGroupNbAnneaux(1);
+    int etats = 0;
+    for (int multipl = SansSelection; multipl <= 9; ++multipl)
+        for (int chiffres = 1; chiffres < 1000; ++chiffres) {
+            code.anneaux = { chiffres / 100, chiffres / 10 % 10, chiffres % 10, multipl, 1 };
+            code.CalculValeur();
+            if (code.Valeur() < ValeurMinimum || code.Valeur() > ValeurMaximum)
+                continue;
+            ++etats;
+            const std::string texte = std::to_string(chiffres) + 'e' + std::to_string(multipl - 2);
+            const double propre = std::strtod(texte.c_str(), nullptr);
+            for (const SerieIec serie : ToutesSeriesIec) {
+                SCOPED_TRACE(testing::Message() << NomSerie(serie) << " " << texte);
+                attendVoisines(
+                    VoisinesStrictes(serie, code.Valeur()), parForceBrute(membres[static_cast<size_t>(serie)], propre));
+            }
+        }
+    EXPECT_GT(etats, 8000);
 }
 
 TEST(Plage, TheSelectedToleranceAroundTheValue)

@@ -3,9 +3,9 @@
 
 // Writes every text the engine shows, one case a line, for the portability matrix (scripts/test-portability.sh):
 // each platform's table must be byte for byte the reference's, so one digit that differs anywhere fails it.
-// The cases: every band state with either band count (value and standard values, then the band switch), a click
-// on each standard value from each of those states, the dense grid of typed values in every notation, and the
-// combinations of one to four parts of each series for typed targets.
+// The cases: every band state with either band count (value and standard values, the members on either side of the
+// value, then the band switch), a click on each standard value from each of those states, the dense grid of typed
+// values in every notation, and the combinations of one to four parts of each series for typed targets.
 
 #include "Associations.h"
 #include "CodeCouleurs.h"
@@ -13,6 +13,7 @@
 #include "GrilleSaisies.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 using namespace ohmaton;
@@ -28,6 +29,18 @@ std::string etat(const CodeCouleurs& code)
         + code.legendes().LabelValeur;
     for (const std::string& valeur : code.legendes().LabelValE)
         texte += '\t' + valeur;
+    return texte;
+}
+
+// The members of every series on either side of the value the bands show, as the tooltips write them.
+std::string voisines(const CodeCouleurs& code)
+{
+    std::string texte;
+    for (const SerieIec serie : ToutesSeriesIec) {
+        const VoisinesSerie v = VoisinesStrictes(serie, code.Valeur());
+        for (const std::optional<double>& membre : { v.dessous, v.dessus })
+            texte += (texte.empty() ? "" : "\t") + (membre ? FormatValeur(*membre, ',') : std::string("-"));
+    }
     return texte;
 }
 
@@ -61,6 +74,7 @@ int main(int argc, char** argv)
                 code.CalculValeur();
                 const std::string depart = etat(code);
                 ecrit("bandes", depart);
+                ecrit("voisines " + depart, voisines(code));
                 CodeCouleurs bascule = code;
                 bascule.setRadioGroupNbAnneaux(1 - bascule.radioGroupNbAnneaux());
                 ecrit("bascule " + depart, etat(bascule));

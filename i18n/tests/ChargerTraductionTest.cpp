@@ -301,6 +301,8 @@ TEST(ChargerTraduction, ClesAjouteesAnglaisEtFrancais)
         { "Accessibilite.Nom",       { "%1 : %2", "%1: %2" } },
         { "Accessibilite.Ecart",     { "Écart : %1", "Deviation: %1" } },
         { "Accessibilite.Voisines",  { "Voisines dans la série : %1 et %2", "Neighbours in the series: %1 and %2" } },
+        { "Accessibilite.VoisineDessous", { "Voisine inférieure dans la série : %1", "Next lower in the series: %1" } },
+        { "Accessibilite.VoisineDessus",  { "Voisine supérieure dans la série : %1", "Next higher in the series: %1" } },
         { "Accessibilite.Plage",     { "Plage de tolérance : %1 à %2", "Tolerance range: %1 to %2" } },
     };
     // clang-format on

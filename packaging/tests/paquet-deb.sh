@@ -146,6 +146,10 @@ attendu+='"standard": {"E3": "4.7 K", "E6": "4.7 K", "E12": "4.7 K", "E24": "4.7
 attendu+='"E96": "4.75 K", "E192": "4.7 K"}, '
 attendu+='"deviation": {"E3": 0, "E6": 0, "E12": 0, "E24": 0, "E48": -0.0127659574468085, '
 attendu+='"E96": 0.0106382978723404, "E192": 0}, '
+attendu+='"neighbours": {"E3": {"below": "2.2 K", "above": "10 K"}, "E6": {"below": "3.3 K", "above": "6.8 K"}, '
+attendu+='"E12": {"below": "3.9 K", "above": "5.6 K"}, "E24": {"below": "4.3 K", "above": "5.1 K"}, '
+attendu+='"E48": {"below": "4.64 K", "above": "4.87 K"}, "E96": {"below": "4.64 K", "above": "4.75 K"}, '
+attendu+='"E192": {"below": "4.64 K", "above": "4.75 K"}}, '
 attendu+='"smd": {"3": "472", "4": "4701", "EIA-96": null}, "series": ["E3", "E6", "E12", "E24", "E192"], "message": null}'
 sortie=$(lance LC_ALL=C.UTF-8 "$cli" --json 4K7) || echoue "ohmaton-cli --json 4K7 failed: $sortie"
 [ "$sortie" = "$attendu" ] || echoue "ohmaton-cli --json 4K7 printed

@@ -8,6 +8,7 @@
 #include "FormatValeur.h"
 #include "LabelCliquable.h"
 #include "NomAccessible.h"
+#include "SeriesNormalisees.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -117,15 +118,27 @@ void PageCalculatrice::nommeControles()
     decrit(LabelValeur, remplitModele(m_accessibles.ModelePlage, valeur(plage.min), valeur(plage.max)));
     LabelTolerance->setAccessibleName(nom(LabelTolerance1->text(), LabelTolerance->text()));
 
-    // Each standard value: its series and value, then how far it lies from the current value and its neighbours.
+    // Each standard value: its series and value, then how far it lies from the current value and the members of its
+    // series nearest to the current value below and above it: the two a value lies between, a member's neighbours.
     for (int s = 0; s < NombreSeries; ++s) {
         LabelValE[s]->setAccessibleName(nom(LabelSerieE[s]->text(), LabelValE[s]->text()));
-        const auto voisinage = m_code.VoisinageNormalise(VersSerieIec(static_cast<Serie>(s)));
+        const SerieIec serie = VersSerieIec(static_cast<Serie>(s));
+        const auto voisinage = m_code.VoisinageNormalise(serie);
         QString description;
-        if (voisinage)
-            description = remplitModele(m_accessibles.ModeleEcart, pourcentage(voisinage->ecart, separateur))
-                + QLatin1Char('\n')
-                + remplitModele(m_accessibles.ModeleVoisines, valeur(voisinage->dessous), valeur(voisinage->dessus));
+        if (voisinage) {
+            const VoisinesSerie voisines = VoisinesStrictes(serie, m_code.Valeur());
+            QString membres;
+            if (voisines.dessous && voisines.dessus)
+                membres
+                    = remplitModele(m_accessibles.ModeleVoisines, valeur(*voisines.dessous), valeur(*voisines.dessus));
+            else if (voisines.dessous)
+                membres = remplitModele(m_accessibles.ModeleVoisineDessous, valeur(*voisines.dessous));
+            else if (voisines.dessus)
+                membres = remplitModele(m_accessibles.ModeleVoisineDessus, valeur(*voisines.dessus));
+            description = remplitModele(m_accessibles.ModeleEcart, pourcentage(voisinage->ecart, separateur));
+            if (!membres.isEmpty())
+                description += QLatin1Char('\n') + membres;
+        }
         decrit(LabelValE[s], description);
     }
 }

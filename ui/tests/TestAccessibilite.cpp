@@ -159,9 +159,9 @@ private slots:
         QTest::addRow("fr E6")             << f << "LabelValE6" << "Série E6 : 4,7 K"
                                            << "Écart : 0,00 %\nVoisines dans la série : 3,3 K et 6,8 K" << true;
         QTest::addRow("fr E48")            << f << "LabelValE48" << "Série E48 : 4,64 K"
-                                           << "Écart : -1,28 %\nVoisines dans la série : 4,42 K et 4,87 K" << true;
+                                           << "Écart : -1,28 %\nVoisines dans la série : 4,64 K et 4,87 K" << true;
         QTest::addRow("fr E96")            << f << "LabelValE96" << "Série E96 : 4,75 K"
-                                           << "Écart : +1,06 %\nVoisines dans la série : 4,64 K et 4,87 K" << true;
+                                           << "Écart : +1,06 %\nVoisines dans la série : 4,64 K et 4,75 K" << true;
         QTest::addRow("fr e-mail")         << f << "LabelMail" << "e-mail : " + mail << "" << true;
         QTest::addRow("fr web")            << f << "LabelWeb" << "web : " + web << "" << true;
         QTest::addRow("fr aide")           << f << "MemoAide" << "Aide" << "" << false;
@@ -177,7 +177,7 @@ private slots:
         QTest::addRow("en value")          << en << "LabelValeur" << "Value (ohms): 4.7 K, 5 %"
                                            << "Tolerance range: 4.465 K to 4.935 K" << false;
         QTest::addRow("en E48")            << en << "LabelValE48" << "E48 series: 4.64 K"
-                                           << "Deviation: -1.28 %\nNeighbours in the series: 4.42 K and 4.87 K" << true;
+                                           << "Deviation: -1.28 %\nNeighbours in the series: 4.64 K and 4.87 K" << true;
         QTest::addRow("en credits e-mail") << en << "LabelTrademail" << "e-mail: ohmaton@example.org" << "" << true;
         QTest::addRow("en help")           << en << "MemoAide" << "Help" << "" << false;
         // clang-format on

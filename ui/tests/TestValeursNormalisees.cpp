@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <cstdlib>
 
 // Clicks on the standard-value labels, with the bands set up through the lists and the radio group.
@@ -36,6 +37,14 @@ class TestValeursNormalisees : public QObject
     }
 
     static QString texteListe(FixtureFenetre& f, const char* nom) { return f.controle<QComboBox>(nom)->currentText(); }
+
+    // A tooltip as the user reads it: its rich text rendered to plain text.
+    static QString bulle(FixtureFenetre& f, const char* label)
+    {
+        QTextDocument document;
+        document.setHtml(f.controle<QLabel>(label)->toolTip());
+        return document.toPlainText();
+    }
 
     static void clique(FixtureFenetre& f, const char* label)
     {
@@ -85,6 +94,56 @@ private slots:
         QCOMPARE(f.legende("LabelTolerance"), tolerance);
         QCOMPARE(f.controle<QRadioButton>("RadioGroupNbAnneaux5")->isChecked(), cinqAnneaux);
         QVERIFY(f.messages.isEmpty());
+    }
+
+    // A standard value's tooltip: its deviation, then the members of its series next to the current value, strictly
+    // below and above it (a value between two members has those two, a member its neighbours); at an end of the
+    // range, the one side there is.
+    void laBulleDonneLesVoisinesDeLaValeur_data()
+    {
+        QTest::addColumn<int>("nbAnneaux");
+        QTest::addColumn<QList<int>>("chiffres");
+        QTest::addColumn<int>("multipl");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("texte");
+
+        // clang-format off
+        QTest::addRow("a member, E24 4,7 K")
+            << 4 << QList<int> { 4, 7 } << 4 << "LabelValE24"
+            << "Écart : 0,00 %\nVoisines dans la série : 4,3 K et 5,1 K";
+        QTest::addRow("between two members, E24 4,76 K")
+            << 5 << QList<int> { 4, 7, 6 } << 3 << "LabelValE24"
+            << "Écart : -1,26 %\nVoisines dans la série : 4,7 K et 5,1 K";
+        QTest::addRow("between two members, E96 4,7 K nearer the upper")
+            << 4 << QList<int> { 4, 7 } << 4 << "LabelValE96"
+            << "Écart : +1,06 %\nVoisines dans la série : 4,64 K et 4,75 K";
+        QTest::addRow("across a decade, E12 9,7 K")
+            << 4 << QList<int> { 9, 7 } << 4 << "LabelValE12"
+            << "Écart : +3,09 %\nVoisines dans la série : 8,2 K et 10 K";
+        QTest::addRow("0,1 ohm, E6: nothing below")
+            << 4 << QList<int> { 1, 0 } << 0 << "LabelValE6"
+            << "Écart : 0,00 %\nVoisine supérieure dans la série : 0,15";
+        QTest::addRow("99 M, E24: nothing above")
+            << 4 << QList<int> { 9, 9 } << 8 << "LabelValE24"
+            << "Écart : +1,01 %\nVoisine inférieure dans la série : 91 M";
+        QTest::addRow("0 has none")
+            << 4 << QList<int> { 0, 0 } << 4 << "LabelValE24"
+            << QString();
+        // clang-format on
+    }
+
+    void laBulleDonneLesVoisinesDeLaValeur()
+    {
+        QFETCH(int, nbAnneaux);
+        QFETCH(QList<int>, chiffres);
+        QFETCH(int, multipl);
+        QFETCH(QString, label);
+        QFETCH(QString, texte);
+
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        choisitBandes(f, nbAnneaux, chiffres, multipl, 1);
+        QCOMPARE(bulle(f, label.toLatin1().constData()), texte);
     }
 
     // The band switch of a click recalculates the remembered values; what is applied is what the label showed.
