@@ -775,6 +775,25 @@ Noeud arbre(const Association& association)
     return std::move(pile.back());
 }
 
+void ecrit(Noeud& noeud, std::vector<Jeton>& jetons);
+
+// A child of a node as it stands among its siblings: a group within parentheses.
+void ecritEnfant(Noeud& enfant, std::vector<Jeton>& jetons)
+{
+    if (enfant.operation != 0)
+        jetons.push_back({ "(", -1 });
+    ecrit(enfant, jetons);
+    if (enfant.operation != 0)
+        jetons.push_back({ ")", -1 });
+}
+
+const char* texteOperation(char operation)
+{
+    return operation == '+' ? " + " : " // ";
+}
+
+// Writes the tree, its children in the order the texts show them: in series the largest first, in parallel the
+// smallest.
 void ecrit(Noeud& noeud, std::vector<Jeton>& jetons)
 {
     if (noeud.operation == 0) {
@@ -786,13 +805,29 @@ void ecrit(Noeud& noeud, std::vector<Jeton>& jetons)
         [enSerie](const Noeud& x, const Noeud& y) { return enSerie ? x.valeur > y.valeur : x.valeur < y.valeur; });
     for (size_t i = 0; i < noeud.enfants.size(); ++i) {
         if (i > 0)
-            jetons.push_back({ enSerie ? " + " : " // ", -1 });
+            jetons.push_back({ texteOperation(noeud.operation), -1 });
+        ecritEnfant(noeud.enfants[i], jetons);
+    }
+}
+
+// The place of each part among the children of a tree that ecrit has put in order.
+void places(Noeud& noeud, std::vector<PlacePartie>& resultat)
+{
+    for (size_t i = 0; i < noeud.enfants.size(); ++i) {
         Noeud& enfant = noeud.enfants[i];
-        if (enfant.operation != 0)
-            jetons.push_back({ "(", -1 });
-        ecrit(enfant, jetons);
-        if (enfant.operation != 0)
-            jetons.push_back({ ")", -1 });
+        if (enfant.operation != 0) {
+            places(enfant, resultat);
+            continue;
+        }
+        PlacePartie& place = resultat[static_cast<size_t>(enfant.partie)];
+        place.enParallele = noeud.operation == '/';
+        for (size_t j = 0; j < noeud.enfants.size(); ++j) {
+            if (j == i)
+                continue;
+            if (!place.avec.empty())
+                place.avec.push_back({ texteOperation(noeud.operation), -1 });
+            ecritEnfant(noeud.enfants[j], place.avec);
+        }
     }
 }
 
@@ -813,6 +848,20 @@ std::vector<Jeton> JetonsAssociation(const Association& association, char separa
         if (jeton.partie >= 0)
             jeton.texte = FormatValeur(association.parties[static_cast<size_t>(jeton.partie)], separateur);
     return jetons;
+}
+
+std::vector<PlacePartie> PlacesParties(const Association& association, char separateur)
+{
+    Noeud racine = arbre(association);
+    std::vector<Jeton> enOrdre;
+    ecrit(racine, enOrdre);
+    std::vector<PlacePartie> resultat(static_cast<size_t>(association.nbParties()));
+    places(racine, resultat);
+    for (PlacePartie& place : resultat)
+        for (Jeton& jeton : place.avec)
+            if (jeton.partie >= 0)
+                jeton.texte = FormatValeur(association.parties[static_cast<size_t>(jeton.partie)], separateur);
+    return resultat;
 }
 
 std::string TexteAssociation(const Association& association, char separateur)

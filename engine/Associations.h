@@ -145,6 +145,16 @@ std::string TexteAssociation(const Association& association, char separateur);
 // The parts' value texts in the order the arrangement is written: "10 K // 15 K" gives "10 K" and "15 K".
 std::vector<std::string> TextesParties(const Association& association, char separateur);
 
+// Where a part stands in its arrangement, for a screen reader, which cannot see the parentheses: joined in series
+// or in parallel with the rest of its group, that rest written as the arrangement writes it. In "(10 K // 15 K) +
+// 56", 10 K is in parallel with "15 K", and 56 in series with "(10 K // 15 K)".
+struct PlacePartie {
+    bool enParallele = false;
+    std::vector<Jeton> avec; // empty for a lone part
+};
+// By part, in the order of Association::parties.
+std::vector<PlacePartie> PlacesParties(const Association& association, char separateur);
+
 // A relative error as a signed percentage to three significant digits: "+0,0231 %", "-0,486 %", "0 %".
 std::string TexteErreur(double erreur, char separateur);
 

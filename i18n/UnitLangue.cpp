@@ -213,6 +213,8 @@ const Etape Etapes[] = {
     { Genre::Message, "Associations", "Clic", nullptr, &MessagesLangue::assocClic },
     { Genre::Message, "Associations", "Calcul", nullptr, &MessagesLangue::assocCalcul },
     { Genre::Message, "Associations", "Exacte", nullptr, &MessagesLangue::assocExacte },
+    { Genre::Message, "Associations", "EnSerie", nullptr, &MessagesLangue::assocEnSerie },
+    { Genre::Message, "Associations", "EnParallele", nullptr, &MessagesLangue::assocEnParallele },
     // And the dividers.
     { Genre::Message, "Diviseur", "msgRapport", nullptr, &MessagesLangue::divRapport },
     { Genre::Message, "Diviseur", "msgTensions", nullptr, &MessagesLangue::divTensions },

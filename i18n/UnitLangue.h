@@ -55,7 +55,10 @@ struct MessagesLangue {
     // The combinations page's texts that it writes itself: under the answers, and while a search takes long.
     std::string assocClic = "Un clic sur une valeur l'envoie à la calculatrice.";
     std::string assocCalcul = "Calcul en cours...";
-    std::string assocExacte = "exacte"; // in place of the error of an exact answer, the last one shown
+    std::string assocExacte = "exacte"; // in place of the error of an exact answer (a combination, a divider)
+    // A combination's operators as a screen reader says them, "+" and "//": "22 K, en parallèle avec 22 K".
+    std::string assocEnSerie = "en série avec";
+    std::string assocEnParallele = "en parallèle avec";
 
     // A divider request the search refuses (the divider page, ohmaton-cli --divider), by its reason.
     std::string divRapport = "Le rapport Vout/Vin doit être entre 0 et 1 : Vout plus petite que Vin.";

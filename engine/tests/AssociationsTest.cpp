@@ -317,18 +317,27 @@ TEST(Associations, WrittenAsPeopleWriteThem)
         std::array<double, 4> parties;
         const char* texte;
         std::vector<std::string> ecrites;
+        // By part: what it is joined with, after "+" (in series) or "//" (in parallel), as a screen reader says it.
+        std::vector<std::string> places;
     } cas[] = {
-        { "a", { 4300 }, "4,3 K", { "4,3 K" } },
-        { "ab+", { 22, 4300 }, "4,3 K + 22", { "4,3 K", "22" } },
-        { "ab/", { 15000, 10000 }, "10 K // 15 K", { "10 K", "15 K" } },
-        { "ab/c+", { 15000, 10000, 56 }, "(10 K // 15 K) + 56", { "10 K", "15 K", "56" } },
-        { "ab+c+", { 1, 100, 10 }, "100 + 10 + 1", { "100", "10", "1" } },
-        { "ab+cd++", { 1, 2, 4, 3 }, "4 + 3 + 2 + 1", { "4", "3", "2", "1" } },
-        { "ab/cd//", { 4, 3, 2, 1 }, "1 // 2 // 3 // 4", { "1", "2", "3", "4" } },
-        { "ab+cd+/", { 1, 2, 30, 40 }, "(2 + 1) // (40 + 30)", { "2", "1", "40", "30" } },
-        { "ab/cd/+", { 1, 2, 30, 40 }, "(30 // 40) + (1 // 2)", { "30", "40", "1", "2" } },
-        { "ab/c+d/", { 1000, 1000, 0.47, 2.2e6 }, "((1 K // 1 K) + 0,47) // 2,2 M", { "1 K", "1 K", "0,47", "2,2 M" } },
-        { "ab+c/d+", { 10, 20, 30, 1e6 }, "1 M + ((20 + 10) // 30)", { "1 M", "20", "10", "30" } },
+        { "a", { 4300 }, "4,3 K", { "4,3 K" }, { "" } },
+        { "ab+", { 22, 4300 }, "4,3 K + 22", { "4,3 K", "22" }, { "+ 4,3 K", "+ 22" } },
+        { "ab/", { 15000, 10000 }, "10 K // 15 K", { "10 K", "15 K" }, { "// 10 K", "// 15 K" } },
+        { "ab/c+", { 15000, 10000, 56 }, "(10 K // 15 K) + 56", { "10 K", "15 K", "56" },
+            { "// 10 K", "// 15 K", "+ (10 K // 15 K)" } },
+        { "ab+c+", { 1, 100, 10 }, "100 + 10 + 1", { "100", "10", "1" }, { "+ 100 + 10", "+ 10 + 1", "+ 100 + 1" } },
+        { "ab+cd++", { 1, 2, 4, 3 }, "4 + 3 + 2 + 1", { "4", "3", "2", "1" },
+            { "+ 4 + 3 + 2", "+ 4 + 3 + 1", "+ 3 + 2 + 1", "+ 4 + 2 + 1" } },
+        { "ab/cd//", { 4, 3, 2, 1 }, "1 // 2 // 3 // 4", { "1", "2", "3", "4" },
+            { "// 1 // 2 // 3", "// 1 // 2 // 4", "// 1 // 3 // 4", "// 2 // 3 // 4" } },
+        { "ab+cd+/", { 1, 2, 30, 40 }, "(2 + 1) // (40 + 30)", { "2", "1", "40", "30" },
+            { "+ 2", "+ 1", "+ 40", "+ 30" } },
+        { "ab/cd/+", { 1, 2, 30, 40 }, "(30 // 40) + (1 // 2)", { "30", "40", "1", "2" },
+            { "// 2", "// 1", "// 40", "// 30" } },
+        { "ab/c+d/", { 1000, 1000, 0.47, 2.2e6 }, "((1 K // 1 K) + 0,47) // 2,2 M", { "1 K", "1 K", "0,47", "2,2 M" },
+            { "// 1 K", "// 1 K", "+ (1 K // 1 K)", "// ((1 K // 1 K) + 0,47)" } },
+        { "ab+c/d+", { 10, 20, 30, 1e6 }, "1 M + ((20 + 10) // 30)", { "1 M", "20", "10", "30" },
+            { "+ 20", "+ 10", "// (20 + 10)", "+ ((20 + 10) // 30)" } },
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.programme);
@@ -342,6 +351,14 @@ TEST(Associations, WrittenAsPeopleWriteThem)
         for (const Jeton& jeton : JetonsAssociation(a, ','))
             if (jeton.partie >= 0)
                 EXPECT_EQ(jeton.texte, FormatValeur(c.parties[static_cast<size_t>(jeton.partie)], ','));
+        std::vector<std::string> places;
+        for (const PlacePartie& place : PlacesParties(a, ',')) {
+            std::string texte;
+            for (const Jeton& jeton : place.avec)
+                texte += jeton.texte;
+            places.push_back(texte.empty() ? texte : (place.enParallele ? "// " : "+ ") + texte);
+        }
+        EXPECT_EQ(places, c.places);
     }
     Association point;
     point.montage = montage("ab+");

@@ -2,39 +2,91 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "LabelParties.h"
 
-#include "Contraste.h"
+#include "LabelCliquable.h"
 
-LabelParties::LabelParties(QWidget* parent, const QString& nom)
-    : QLabel(parent)
+#include <QHBoxLayout>
+
+namespace {
+
+QString enQString(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+LabelParties::LabelParties(QWidget* parent, const QString& nom, const ohmaton::MessagesLangue& messages)
+    : QWidget(parent)
+    , m_messages(messages)
+    , m_ligne(new QHBoxLayout(this))
 {
     setObjectName(nom);
-    setTextFormat(Qt::RichText);
-    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    // The style's link blue is dark navy on a dark theme too.
-    QPalette couleurs = palette();
-    couleurs.setColor(QPalette::Link, couleurLisible(couleurs.color(QPalette::Link), couleurs.color(QPalette::Window)));
-    setPalette(couleurs);
-    connect(this, &QLabel::linkActivated, this, [this](const QString& lien) {
-        bool nombre = false;
-        const int partie = lien.toInt(&nombre);
-        if (nombre && partie >= 0 && partie < static_cast<int>(m_parties.size()))
-            emit partieChoisie(m_parties[static_cast<size_t>(partie)]);
-    });
+    m_ligne->setContentsMargins(0, 0, 0, 0);
+    m_ligne->setSpacing(0);
+    m_ligne->addStretch(1);
+}
+
+// The operators as words: a screen reader reads "//" as two slashes.
+QString LabelParties::dit(const std::vector<ohmaton::Jeton>& jetons) const
+{
+    QString phrase;
+    for (const ohmaton::Jeton& jeton : jetons) {
+        if (jeton.texte == " + ")
+            phrase += QLatin1Char(' ') + enQString(m_messages.assocEnSerie) + QLatin1Char(' ');
+        else if (jeton.texte == " // ")
+            phrase += QLatin1Char(' ') + enQString(m_messages.assocEnParallele) + QLatin1Char(' ');
+        else
+            phrase += enQString(jeton.texte);
+    }
+    return phrase;
 }
 
 void LabelParties::montre(const ohmaton::Association& association, char separateur)
 {
-    QString html;
-    for (const ohmaton::Jeton& jeton : ohmaton::JetonsAssociation(association, separateur)) {
-        const QString morceau = QString::fromStdString(jeton.texte).toHtmlEscaped();
-        html += jeton.partie < 0 ? morceau : QStringLiteral("<a href=\"%1\">%2</a>").arg(jeton.partie).arg(morceau);
+    efface();
+    const std::vector<ohmaton::Jeton> jetons = ohmaton::JetonsAssociation(association, separateur);
+    const std::vector<ohmaton::PlacePartie> places = ohmaton::PlacesParties(association, separateur);
+    for (const ohmaton::Jeton& jeton : jetons) {
+        m_texte += enQString(jeton.texte);
+        if (jeton.partie < 0) {
+            auto* operateur = new QLabel(enQString(jeton.texte), this);
+            operateur->setTextFormat(Qt::PlainText);
+            m_morceaux.push_back(operateur);
+            continue;
+        }
+        auto* lien = new LabelCliquable(this);
+        lien->setTextFormat(Qt::PlainText);
+        lien->setText(enQString(jeton.texte));
+        lien->setCouleurTexte(QColor(0, 0, 128)); // navy, as the other links; a lighter blue on a dark theme
+        QFont souligne = lien->font();
+        souligne.setUnderline(true);
+        lien->setFont(souligne);
+        lien->setCursor(Qt::PointingHandCursor);
+        const ohmaton::PlacePartie& place = places[static_cast<size_t>(jeton.partie)];
+        lien->setAccessibleName(place.avec.empty() ? lien->text()
+                                                   : lien->text() + QStringLiteral(", ")
+                    + enQString(place.enParallele ? m_messages.assocEnParallele : m_messages.assocEnSerie)
+                    + QLatin1Char(' ') + dit(place.avec));
+        lien->setToolTip(enQString(m_messages.assocClic));
+        const double ohms = association.parties[static_cast<size_t>(jeton.partie)];
+        connect(lien, &LabelCliquable::clicked, this, [this, ohms] { emit partieChoisie(ohms); });
+        m_morceaux.push_back(lien);
+        m_liens.push_back(lien);
     }
-    m_parties.assign(association.parties.begin(), association.parties.begin() + association.nbParties());
-    setText(html);
+    for (size_t i = 0; i < m_morceaux.size(); ++i)
+        m_ligne->insertWidget(static_cast<int>(i), m_morceaux[i]);
+    setAccessibleName(dit(jetons));
 }
 
 void LabelParties::efface()
 {
-    m_parties.clear();
-    clear();
+    // Later, not now: the part whose click brought the calculator forward may still be in its own handler.
+    for (QWidget* morceau : m_morceaux) {
+        morceau->hide();
+        morceau->deleteLater();
+    }
+    m_morceaux.clear();
+    m_liens.clear();
+    m_texte.clear();
+    setAccessibleName({});
 }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 using namespace ohmaton;
 
@@ -106,7 +107,7 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
         LabelsNombre[static_cast<size_t>(i)]
             = creeLabelLibre(this, QStringLiteral("LabelNombre%1").arg(i + 1), QString::number(i + 1));
         grille->addWidget(LabelsNombre[static_cast<size_t>(i)], ligne, 0, Qt::AlignHCenter);
-        auto* montage = new LabelParties(this, QStringLiteral("LabelMontage%1").arg(i + 1));
+        auto* montage = new LabelParties(this, QStringLiteral("LabelMontage%1").arg(i + 1), m_messages);
         connect(montage, &LabelParties::partieChoisie, this,
             [this](double ohms) { m_versCalculatrice(ohms, m_serieAffichee); });
         LabelsMontage[static_cast<size_t>(i)] = montage;
@@ -183,6 +184,11 @@ void PageAssociations::recoit(Reponse reponse)
             a.erreur == 0 ? texte(m_messages.assocExacte) : texte(TexteErreur(a.erreur, separateur)));
     }
     LabelEtatAssociations->setText(texte(m_messages.assocClic));
+    // The parts' links come after the lists in the focus chain, line by line, in the order they are written.
+    QWidget* precedent = ComboBoxPartiesAssociations;
+    for (const LabelParties* montage : LabelsMontage)
+        for (QWidget* lien : montage->liens())
+            setTabOrder(std::exchange(precedent, lien), lien);
 }
 
 void PageAssociations::efface(const QString& etat)

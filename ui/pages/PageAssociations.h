@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Associations.h"
+#include "LabelCliquable.h"
 #include "LabelParties.h"
 #include "RechercheEnFond.h"
 #include "UnitLangue.h"

@@ -6,6 +6,7 @@
 #include "DessinDiviseur.h"
 #include "FiltreFrappe.h"
 #include "FormatValeur.h"
+#include "LabelCliquable.h"
 #include "LabelParties.h"
 #include "LectureGrandeur.h"
 #include "NomAccessible.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace ohmaton;
 
@@ -191,9 +194,9 @@ void PageDiviseur::creeReponses(QVBoxLayout* page)
         m_choix->addButton(RadiosPont[n], i);
         grille->addWidget(RadiosPont[n], ligne, 0);
         for (int branche = 0; branche < 2; ++branche) {
-            auto* parties = new LabelParties(this, QStringLiteral("LabelR%1Diviseur%2").arg(branche + 1).arg(i + 1));
+            auto* parties
+                = new LabelParties(this, QStringLiteral("LabelR%1Diviseur%2").arg(branche + 1).arg(i + 1), m_messages);
             // A leg's part goes to the calculator in the series the divider was searched in.
-            parties->setToolTip(texte(m_messages.assocClic));
             connect(parties, &LabelParties::partieChoisie, this, [this](double ohms) {
                 if (m_affichee)
                     m_versCalculatrice(ohms, m_affichee->demande.serie);
@@ -369,14 +372,23 @@ void PageDiviseur::recoit(Reponse reponse)
         LabelsBranche[i][0]->montre(pont.r1, separateur);
         LabelsBranche[i][1]->montre(pont.r2, separateur);
         LabelsSortie[i]->setText(texte(TexteSortie(m_affichee->demande, pont.sortie, separateur)));
-        LabelsEcart[i]->setText(texte(TexteErreur(pont.erreur, separateur)));
+        LabelsEcart[i]->setText(
+            pont.erreur == 0 ? texte(m_messages.assocExacte) : texte(TexteErreur(pont.erreur, separateur)));
         // The button names its divider: a screen reader reads the line from it.
         RadiosPont[i]->setAccessibleName(
             QStringLiteral("R1 %1, R2 %2, %3, %4")
-                .arg(texte(TexteAssociation(pont.r1, separateur)), texte(TexteAssociation(pont.r2, separateur)),
+                .arg(LabelsBranche[i][0]->accessibleName(), LabelsBranche[i][1]->accessibleName(),
                     LabelsSortie[i]->text(), LabelsEcart[i]->text()));
     }
     etat({});
+    // After the fields, line by line: the line's button, then the links of its parts.
+    QWidget* precedent = ComboBoxToleranceDiviseur;
+    for (size_t i = 0; i < ponts.size() && i < MaxPonts; ++i) {
+        setTabOrder(std::exchange(precedent, RadiosPont[i]), RadiosPont[i]);
+        for (const LabelParties* branche : LabelsBranche[i])
+            for (QWidget* lien : branche->liens())
+                setTabOrder(std::exchange(precedent, lien), lien);
+    }
     const int choisi = m_choix->checkedId();
     RadiosPont[static_cast<size_t>(choisi >= 0 && choisi < static_cast<int>(ponts.size()) ? choisi : 0)]->setChecked(
         true);

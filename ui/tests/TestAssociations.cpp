@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "FixtureFenetre.h"
+#include "LabelCliquable.h"
+#include "LabelParties.h"
 #include "LanceTest.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocument>
 
 // The combinations page, driven as a user drives it: the tab, the typed target, the series and parts lists, a
 // part taken to the calculator. (The tab row with every tab is held in TestPageCms.)
@@ -31,9 +31,8 @@ class TestAssociations : public QObject
     // What a line of answers shows: the arrangement as text (its parts are links), the value, the error.
     static QStringList ligne(FixtureFenetre& f, int n)
     {
-        QTextDocument montage;
-        montage.setHtml(f.legende(qPrintable(QStringLiteral("LabelMontage%1").arg(n))));
-        return { montage.toPlainText(), f.legende(qPrintable(QStringLiteral("LabelValeurAssociation%1").arg(n))),
+        return { f.controle<LabelParties>(qPrintable(QStringLiteral("LabelMontage%1").arg(n)))->texte(),
+            f.legende(qPrintable(QStringLiteral("LabelValeurAssociation%1").arg(n))),
             f.legende(qPrintable(QStringLiteral("LabelEcartAssociation%1").arg(n))) };
     }
 
@@ -134,15 +133,55 @@ private slots:
         QTest::keyClicks(f.controle<QLineEdit>("EditCibleAssociations"), "4321");
         QTRY_VERIFY(ligne(f, 2).at(0).contains(partie));
         // The link of the part, whichever place it has among the arrangement's parts.
-        auto* montage = f.controle<QLabel>("LabelMontage2");
-        const QRegularExpressionMatch lien
-            = QRegularExpression(QStringLiteral("<a href=\"(\\d)\">%1</a>").arg(partie)).match(montage->text());
-        QVERIFY(lien.hasMatch());
-        emit montage->linkActivated(lien.captured(1));
+        LabelCliquable* lien = nullptr;
+        for (LabelCliquable* l : f.controle<LabelParties>("LabelMontage2")->liens())
+            if (l->text() == partie)
+                lien = l;
+        QVERIFY(lien);
+        QTest::mouseClick(lien, Qt::LeftButton);
         QCOMPARE(f.controle<QTabWidget>("PageControl1")->currentWidget(), f.controle("TabSheetRes"));
         QCOMPARE(f.legende("LabelValeur"), partie);
         QVERIFY(
             f.controle<QRadioButton>(qPrintable(QStringLiteral("RadioGroupNbAnneaux%1").arg(anneaux)))->isChecked());
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // Each part is a Tab stop of its own, named by its value and its place, and Enter or Space takes it to the
+    // calculator; a screen reader hears the operators as words, never as slashes.
+    void lesPartiesSeLisentEtSePrennentAuClavier()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        ouvrePage(f);
+        f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(2); // E12
+        QTest::keyClicks(f.controle<QLineEdit>("EditCibleAssociations"), "915");
+        QTRY_COMPARE(ligne(f, 3), (QStringList { "680 + (470 // 470)", "915", "exacte" }));
+        const auto noms = [&](const char* ligne) {
+            QStringList liste;
+            for (const LabelCliquable* lien : f.controle<LabelParties>(ligne)->liens())
+                liste << lien->accessibleName();
+            return liste;
+        };
+        QCOMPARE(f.controle("LabelMontage2")->accessibleName(), QStringLiteral("1,2 K en parallèle avec 3,9 K"));
+        QCOMPARE(noms("LabelMontage2"),
+            (QStringList { "1,2 K, en parallèle avec 3,9 K", "3,9 K, en parallèle avec 1,2 K" }));
+        QCOMPARE(noms("LabelMontage3"),
+            (QStringList { "680, en série avec (470 en parallèle avec 470)", "470, en parallèle avec 470",
+                "470, en parallèle avec 470" }));
+
+        // From the parts list, Tab goes through the parts one by one, line by line.
+        f.controle("ComboBoxPartiesAssociations")->setFocus(Qt::TabFocusReason);
+        QStringList parcourus;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* lien = qobject_cast<LabelCliquable*>(QApplication::focusWidget());
+            QVERIFY(lien);
+            parcourus << lien->text();
+        }
+        QCOMPARE(parcourus, (QStringList { "1 K", "1,2 K", "3,9 K" }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.controle<QTabWidget>("PageControl1")->currentWidget(), f.controle("TabSheetRes"));
+        QCOMPARE(f.legende("LabelValeur"), QStringLiteral("3,9 K"));
         QVERIFY(f.messages.isEmpty());
     }
 

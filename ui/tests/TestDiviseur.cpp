@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "FixtureFenetre.h"
+#include "LabelCliquable.h"
+#include "LabelParties.h"
 #include "LanceTest.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocument>
 
 // The divider page, driven as a user drives it: the tab, the voltages typed, the lists, the divider chosen, a part
 // taken to the calculator.
@@ -28,18 +28,11 @@ class TestDiviseur : public QObject
         QCOMPARE(onglets->currentIndex(), indice);
     }
 
-    static QString texteSeul(const QString& html)
-    {
-        QTextDocument document;
-        document.setHtml(html);
-        return document.toPlainText();
-    }
-
     // What a line of answers shows: R1 and R2 as text (their parts are links), the output, the error.
     static QStringList ligne(FixtureFenetre& f, int n)
     {
-        return { texteSeul(f.legende(qPrintable(QStringLiteral("LabelR1Diviseur%1").arg(n)))),
-            texteSeul(f.legende(qPrintable(QStringLiteral("LabelR2Diviseur%1").arg(n)))),
+        return { f.controle<LabelParties>(qPrintable(QStringLiteral("LabelR1Diviseur%1").arg(n)))->texte(),
+            f.controle<LabelParties>(qPrintable(QStringLiteral("LabelR2Diviseur%1").arg(n)))->texte(),
             f.legende(qPrintable(QStringLiteral("LabelSortieDiviseur%1").arg(n))),
             f.legende(qPrintable(QStringLiteral("LabelEcartDiviseur%1").arg(n))) };
     }
@@ -94,7 +87,7 @@ private slots:
         // Two parts per leg, and a tolerance picked: an exact divider first, down to four parts.
         f.controle<QComboBox>("ComboBoxBrancheDiviseur")->setCurrentIndex(1);
         f.controle<QComboBox>("ComboBoxToleranceDiviseur")->setCurrentIndex(5); // 1 %
-        QTRY_COMPARE(ligne(f, 1).mid(2), (QStringList { "3,3 V", "0 %" }));
+        QTRY_COMPARE(ligne(f, 1).mid(2), (QStringList { "3,3 V", "exacte" }));
         QVERIFY(lignesMontrees(f) >= 3);
         QVERIFY(f.legende("LabelPireCasDiviseur").startsWith(QStringLiteral("Pire cas (± 1 %) : de 3,2")));
         QVERIFY(f.messages.isEmpty());
@@ -191,13 +184,13 @@ private slots:
         QTest::keyClicks(f.controle<QLineEdit>("EditVeDiviseur"), "12");
         QTest::keyClicks(f.controle<QLineEdit>("EditVsDiviseur"), "3,3");
         QTRY_VERIFY(lignesMontrees(f) > 0);
-        auto* r1 = f.controle<QLabel>("LabelR1Diviseur1");
-        const QRegularExpressionMatch lien
-            = QRegularExpression(QStringLiteral("<a href=\"(\\d)\">([^<]+)</a>")).match(r1->text());
-        QVERIFY(lien.hasMatch());
-        emit r1->linkActivated(lien.captured(1));
+        // From the keyboard: Space on the part's link.
+        LabelCliquable* lien = f.controle<LabelParties>("LabelR1Diviseur1")->liens().front();
+        const QString valeur = lien->text();
+        lien->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lien, Qt::Key_Space);
         QCOMPARE(f.controle<QTabWidget>("PageControl1")->currentWidget(), f.controle("TabSheetRes"));
-        QCOMPARE(f.legende("LabelValeur"), lien.captured(2));
+        QCOMPARE(f.legende("LabelValeur"), valeur);
         QVERIFY(f.controle<QRadioButton>("RadioGroupNbAnneaux5")->isChecked());
         QVERIFY(f.messages.isEmpty());
     }
