@@ -881,6 +881,18 @@ std::vector<std::string> TextesParties(const Association& association, char sepa
     return textes;
 }
 
+PorteeAssociations Portee(const TablesAssociations& tables, int nbParties)
+{
+    PorteeAssociations portee;
+    if (tables.parties.empty() || nbParties < 1)
+        return portee;
+    portee.partieMin = tables.parties.front() / 100;
+    portee.partieMax = tables.parties.back() / 100;
+    portee.min = portee.partieMin / nbParties;
+    portee.max = portee.partieMax * nbParties;
+    return portee;
+}
+
 std::string TexteErreur(double erreur, char separateur)
 {
     if (erreur == 0)

@@ -57,6 +57,10 @@ struct Association {
     int nbParties() const { return Montages[static_cast<size_t>(montage)].nbParties; }
 };
 
+// A series' parts in the combinations, in ohms: every decade whole, from 1 ohm to 10 M.
+inline constexpr double PartieMinSerie = 1;
+inline constexpr double PartieMaxSerie = 1e7;
+
 // The parts of a series from 1 ohm to 10 M, and the sorted tables of every two-part arrangement, which the search
 // meets from the other side. Building them for E192 takes a noticeable time: see TablesDe.
 class TablesAssociations
@@ -154,6 +158,16 @@ struct PlacePartie {
 };
 // By part, in the order of Association::parties.
 std::vector<PlacePartie> PlacesParties(const Association& association, char separateur);
+
+// What the tables' parts can make with at most nbParties of them, in ohms: from the smallest part nbParties times
+// in parallel to the largest nbParties times in series. A target outside is out of reach: the nearest answer is
+// then only the end of the range, and the page says so rather than show it as an answer.
+struct PorteeAssociations {
+    double partieMin = 0, partieMax = 0; // the parts' own range
+    double min = 0, max = 0;
+    bool atteint(double cible) const { return cible >= min && cible <= max; }
+};
+PorteeAssociations Portee(const TablesAssociations& tables, int nbParties);
 
 // A relative error as a signed percentage to three significant digits: "+0,0231 %", "-0,486 %", "0 %".
 std::string TexteErreur(double erreur, char separateur);

@@ -212,6 +212,8 @@ const Etape Etapes[] = {
     { Genre::Legendes, "Associations" },
     { Genre::Message, "Associations", "Clic", nullptr, &MessagesLangue::assocClic },
     { Genre::Message, "Associations", "Calcul", nullptr, &MessagesLangue::assocCalcul },
+    { Genre::Message, "Associations", "Plage", nullptr, &MessagesLangue::assocPlage },
+    { Genre::Message, "Associations", "HorsPortee", nullptr, &MessagesLangue::assocHorsPortee },
     { Genre::Message, "Associations", "Exacte", nullptr, &MessagesLangue::assocExacte },
     { Genre::Message, "Associations", "EnSerie", nullptr, &MessagesLangue::assocEnSerie },
     { Genre::Message, "Associations", "EnParallele", nullptr, &MessagesLangue::assocEnParallele },

@@ -55,6 +55,10 @@ struct MessagesLangue {
     // The combinations page's texts that it writes itself: under the answers, and while a search takes long.
     std::string assocClic = "Un clic sur une valeur l'envoie à la calculatrice.";
     std::string assocCalcul = "Calcul en cours...";
+    // The parts' range (%1 to %2), said while no target is typed; a target out of the reach of the parts (%1 the
+    // most parts, %2 to %3 what they can make).
+    std::string assocPlage = "Parties de %1 à %2 Ohms.";
+    std::string assocHorsPortee = "Hors de portée : %1 parties au plus donnent de %2 à %3 Ohms.";
     std::string assocExacte = "exacte"; // in place of the error of an exact answer (a combination, a divider)
     // A combination's operators as a screen reader says them, "+" and "//": "22 K, en parallèle avec 22 K".
     std::string assocEnSerie = "en série avec";

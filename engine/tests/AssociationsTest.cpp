@@ -285,6 +285,29 @@ TEST(Associations, PartsFromOneOhmToTenMega)
     }
 }
 
+// The reach of n parts: the smallest n times in parallel to the largest n times in series. At its ends the search
+// gives exactly those arrangements; beyond them it can only give them again.
+TEST(Associations, ReachOfNParts)
+{
+    const TablesAssociations& tables = TablesDe(SerieIec::E24);
+    for (int n = 1; n <= MaxParties; ++n) {
+        SCOPED_TRACE(n);
+        const PorteeAssociations portee = Portee(tables, n);
+        EXPECT_EQ(portee.partieMin, 1);
+        EXPECT_EQ(portee.partieMax, 1e7);
+        EXPECT_DOUBLE_EQ(portee.min, 1.0 / n);
+        EXPECT_EQ(portee.max, 1e7 * n);
+        for (const double bout : { portee.min, portee.max }) {
+            EXPECT_TRUE(portee.atteint(bout));
+            const std::vector<Association> reponses = MeilleuresAssociations(tables, bout, n);
+            ASSERT_EQ(reponses.size(), static_cast<size_t>(n));
+            EXPECT_NEAR(reponses.back().erreur, 0, 1e-14);
+        }
+        EXPECT_FALSE(portee.atteint(portee.min * 0.99));
+        EXPECT_FALSE(portee.atteint(portee.max * 1.01));
+    }
+}
+
 TEST(Associations, SearchFromAHintFindsTheLowerBound)
 {
     // Every value of a table, values between them and beyond both ends, each searched from hints at both ends, at

@@ -43,7 +43,11 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     , m_versCalculatrice(std::move(versCalculatrice))
     , m_recherche(
           [](const Demande& d) {
-              return Reponse { MeilleuresAssociations(TablesDe(d.serie), d.cible, d.nbMax), d.serie };
+              const TablesAssociations& tables = TablesDe(d.serie);
+              Reponse reponse { {}, d.serie, d.nbMax, Portee(tables, d.nbMax) };
+              if (reponse.portee.atteint(d.cible))
+                  reponse.associations = MeilleuresAssociations(tables, d.cible, d.nbMax);
+              return reponse;
           },
           [this](Reponse reponse) { recoit(std::move(reponse)); },
           [this] { LabelEtatAssociations->setText(texte(m_messages.assocCalcul)); })
@@ -131,7 +135,15 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     connect(ComboBoxPartiesAssociations, &QComboBox::currentIndexChanged, this, &PageAssociations::demande);
     setTabOrder(EditCibleAssociations, ComboBoxSerieAssociations);
     setTabOrder(ComboBoxSerieAssociations, ComboBoxPartiesAssociations);
-    efface({});
+    efface(plage());
+}
+
+// What the parts run over, said while there is no target.
+QString PageAssociations::plage() const
+{
+    const char separateur = m_separateur();
+    return texte(Remplit(
+        m_messages.assocPlage, { FormatValeur(PartieMinSerie, separateur), FormatValeur(PartieMaxSerie, separateur) }));
 }
 
 // Whoever comes to the page comes to type a target.
@@ -146,7 +158,7 @@ void PageAssociations::demande()
 {
     const QString saisie = EditCibleAssociations->text();
     if (saisie.trimmed().isEmpty()) {
-        efface({});
+        efface(plage());
         return;
     }
     const CibleLue cible = LitCible(saisie.toStdString(), m_separateur());
@@ -163,6 +175,14 @@ void PageAssociations::demande()
 
 void PageAssociations::recoit(Reponse reponse)
 {
+    if (reponse.associations.empty()) {
+        const char separateur = m_separateur();
+        efface(texte(Remplit(m_messages.assocHorsPortee,
+            { std::to_string(reponse.nbMax), valeurCourte(reponse.portee.min, separateur).toStdString(),
+                valeurCourte(reponse.portee.max, separateur).toStdString() })));
+        annonce(LabelEtatAssociations);
+        return;
+    }
     m_serieAffichee = reponse.serie;
     const char separateur = m_separateur();
     // An exact answer ends the list: more parts could add nothing to it.

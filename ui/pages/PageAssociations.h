@@ -44,14 +44,17 @@ private:
         int nbMax;
     };
     struct Reponse {
-        std::vector<ohmaton::Association> associations;
+        std::vector<ohmaton::Association> associations; // none when the target is out of reach
         ohmaton::SerieIec serie;
+        int nbMax;
+        ohmaton::PorteeAssociations portee;
     };
 
     void demande();
     void recoit(Reponse reponse);
     void montreLigne(size_t ligne, bool visible);
     void efface(const QString& etat);
+    QString plage() const;
 
     const ohmaton::MessagesLangue& m_messages;
     std::function<char()> m_separateur;

@@ -105,8 +105,17 @@ private slots:
         cible->setText(QStringLiteral("4,7K5"));
         QCOMPARE(f.legende("LabelEtatAssociations"),
             QStringLiteral("Erreur dans la valeur saisie\nNon compris : \u00AB\u00A05\u00A0\u00BB"));
+        // Beyond what the parts can make: said plainly, with the reach of as many parts as allowed.
+        cible->setText(QStringLiteral("50M"));
+        QTRY_COMPARE(f.legende("LabelEtatAssociations"),
+            QStringLiteral("Hors de portée : 3 parties au plus donnent de 0,333333 à 30 M Ohms."));
+        QCOMPARE(ligne(f, 1), (QStringList { "", "", "" }));
+        f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(3);
+        QTRY_COMPARE(f.legende("LabelEtatAssociations"),
+            QStringLiteral("Hors de portée : 4 parties au plus donnent de 0,25 à 40 M Ohms."));
+        // Without a target, the page says what its parts run over.
         cible->clear();
-        QCOMPARE(f.legende("LabelEtatAssociations"), QString());
+        QCOMPARE(f.legende("LabelEtatAssociations"), QStringLiteral("Parties de 1 à 10 M Ohms."));
         QVERIFY(f.messages.isEmpty()); // typing is no place for message boxes
     }
 
@@ -173,13 +182,13 @@ private slots:
         f.controle("ComboBoxPartiesAssociations")->setFocus(Qt::TabFocusReason);
         QStringList parcourus;
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            auto* lien = qobject_cast<LabelCliquable*>(QApplication::focusWidget());
-            QVERIFY(lien);
+            QTest::keyClick(f.fenetre->focusWidget(), Qt::Key_Tab);
+            auto* lien = qobject_cast<LabelCliquable*>(f.fenetre->focusWidget());
+            QVERIFY2(lien, qPrintable(f.fenetre->focusWidget()->objectName()));
             parcourus << lien->text();
         }
         QCOMPARE(parcourus, (QStringList { "1 K", "1,2 K", "3,9 K" }));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(f.fenetre->focusWidget(), Qt::Key_Return);
         QCOMPARE(f.controle<QTabWidget>("PageControl1")->currentWidget(), f.controle("TabSheetRes"));
         QCOMPARE(f.legende("LabelValeur"), QStringLiteral("3,9 K"));
         QVERIFY(f.messages.isEmpty());
