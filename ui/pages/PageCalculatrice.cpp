@@ -261,6 +261,12 @@ void PageCalculatrice::choisitNbAnneaux(int nombre)
     boutonsNbAnneaux->button(nombre)->click();
 }
 
+void PageCalculatrice::choisitTolerance(int element)
+{
+    if (ComboBoxTolerance->isVisibleTo(this))
+        ComboBoxTolerance->setCurrentIndex(element);
+}
+
 // The coefficient's list is made when six bands are first shown: start-up pays nothing for it.
 void PageCalculatrice::creeListeCoefTemp()
 {
