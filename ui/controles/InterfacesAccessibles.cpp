@@ -58,8 +58,9 @@ public:
 
     QString text(QAccessible::Text genre) const override
     {
+        // Without selection, the field shows the placeholder text where there is one.
         if (genre == QAccessible::Value || (genre == QAccessible::Name && widget()->accessibleName().isEmpty()))
-            return liste()->currentText();
+            return liste()->currentIndex() < 0 ? liste()->placeholderText() : liste()->currentText();
         return QAccessibleWidget::text(genre);
     }
 
