@@ -34,6 +34,9 @@ constexpr SerieIec VersSerieIec(Serie serie)
 // separator in force (avecSeparateur). Item index i of the multiplier list stands for 10^(i - 2).
 inline constexpr std::array<const char*, 10> ElementsMultipl { "x 0,01", "x 0,1", "x 1", "x 10", "x 100", "x 1 k",
     "x 10 k", "x 100 k", "x 1 M", "x 10 M" };
+// What the multiplier list left without selection stands for: 10^-3, a multiplier of no entry (see
+// PositionneAnneaux), which its closed field still shows.
+inline constexpr const char* ElementMultiplSansSelection = "x 0,001";
 inline constexpr std::array<const char*, 8> ElementsTolerance { "10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %",
     "0,1 %", "0,05 %" };
 // The tolerance each item of the tolerance list stands for, in per cent.

@@ -24,6 +24,9 @@ struct TextesAccessibles {
     std::string ModeleVoisineDessus = "Voisine supérieure dans la série : %1";
     // The values the current value's tolerance allows.
     std::string ModelePlage = "Plage de tolérance : %1 à %2";
+    // One reading of an SMD marking: its value (%1) and its scheme (%2). Its button is named by it, since a marking
+    // read two ways has two buttons of the same caption.
+    std::string ModeleLecture = "%1 (%2)";
 };
 
 // Each text under its key of the translation file's section.
@@ -32,7 +35,7 @@ struct CleAccessible {
     std::string TextesAccessibles::*texte;
 };
 inline constexpr const char* SectionAccessibles = "Accessibilite";
-inline constexpr std::array<CleAccessible, 9> ClesAccessibles { {
+inline constexpr std::array<CleAccessible, 10> ClesAccessibles { {
     { "Chiffre1", &TextesAccessibles::NomChiffre1 },
     { "Chiffre2", &TextesAccessibles::NomChiffre2 },
     { "Chiffre3", &TextesAccessibles::NomChiffre3 },
@@ -42,6 +45,7 @@ inline constexpr std::array<CleAccessible, 9> ClesAccessibles { {
     { "VoisineDessous", &TextesAccessibles::ModeleVoisineDessous },
     { "VoisineDessus", &TextesAccessibles::ModeleVoisineDessus },
     { "Plage", &TextesAccessibles::ModelePlage },
+    { "Lecture", &TextesAccessibles::ModeleLecture },
 } };
 
 } // namespace ohmaton

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QSet>
 
 namespace {
 
@@ -58,8 +59,9 @@ public:
 
     QString text(QAccessible::Text genre) const override
     {
+        // Without selection, the field shows the placeholder text where there is one.
         if (genre == QAccessible::Value || (genre == QAccessible::Name && widget()->accessibleName().isEmpty()))
-            return liste()->currentText();
+            return liste()->currentIndex() < 0 ? liste()->placeholderText() : liste()->currentText();
         return QAccessibleWidget::text(genre);
     }
 
@@ -100,10 +102,20 @@ private:
     ListeDessinee* liste() const { return static_cast<ListeDessinee*>(widget()); }
 };
 
+// The classes installeInterfaceFenetre was given.
+QSet<QString>& classesFenetres()
+{
+    static QSet<QString> classes;
+    return classes;
+}
+
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
 {
     if (!objet || !objet->isWidgetType())
         return nullptr;
+    // QAccessibleWidget names a window by its title.
+    if (classesFenetres().contains(classe))
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Window);
     if (classe == QLatin1String("LabelCliquable"))
         return new AccessibleLabelCliquable(static_cast<LabelCliquable*>(objet));
     if (classe == QLatin1String("ListeDessinee"))
@@ -120,4 +132,10 @@ void installeInterfacesAccessibles()
         return true;
     }();
     Q_UNUSED(installee);
+}
+
+void installeInterfaceFenetre(const QWidget& fenetre)
+{
+    classesFenetres().insert(QString::fromLatin1(fenetre.metaObject()->className()));
+    installeInterfacesAccessibles();
 }

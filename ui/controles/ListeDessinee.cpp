@@ -186,13 +186,14 @@ void ListeDessinee::dessineElement(QPainter& peintre, int indice, const QRect& r
     canevas.couleurFond = palette().color(QPalette::Base);
     canevas.couleurPolice = palette().color(QPalette::Text);
     const bool existe = indice >= 0 && indice < count();
-    if (existe && etat.selectionne) {
+    const bool remplacee = indice < 0 && !placeholderText().isEmpty();
+    if ((existe || remplacee) && etat.selectionne) {
         canevas.couleurFond = palette().color(QPalette::Highlight);
         canevas.couleurPolice = palette().color(QPalette::HighlightedText);
     }
-    if (existe && m_gestionnaire) {
+    if ((existe || remplacee) && m_gestionnaire) {
         m_canevas = &canevas;
-        m_gestionnaire(this, indice, rect, etat);
+        m_gestionnaire(this, existe ? indice : -1, rect, etat);
         m_canevas = nullptr;
     } else {
         canevas.remplit(rect);

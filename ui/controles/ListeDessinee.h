@@ -38,7 +38,8 @@ struct EtatElement {
 class ListeDessinee;
 class DelegueListeDessinee;
 
-// Paints entry `indice` of `liste` over `rect` on liste->canevas(). Only ever called with an existing entry.
+// Paints entry `indice` of `liste` over `rect` on liste->canevas(). Called with an existing entry, or with -1 for
+// the closed field of a list without selection that has a placeholder text (what that state stands for).
 using GestionnaireDessin = void (*)(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat);
 
 // A drop-down list whose program paints every entry: one draw handler serves both the entries of the open list
@@ -48,8 +49,8 @@ using GestionnaireDessin = void (*)(ListeDessinee* liste, int indice, const QRec
 // Around each handler call the list does what an owner-drawn list does on the desktop: the surface starts
 // with the list's font and window colour (the highlight colours for a selected entry, which the handler is
 // expected to replace), the painting is clipped to the entry, and a focused entry gets a dotted frame inverted
-// over whatever the handler drew. The closed field of a list without selection stays empty in the window
-// colour and calls no handler.
+// over whatever the handler drew. The closed field of a list without selection calls the handler with -1 when
+// the list has a placeholder text, and otherwise stays empty in the window colour.
 class ListeDessinee : public QComboBox
 {
     Q_OBJECT

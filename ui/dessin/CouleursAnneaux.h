@@ -8,15 +8,16 @@
 #include <array>
 #include <cstdint>
 
-// The colours the band lists are painted in, one per entry, as 32-bit values laid out 0x00BBGGRR: red in the
-// lowest byte, then green, then blue. A top byte of 0x02 marks a palette-relative colour, which on any display
-// of more than 256 colours shows as the same red, green and blue.
+// The colours the band lists are painted in, one per entry, and the drawing's bands with them, as 32-bit values
+// laid out 0x00BBGGRR: red in the lowest byte, then green, then blue. A top byte of 0x02 marks a palette-relative
+// colour, which on any display of more than 256 colours shows as the same red, green and blue. They are the colours a
+// part shows: a brown that no one takes for a dark red beside the red, and a metallic gold rather than a pale beige.
 using CouleurBgr = std::uint32_t;
 
 // clang-format off
 // Digit lists, entries "0" to "9".
 inline constexpr std::array<CouleurBgr, 10> FondChiffres{
-    0x00000000, 0x00000080, 0x000000FF, 0x020080FF, 0x0000FFFF, // black, brown, red, orange, yellow
+    0x00000000, 0x00004B96, 0x000000FF, 0x020080FF, 0x0000FFFF, // black, brown, red, orange, yellow
     0x00008000, 0x00FF0000, 0x00800080, 0x00808080, 0x00FFFFFF, // green, blue, violet, grey, white
 };
 inline constexpr std::array<CouleurBgr, 10> TexteChiffres{
@@ -26,19 +27,21 @@ inline constexpr std::array<CouleurBgr, 10> TexteChiffres{
 
 // Multiplier list, "x 0,01" to "x 10 M".
 inline constexpr std::array<CouleurBgr, 10> FondMultipl{
-    0x02DDDDDD, 0x0280C0DD, 0x00000000, 0x00000080, 0x000000FF, // silver, gold, black, brown, red
+    0x02DDDDDD, 0x0237AFD4, 0x00000000, 0x00004B96, 0x000000FF, // silver, gold, black, brown, red
     0x020080FF, 0x0000FFFF, 0x00008000, 0x00FF0000, 0x00800080, // orange, yellow, green, blue, violet
 };
 inline constexpr std::array<CouleurBgr, 10> TexteMultipl{
     0x00000000, 0x00000000, 0x00FFFFFF, 0x00FFFFFF, 0x00000000,
     0x00000000, 0x00000000, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF,
 };
-// A multiplier list left without selection stands for 10^-3, a pink band; no entry of the list shows it.
+// A multiplier list left without selection stands for 10^-3, a pink band; no entry of the list has it, but its
+// closed field shows it.
 inline constexpr CouleurBgr FondMultiplSansSelection = 0x00CBC0FF;
+inline constexpr CouleurBgr TexteMultiplSansSelection = 0x00000000;
 
 // Tolerance list, "10 %" to "0,05 %".
 inline constexpr std::array<CouleurBgr, 8> FondTolerance{
-    0x02DDDDDD, 0x0280C0DD, 0x00000080, 0x000000FF, // silver, gold, brown, red
+    0x02DDDDDD, 0x0237AFD4, 0x00004B96, 0x000000FF, // silver, gold, brown, red
     0x00008000, 0x00FF0000, 0x00800080, 0x00808080, // green, blue, violet, grey
 };
 inline constexpr std::array<CouleurBgr, 8> TexteTolerance{

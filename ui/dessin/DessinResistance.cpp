@@ -3,6 +3,8 @@
 
 #include "DessinResistance.h"
 
+#include "Contraste.h"
+
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,8 +15,7 @@
 
 namespace {
 
-// The body's beige, a shade no band colour has. Each band also gets a darker edge, so that the light ones (gold,
-// silver, yellow, white) stand out from it.
+// The body's beige, a shade no band colour has.
 const QColor CouleurCorps(0xEE, 0xE0, 0xC6);
 const QColor CouleurContour(0x8C, 0x6E, 0x46);
 const QColor CouleurFils(0x9A, 0x9A, 0x9A);
@@ -26,6 +27,13 @@ constexpr int DebordDroit = 14;
 constexpr int Cran = 120;
 
 } // namespace
+
+QColor DessinResistance::contourAnneau(const QColor& couleur)
+{
+    if (rapportContraste(couleur, CouleurCorps) >= ContrasteSansContour)
+        return {};
+    return couleur.darker(200);
+}
 
 DessinResistance::DessinResistance(QWidget* parent)
     : QWidget(parent)
@@ -83,8 +91,10 @@ void DessinResistance::paintEvent(QPaintEvent*)
         const QRect rect = rectAnneau(i);
         const QColor& couleur = m_anneaux[static_cast<size_t>(i)].couleur;
         peintre.fillRect(rect, couleur);
-        peintre.fillRect(QRect(rect.left(), 0, 1, height()), couleur.darker(150));
-        peintre.fillRect(QRect(rect.right(), 0, 1, height()), couleur.darker(150));
+        if (const QColor contour = contourAnneau(couleur); contour.isValid()) {
+            peintre.fillRect(QRect(rect.left(), 0, 1, height()), contour);
+            peintre.fillRect(QRect(rect.right(), 0, 1, height()), contour);
+        }
     }
     peintre.restore();
     peintre.setPen(QPen(CouleurContour, 1));

@@ -30,6 +30,12 @@ public:
     // set apart towards the end of the body, as on real parts. -1: none is. Repaints.
     void setAnneaux(std::vector<Anneau> anneaux, int premierAPart);
 
+    // A band whose colour has less contrast than this with the body (gold, silver, yellow, orange, white) gets a thin
+    // darker outline: it would otherwise melt into the beige, where on a part its sheen tells it apart.
+    static constexpr double ContrasteSansContour = 2.0;
+    // The outline of a band of that colour, or an invalid colour for a band that reads without one.
+    static QColor contourAnneau(const QColor& couleur);
+
     int nombreAnneaux() const { return static_cast<int>(m_anneaux.size()); }
     // Where band i is drawn, in the drawing's coordinates: under the middle of its list, or a little right of it
     // for a band set apart.

@@ -23,17 +23,23 @@ struct CouleursListe {
 
 // The text goes at a fixed place on the list's surface, the same in the open list and the closed field, and at
 // the top of the entry rather than centred in it.
+void dessineAnneau(ListeDessinee* liste, CouleurBgr fond, CouleurBgr couleurTexte, const QRect& rect, EtatElement etat,
+    int x, const QString& texte)
+{
+    Canevas& canevas = liste->canevas();
+    canevas.couleurFond = couleurQt(fond);
+    canevas.remplit(rect);
+    canevas.couleurPolice = couleurQt(couleurTexte);
+    canevas.police.setBold(etat.selectionne);
+    canevas.ecrit(x, rect.top(), texte);
+}
+
 template <std::size_t N>
 void dessineAnneau(ListeDessinee* liste, CouleursListe<N> couleurs, int indice, const QRect& rect, EtatElement etat,
     int x, const QString& texte)
 {
     const auto i = static_cast<std::size_t>(indice);
-    Canevas& canevas = liste->canevas();
-    canevas.couleurFond = couleurQt(couleurs.fond[i]);
-    canevas.remplit(rect);
-    canevas.couleurPolice = couleurQt(couleurs.texte[i]);
-    canevas.police.setBold(etat.selectionne);
-    canevas.ecrit(x, rect.top(), texte);
+    dessineAnneau(liste, couleurs.fond[i], couleurs.texte[i], rect, etat, x, texte);
 }
 
 } // namespace
@@ -48,6 +54,11 @@ void ComboBoxChiffreCouleurs(ListeDessinee* liste, int indice, const QRect& rect
 
 void ComboBoxMultiplDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat)
 {
+    if (indice < 0) {
+        dessineAnneau(
+            liste, FondMultiplSansSelection, TexteMultiplSansSelection, rect, etat, 3, liste->placeholderText());
+        return;
+    }
     dessineAnneau(
         liste, CouleursListe<10> { FondMultipl, TexteMultipl }, indice, rect, etat, 3, liste->itemText(indice));
 }

@@ -16,7 +16,8 @@
 inline constexpr int LargeurChiffreAvecMarge = 44;
 void ComboBoxChiffreCouleurs(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat);
 
-// The multiplier and the tolerance list; draw the entry's own text at x = 3.
+// The multiplier and the tolerance list; draw the entry's own text at x = 3. The multiplier list left without
+// selection shows the pink band of 10^-3 with its placeholder text.
 void ComboBoxMultiplDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat);
 void ComboBoxToleranceDrawItem(ListeDessinee* liste, int indice, const QRect& rect, EtatElement etat);
 

@@ -18,15 +18,16 @@ using namespace ohmaton;
 QWidget* TForm1::creeOngletCms()
 {
     auto* page = new PageDifferee("TabSheetCms", PageControle::Cms, [this](QWidget& page) {
-        return new PageCms(&page, TabSheetRes->code(), m_messages,
+        return new PageCms(&page, TabSheetRes->code(), m_messages, m_accessibles,
             [this](const LectureMarquage& lecture) { afficheLectureDansCalculatrice(lecture); });
     });
     PageControl1->addTab(page, legendeIntegree("TabSheetCms"));
     return page;
 }
 
-// A reading goes as a user would take it: the band count its digits need (the engine's rule), then its value typed
-// in the search field.
+// A reading goes as a user would take it: the band count its digits need (the engine's rule), the tolerance its
+// scheme usually means (an EIA-96 part is a 1 % part, as a click on an E96 value gives 1 %), then its value typed
+// in the search field, which keeps the tolerance chosen.
 void TForm1::afficheLectureDansCalculatrice(const LectureMarquage& lecture)
 {
     if (const Message refus = RefusCalculatrice(lecture); refus != Message::Aucun) {
@@ -34,5 +35,7 @@ void TForm1::afficheLectureDansCalculatrice(const LectureMarquage& lecture)
         return;
     }
     TabSheetRes->choisitNbAnneaux(CodeCouleurs::NbAnneauxPour(lecture));
+    if (lecture.tolerance != SansSelection)
+        TabSheetRes->choisitTolerance(lecture.tolerance);
     tapeValeurDansCalculatrice(lecture.ohms);
 }

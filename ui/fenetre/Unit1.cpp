@@ -5,6 +5,7 @@
 
 #include "Controles.h"
 #include "Icone.h"
+#include "InterfacesAccessibles.h"
 #include "NomAccessible.h"
 #include "PageCalculatrice.h"
 #include "PageDifferee.h"
@@ -56,6 +57,7 @@ TForm1::TForm1(const QString& cheminTraduction, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    installeInterfaceFenetre(*this);
     setFont(policeFenetre());
     // A fixed dialog-like window: minimise and close, neither maximise nor resize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -76,6 +76,8 @@ void PageCalculatrice::nommeControlesFixes()
         return [&elements, separateur](size_t i) { return texte(avecSeparateur(elements[i], separateur)); };
     };
     ecritEntrees(ComboBoxMultipl, m_code.noms.NomsMultipl, element(ElementsMultipl));
+    // 10^-3, which no entry stands for, shows in the closed field when the list has no selection.
+    ComboBoxMultipl->setPlaceholderText(texte(avecSeparateur(ElementMultiplSansSelection, separateur)));
     ecritEntrees(ComboBoxTolerance, m_code.noms.NomsTolerance, element(ElementsTolerance));
     // The coefficient list exists once six bands have been shown; its colours are the digits'.
     if (ComboBoxCoefTemp)
@@ -105,8 +107,9 @@ void PageCalculatrice::nommeControles()
     for (const auto& [liste, legende] : chiffres)
         liste->setAccessibleName(nom(texte(*legende), entree(liste)));
     ComboBoxMultipl->setAccessibleName(nom(LabelAMultipl->text(),
-        ComboBoxMultipl->currentIndex() == SansSelection ? texte(m_code.noms.NomMultiplSansSelection)
-                                                         : entree(ComboBoxMultipl)));
+        ComboBoxMultipl->currentIndex() == SansSelection
+            ? ComboBoxMultipl->placeholderText() + QStringLiteral(", ") + texte(m_code.noms.NomMultiplSansSelection)
+            : entree(ComboBoxMultipl)));
     ComboBoxTolerance->setAccessibleName(nom(LabelAToler->text(), entree(ComboBoxTolerance)));
     if (ComboBoxCoefTemp)
         ComboBoxCoefTemp->setAccessibleName(nom(LabelACoefTemp->text(), entree(ComboBoxCoefTemp)));

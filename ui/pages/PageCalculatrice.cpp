@@ -261,6 +261,12 @@ void PageCalculatrice::choisitNbAnneaux(int nombre)
     boutonsNbAnneaux->button(nombre)->click();
 }
 
+void PageCalculatrice::choisitTolerance(int element)
+{
+    if (ComboBoxTolerance->isVisibleTo(this))
+        ComboBoxTolerance->setCurrentIndex(element);
+}
+
 // The coefficient's list is made when six bands are first shown: start-up pays nothing for it.
 void PageCalculatrice::creeListeCoefTemp()
 {
@@ -327,6 +333,8 @@ void PageCalculatrice::placeCoefTemp(const QString& coefficient)
         lignes.replace(lignes.indexOf(QLatin1Char(' ')), 1, QLatin1Char('\n'));
     LabelCoefTemp->setGeometry(gauche, LabelCoefTemp->y(), largeur, LabelCoefTemp->height());
     ecritLegende(LabelCoefTemp, lignes);
+    // Empty, below six bands, it would be announced by the group's title: a screen reader passes over it hidden.
+    LabelCoefTemp->setVisible(!coefficient.isEmpty());
 }
 
 // Shows the lists of the band count at their places for it, and the drawing with their bands.

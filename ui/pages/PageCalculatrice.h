@@ -61,6 +61,9 @@ public:
     int nbAnneaux() const;
     // As a click on its radio button: the count already chosen changes nothing, since the group acts on a toggle.
     void choisitNbAnneaux(int nombre);
+    // As a pick in the tolerance list (an item of ElementsTolerance), which three bands do not show: with them it
+    // changes nothing.
+    void choisitTolerance(int element);
     void tapeValeur(ohmaton::Etendu ohms);
 
 private:

@@ -6,12 +6,16 @@
 #include "Controles.h"
 #include "DessinPuce.h"
 #include "FormatValeur.h"
+#include "NomAccessible.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace ohmaton;
 
@@ -71,11 +75,12 @@ void ecritCode(QLabel* label, const std::string& code, const QString& remarque)
 
 } // namespace
 
-PageCms::PageCms(
-    QWidget* parent, const CodeCouleurs& code, const MessagesLangue& messages, VersCalculatrice versCalculatrice)
+PageCms::PageCms(QWidget* parent, const CodeCouleurs& code, const MessagesLangue& messages,
+    const TextesAccessibles& accessibles, VersCalculatrice versCalculatrice)
     : QWidget(parent)
     , m_code(code)
     , m_messages(messages)
+    , m_accessibles(accessibles)
     , m_versCalculatrice(std::move(versCalculatrice))
 {
     setObjectName(QStringLiteral("PageCms"));
@@ -122,15 +127,31 @@ void PageCms::creeGroupeLectures()
         ligne.tolerance = creeTexte(GroupBoxLectures, QStringLiteral("LabelLectureTolerance") + numero);
         ligne.anneaux = creeBouton(GroupBoxLectures, i == 0 ? "BoutonAnneaux1" : "BoutonAnneaux2");
         const int rang = i + 1;
-        disposition->addWidget(ligne.valeur, rang, 0);
-        disposition->addWidget(ligne.codage, rang, 1);
-        disposition->addWidget(ligne.tolerance, rang, 2);
-        disposition->addWidget(ligne.anneaux, rang, 3);
+        int colonne = 0;
+        for (QWidget* controle :
+            std::initializer_list<QWidget*> { ligne.valeur, ligne.codage, ligne.tolerance, ligne.anneaux }) {
+            // A row or a button hidden keeps its room: the columns stand still from one marking to the next.
+            QSizePolicy regle = controle->sizePolicy();
+            regle.setRetainSizeWhenHidden(true);
+            controle->setSizePolicy(regle);
+            disposition->addWidget(controle, rang, colonne++);
+        }
         connect(ligne.anneaux, &QPushButton::clicked, this, [this, i] {
             if (static_cast<size_t>(i) < m_lectures.size())
                 m_versCalculatrice(m_lectures[static_cast<size_t>(i)]);
         });
     }
+    // The value and tolerance columns as wide as their widest text, whichever reading is shown: the scheme's column
+    // takes what is left, and the tolerance's stays put.
+    const QFontMetrics grasse(LignesLectures[0].valeur->font());
+    // The largest value a marking reads has the longest text ("999000 M").
+    const Etendu plusGrande = DecodeMarquage("9999").lectures.front().ohms;
+    disposition->setColumnMinimumWidth(0, grasse.horizontalAdvance(texteValeur(plusGrande)));
+    const QFontMetrics normale(LignesLectures[0].tolerance->font());
+    int tolerance = normale.horizontalAdvance(texte(std::string(SansToleranceUsuelle)));
+    for (const char* element : ElementsTolerance)
+        tolerance = std::max(tolerance, normale.horizontalAdvance(QString::fromUtf8(element)));
+    disposition->setColumnMinimumWidth(2, tolerance);
     disposition->setColumnStretch(1, 1);
     disposition->setRowStretch(LignesLecture + 1, 1);
 }
@@ -201,6 +222,11 @@ void PageCms::afficheLectures()
         ligne.valeur->setText(texteValeur(lecture.ohms));
         ligne.codage->setText(texte(m_messages.texte(lecture.codage)));
         ligne.tolerance->setText(texte(std::string(TexteToleranceUsuelle(lecture))));
+        // A reading the calculator refuses (a jumper's 0 ohm) has no button: its one effect would be the refusal.
+        ligne.anneaux->setVisible(RefusCalculatrice(lecture) == Message::Aucun);
+        // Two readings have two buttons of one caption: each is named by its reading.
+        ligne.anneaux->setAccessibleName(nomAccessible(m_accessibles, ligne.anneaux->text(),
+            remplitModele(m_accessibles.ModeleLecture, ligne.valeur->text(), ligne.codage->text())));
     }
 }
 

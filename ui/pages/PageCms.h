@@ -4,6 +4,7 @@
 
 #include "CodeCouleurs.h"
 #include "MarquageCms.h"
+#include "TextesAccessibles.h"
 #include "UnitLangue.h"
 
 #include <QWidget>
@@ -29,10 +30,10 @@ public:
     // Takes a reading to the calculator page.
     using VersCalculatrice = std::function<void(const ohmaton::LectureMarquage& lecture)>;
 
-    // code: the calculator's model, for its value and its decimal separator; messages: the texts a translation
-    // may have changed.
+    // code: the calculator's model, for its value and its decimal separator; messages and accessibles: the texts a
+    // translation may have changed.
     PageCms(QWidget* parent, const ohmaton::CodeCouleurs& code, const ohmaton::MessagesLangue& messages,
-        VersCalculatrice versCalculatrice);
+        const ohmaton::TextesAccessibles& accessibles, VersCalculatrice versCalculatrice);
 
 protected:
     void showEvent(QShowEvent* evenement) override;
@@ -58,6 +59,7 @@ private:
 
     const ohmaton::CodeCouleurs& m_code;
     const ohmaton::MessagesLangue& m_messages;
+    const ohmaton::TextesAccessibles& m_accessibles;
     VersCalculatrice m_versCalculatrice;
     std::vector<ohmaton::LectureMarquage> m_lectures;
 

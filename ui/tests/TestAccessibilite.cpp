@@ -279,6 +279,68 @@ private slots:
             QCOMPARE(f->legende("LabelTolerance"), texte);
     }
 
+    void laFenetreEstAnnonceeCommeFenetre_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addRow("fr") << SansTraduction;
+        QTest::addRow("en") << Anglais;
+    }
+
+    // The window is a window to a screen reader, named by its title, not a filler; its controls are still in it.
+    void laFenetreEstAnnonceeCommeFenetre()
+    {
+        QFETCH(QString, langue);
+        FixtureFenetre f(langue);
+        QVERIFY(f.montre());
+        QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(f.fenetre.get());
+        QVERIFY(fenetre);
+        QCOMPARE(fenetre->role(), QAccessible::Window);
+        QVERIFY(!f.fenetre->windowTitle().isEmpty());
+        QCOMPARE(fenetre->text(QAccessible::Name), f.fenetre->windowTitle());
+        QAccessibleInterface* onglets = accessible(f, "PageControl1");
+        QVERIFY(onglets);
+        QVERIFY(fenetre->indexOfChild(onglets) >= 0);
+        QCOMPARE(onglets->parent()->object(), f.fenetre.get());
+    }
+
+    void aucunTexteVideNAnnonceSonGroupe_data()
+    {
+        QTest::addColumn<int>("anneaux");
+        QTest::addRow("3 bands") << 3;
+        QTest::addRow("4 bands") << 4;
+        QTest::addRow("5 bands") << 5;
+        QTest::addRow("6 bands") << 6;
+    }
+
+    // A label a screen reader finds in a group says something of its own: an empty one would be announced by the
+    // group's title, a second time. The coefficient, empty below six bands, is found only with six.
+    void aucunTexteVideNAnnonceSonGroupe()
+    {
+        QFETCH(int, anneaux);
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        f.controle<QRadioButton>(qPrintable(QStringLiteral("RadioGroupNbAnneaux%1").arg(anneaux)))->click();
+        cherche(f, QStringLiteral("4K7"));
+        for (const char* nom : { "GroupBoxValRech", "GroupBoxCouleurs", "GroupBoxResultat", "GroupBoxNormalisees" }) {
+            QAccessibleInterface* groupe = accessible(f, nom);
+            QVERIFY(groupe);
+            const QString titre = groupe->text(QAccessible::Name).trimmed();
+            QVERIFY(!titre.isEmpty());
+            for (int i = 0; i < groupe->childCount(); ++i) {
+                QAccessibleInterface* enfant = groupe->child(i);
+                if (enfant->role() != QAccessible::StaticText || enfant->state().invisible)
+                    continue;
+                const QString quoi = QStringLiteral("%1 in %2").arg(enfant->object()->objectName(), nom);
+                QVERIFY2(enfant->text(QAccessible::Name).trimmed() != titre, qPrintable(quoi));
+                QVERIFY2(!enfant->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(quoi));
+            }
+        }
+        QAccessibleInterface* coefficient = accessible(f, "LabelCoefTemp");
+        QCOMPARE(!coefficient->state().invisible, anneaux == 6);
+        if (anneaux == 6)
+            QCOMPARE(coefficient->text(QAccessible::Name), QString("100 ppm/K"));
+    }
+
     // The credits tab, hidden without a translation file, is no tab a screen reader finds.
     void lOngletCacheEstAbsentDeLArbre_data()
     {

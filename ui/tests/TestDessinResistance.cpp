@@ -4,10 +4,12 @@
 // The drawing of the resistor as a user sees it: its bands read back from the rendered pixels, a click on a band,
 // the wheel over a band.
 
+#include "Contraste.h"
 #include "CouleursAnneaux.h"
 #include "DessinResistance.h"
 #include "FixtureFenetre.h"
 #include "LanceTest.h"
+#include "ListesCouleurs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -111,6 +113,53 @@ private slots:
                     ecartMax, dessin(f)->rectAnneau(i).center().x() - dessin(f)->rectAnneau(i - 1).center().x());
             QVERIFY(dessin(f)->rectAnneau(tolerance).center().x() - dessin(f)->rectAnneau(tolerance - 1).center().x()
                 > ecartMax);
+        }
+    }
+
+    void lesBandesPalesSontCernees_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("bande"); // with four bands
+        QTest::addColumn<bool>("cernee");
+        QTest::newRow("noir") << "ComboBoxChiffre1" << 0 << 0 << false;
+        QTest::newRow("marron") << "ComboBoxChiffre1" << 1 << 0 << false;
+        QTest::newRow("rouge") << "ComboBoxChiffre1" << 2 << 0 << false;
+        QTest::newRow("orange") << "ComboBoxChiffre1" << 3 << 0 << true;
+        QTest::newRow("jaune") << "ComboBoxChiffre1" << 4 << 0 << true;
+        QTest::newRow("blanc") << "ComboBoxChiffre1" << 9 << 0 << true;
+        QTest::newRow("argent") << "ComboBoxTolerance" << 0 << 3 << true;
+        QTest::newRow("or") << "ComboBoxTolerance" << 1 << 3 << true;
+        QTest::newRow("violet") << "ComboBoxTolerance" << 6 << 3 << false;
+    }
+
+    // A band close to the body's beige (contrast under 2:1) is outlined in a darker shade of its colour that stands
+    // out from the body by WCAG's 3:1 for the parts of a graphic; the others are plain, as on a part.
+    void lesBandesPalesSontCernees()
+    {
+        QFETCH(QString, liste);
+        QFETCH(int, indice);
+        QFETCH(int, bande);
+        QFETCH(bool, cernee);
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        choisit(f, qPrintable(liste), indice);
+        DessinResistance* d = dessin(f);
+        const QImage image = d->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int y = image.height() / 2 + 4;
+        const QRect rect = d->rectAnneau(bande);
+        const QColor milieu = image.pixelColor(rect.center().x(), y);
+        const QColor bord = image.pixelColor(rect.left(), y);
+        const QColor corps = image.pixelColor((d->rectAnneau(1).right() + d->rectAnneau(2).left()) / 2, y);
+        QCOMPARE(milieu, couleurAnneau(*f.controle<ListeDessinee>(qPrintable(liste))));
+        QCOMPARE(rapportContraste(milieu, corps) < DessinResistance::ContrasteSansContour, cernee);
+        if (cernee) {
+            QVERIFY2(bord.lightness() < milieu.lightness(), qPrintable(bord.name()));
+            QVERIFY2(rapportContraste(bord, corps) >= 3, qPrintable(bord.name()));
+            QCOMPARE(image.pixelColor(rect.right(), y), bord);
+        } else {
+            QCOMPARE(bord, milieu);
+            QCOMPARE(image.pixelColor(rect.right(), y), milieu);
         }
     }
 

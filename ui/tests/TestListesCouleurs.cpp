@@ -8,15 +8,17 @@
 #include "ListesCouleurs.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <map>
 
 namespace {
 
-const QColor Noir(0, 0, 0), Blanc(255, 255, 255), RougeFonce(128, 0, 0), Rouge(255, 0, 0), Orange(255, 128, 0),
+const QColor Noir(0, 0, 0), Blanc(255, 255, 255), Marron(150, 75, 0), Rouge(255, 0, 0), Orange(255, 128, 0),
     Jaune(255, 255, 0), Vert(0, 128, 0), Bleu(0, 0, 255), Violet(128, 0, 128), GrisClair(221, 221, 221),
-    Or(221, 192, 128);
+    Or(212, 175, 55), Rose(255, 192, 203);
 
 int distance(QColor a, QColor b)
 {
@@ -136,7 +138,7 @@ private slots:
         QTest::newRow("bleu peint bleu") << FondChiffres[6] << Bleu;
         QTest::newRow("argent gris clair, relative") << FondMultipl[0] << GrisClair;
         QTest::newRow("or, relative") << FondTolerance[1] << Or;
-        QTest::newRow("marron rouge foncé") << FondChiffres[1] << RougeFonce;
+        QTest::newRow("marron") << FondChiffres[1] << Marron;
         QTest::newRow("rouge") << FondMultipl[4] << Rouge;
         QTest::newRow("texte blanc") << TexteChiffres[0] << Blanc;
         QTest::newRow("trois octets distincts") << CouleurBgr(0x02123456) << QColor(0x56, 0x34, 0x12);
@@ -160,6 +162,38 @@ private slots:
         }
     }
 
+    // Brown and gold as on a part, in every table that has them: a brown, dark and of an orange hue, that no one
+    // takes for the red beside it, a gold bright and yellower, each under a text that reads on it.
+    void leMarronEtLOrSontCeuxDUnePiece_data()
+    {
+        QTest::addColumn<CouleurBgr>("fond");
+        QTest::addColumn<CouleurBgr>("texte");
+        QTest::addColumn<int>("teinteMin");
+        QTest::addColumn<int>("teinteMax");
+        QTest::addColumn<int>("clarteMin");
+        QTest::addColumn<int>("clarteMax");
+        QTest::newRow("marron, chiffres") << FondChiffres[1] << TexteChiffres[1] << 20 << 40 << 100 << 170;
+        QTest::newRow("marron, multiplicateur") << FondMultipl[3] << TexteMultipl[3] << 20 << 40 << 100 << 170;
+        QTest::newRow("marron, tolérance") << FondTolerance[2] << TexteTolerance[2] << 20 << 40 << 100 << 170;
+        QTest::newRow("or, multiplicateur") << FondMultipl[1] << TexteMultipl[1] << 40 << 55 << 190 << 240;
+        QTest::newRow("or, tolérance") << FondTolerance[1] << TexteTolerance[1] << 40 << 55 << 190 << 240;
+    }
+    void leMarronEtLOrSontCeuxDUnePiece()
+    {
+        QFETCH(CouleurBgr, fond);
+        QFETCH(CouleurBgr, texte);
+        QFETCH(int, teinteMin);
+        QFETCH(int, teinteMax);
+        QFETCH(int, clarteMin);
+        QFETCH(int, clarteMax);
+        const QColor couleur = couleurQt(fond);
+        QVERIFY2(couleur.hue() >= teinteMin && couleur.hue() <= teinteMax && couleur.saturation() > 150,
+            qPrintable(couleur.name()));
+        QVERIFY2(couleur.value() >= clarteMin && couleur.value() <= clarteMax, qPrintable(couleur.name()));
+        QVERIFY(std::abs(couleur.hue() - couleurQt(FondChiffres[2]).hue()) >= 20); // the red
+        QVERIFY(rapportContraste(couleur, couleurQt(texte)) >= ContrasteMinimal);
+    }
+
     // Each entry, in the open list and as the closed field, on its band colour with its text in the table's
     // colour at the table's fixed x, at the top of the entry.
     void peintChaqueEntreeSurSaCouleur_data()
@@ -176,7 +210,7 @@ private slots:
             QColor fond, texte;
         } cas[] = {
             { "chiffre 0 noir", "ComboBoxChiffre1", 0, Noir, Blanc },
-            { "chiffre 1 marron", "ComboBoxChiffre1", 1, RougeFonce, Blanc },
+            { "chiffre 1 marron", "ComboBoxChiffre1", 1, Marron, Blanc },
             { "chiffre 3 orange", "ComboBoxChiffre1", 3, Orange, Noir },
             { "chiffre 4 jaune", "ComboBoxChiffre2", 4, Jaune, Noir },
             { "chiffre 6 bleu", "ComboBoxChiffre2", 6, Bleu, Blanc },
@@ -189,7 +223,8 @@ private slots:
             { "x 1 M bleu", "ComboBoxMultipl", 8, Bleu, Blanc },
             { "10 % argent", "ComboBoxTolerance", 0, GrisClair, Noir },
             { "5 % or", "ComboBoxTolerance", 1, Or, Noir },
-            { "1 % marron", "ComboBoxTolerance", 2, RougeFonce, Blanc },
+            { "1 % marron", "ComboBoxTolerance", 2, Marron, Blanc },
+            { "x 10 marron", "ComboBoxMultipl", 3, Marron, Blanc },
             { "2 % rouge", "ComboBoxTolerance", 3, Rouge, Noir },
             { "0,25 % bleu", "ComboBoxTolerance", 5, Bleu, Blanc },
             { "0,1 % violet", "ComboBoxTolerance", 6, Violet, Blanc },
@@ -287,13 +322,21 @@ private slots:
         QCOMPARE(sansFocus.pointsDuCadre(), 0);
     }
 
-    // A list without selection shows an empty field in the window colour and calls no handler.
+    // A list without selection and without a placeholder text shows an empty field in the window colour and calls
+    // no handler: a list of the multiplier's entries and handler, outside the model, which knows no such state for
+    // the lists of digits.
     void sansSelectionLeChampResteVide()
     {
         FixtureFenetre f;
         QVERIFY(f.montre());
-        auto* liste = f.controle<ListeDessinee>("ComboBoxMultipl");
+        const auto* multiplicateur = f.controle<ListeDessinee>("ComboBoxMultipl");
+        auto* liste = new ListeDessinee(f.controle("GroupBoxCouleurs"));
+        for (int i = 0; i < multiplicateur->count(); ++i)
+            liste->addItem(multiplicateur->itemText(i));
+        liste->setGeometry(multiplicateur->geometry());
         liste->setGestionnaireDessin(gestionnaireEspion);
+        liste->show();
+        QVERIFY(liste->placeholderText().isEmpty());
         liste->setCurrentIndex(-1);
         appelsEspion = 0;
         const Zone vide = champ(liste);
@@ -308,6 +351,61 @@ private slots:
         QCOMPARE(pleine.fond(), Orange);
     }
 
+    void leMultiplicateurSansSelectionEstRose_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("fr") << "/nonexistent/lang.omt"
+                            << "0,47"
+                            << "x 0,001"
+                            << "Multiplicateur : x 0,001, rose";
+        QTest::newRow("en") << OHMATON_TRADUCTIONS "/en/lang.omt"
+                            << "0,47"
+                            << "x 0,001"
+                            << "Multiplier: x 0,001, pink";
+    }
+
+    // 0,47 with five bands is 470 x 10^-3: the multiplier list has no entry for it, and its closed field shows the
+    // pink band with the multiplier, as an entry would, where the colour sentence names the pink.
+    void leMultiplicateurSansSelectionEstRose()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, saisie);
+        QFETCH(QString, texte);
+        QFETCH(QString, nom);
+        FixtureFenetre f(langue);
+        QLineEdit* edit = f.champRecherche();
+        QVERIFY(edit);
+        QTest::mouseClick(f.controle<QRadioButton>("RadioGroupNbAnneaux5"), Qt::LeftButton);
+        edit->setFocus();
+        QTest::keyClicks(edit, saisie);
+        QTest::keyClick(edit, Qt::Key_Return);
+        auto* liste = f.controle<ListeDessinee>("ComboBoxMultipl");
+        QCOMPARE(liste->currentIndex(), -1);
+        QVERIFY(f.legende("LabelCouleurs").contains(nom.section(", ", -1)));
+
+        const Zone rose = champ(liste);
+        QCOMPARE(rose.fond(), Rose);
+        // The multiplier's text, in black at the entries' place: as wide as the same text drawn there.
+        const QRect encre = rose.boiteEncre(Noir);
+        QVERIFY2(encre.isValid(), "no text");
+        QVERIFY2(encre.left() >= 3 && encre.left() <= 5, qPrintable(QString::number(encre.left())));
+        const int largeurTexte = QFontMetrics(liste->font()).tightBoundingRect(texte).width();
+        QVERIFY2(std::abs(encre.width() - largeurTexte) <= 2, qPrintable(QString::number(encre.width())));
+        QCOMPARE(liste->placeholderText(), texte);
+        QCOMPARE(QAccessible::queryAccessibleInterface(liste)->text(QAccessible::Name), nom);
+
+        // A value with an entry of its own brings the list's colours back.
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, "4,7");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(liste->currentIndex() >= 0);
+        QCOMPARE(champ(liste).fond(), couleurQt(FondMultipl[static_cast<size_t>(liste->currentIndex())]));
+    }
+
     // One handler for the three digit lists, each painting on its own surface.
     void lesListesDeChiffresPartagentUnGestionnaire()
     {
@@ -316,7 +414,7 @@ private slots:
         QTest::mouseClick(f.controle<QRadioButton>("RadioGroupNbAnneaux5"), Qt::LeftButton);
         const char* noms[] = { "ComboBoxChiffre1", "ComboBoxChiffre2", "ComboBoxChiffre3" };
         const int indices[] = { 3, 6, 1 };
-        const QColor fonds[] = { Orange, Bleu, RougeFonce };
+        const QColor fonds[] = { Orange, Bleu, Marron };
         for (int i = 0; i < 3; ++i) {
             auto* liste = f.controle<ListeDessinee>(noms[i]);
             QVERIFY(liste->gestionnaireDessin() == &ComboBoxChiffreCouleurs);

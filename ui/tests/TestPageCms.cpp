@@ -7,6 +7,7 @@
 #include "FixtureFenetre.h"
 #include "LanceTest.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QFile>
 #include <QGroupBox>
@@ -68,6 +69,17 @@ QString anneaux(const FixtureFenetre& f)
     return texte + QStringLiteral(" x%1 t%2").arg(f.indice("ComboBoxMultipl")).arg(f.indice("ComboBoxTolerance"));
 }
 
+// Picks a tolerance in the calculator's list from the keyboard, as a user does.
+void choisitTolerance(const FixtureFenetre& f, int indice)
+{
+    pages(f)->setCurrentWidget(f.controle("TabSheetRes"));
+    auto* liste = f.controle<QComboBox>("ComboBoxTolerance");
+    liste->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(liste, Qt::Key_Home);
+    for (int i = 0; i < indice; ++i)
+        QTest::keyClick(liste, Qt::Key_Down);
+}
+
 // Gives the calculator a value as a user types it.
 void tapeValeur(const FixtureFenetre& f, const QString& valeur)
 {
@@ -121,21 +133,21 @@ private slots:
                                            << "4 bands: 4 7 x4 t1"
                                            << "4,7 K"
                                            << "4,75 K";
-        QTest::newRow("EIA-96: 5 bands") << "01C" << QStringList { "10 K | EIA-96 | 1 %" } << "BoutonAnneaux1"
-                                         << "10K"
-                                         << "5 bands: 1 0 0 x4 t1"
-                                         << "10 K"
-                                         << "10 K";
+        QTest::newRow("EIA-96: 5 bands at 1 %") << "01C" << QStringList { "10 K | EIA-96 | 1 %" } << "BoutonAnneaux1"
+                                                << "10K"
+                                                << "5 bands: 1 0 0 x4 t2"
+                                                << "10 K"
+                                                << "10 K";
         QTest::newRow("lower case and blanks, 4 characters with R")
             << " 49r9 " << QStringList { "49,9 | R, 4 caractères | 1 %" } << "BoutonAnneaux1"
             << "49,9"
-            << "5 bands: 4 9 9 x1 t1"
+            << "5 bands: 4 9 9 x1 t2"
             << "49,9"
             << "49,9";
         QTest::newRow("two readings, the second taken")
             << "10R" << QStringList { "10 | R, 3 caractères | 5 %", "1,24 | EIA-96 | 1 %" } << "BoutonAnneaux2"
             << "1,24"
-            << "5 bands: 1 2 4 x0 t1"
+            << "5 bands: 1 2 4 x0 t2"
             << "1,24"
             << "1,24";
         QTest::newRow("two readings, the first taken")
@@ -146,7 +158,8 @@ private slots:
             << "10";
     }
 
-    // Read, then taken to the calculator page through its search field: bands, value and standard values follow.
+    // Read, then taken to the calculator page through its search field: bands, value and standard values follow,
+    // and the tolerance the reading's scheme usually means replaces the one the user had chosen (0,1 %).
     void unMarquageLuVaALaCalculatrice()
     {
         QFETCH(QString, marquage);
@@ -159,6 +172,8 @@ private slots:
 
         FixtureFenetre f;
         QVERIFY(f.montre());
+        choisitTolerance(f, 6);
+        QCOMPARE(f.legende("LabelTolerance"), QString("0,1 %"));
         ouvrePageCms(f);
         litMarquage(f, marquage);
         QCOMPARE(lectures(f), lues);
@@ -170,36 +185,114 @@ private slots:
         QCOMPARE(f.controle<QLineEdit>("Edit1")->text(), saisie);
         QCOMPARE(anneaux(f), bandes);
         QCOMPARE(f.legende("LabelValeur"), valeur);
+        QCOMPARE(f.legende("LabelTolerance"), lues[bouton == "BoutonAnneaux1" ? 0 : 1].section(" | ", 2));
         QCOMPARE(f.legende("LabelValE96"), e96);
         QVERIFY(f.messages.isEmpty());
     }
 
-    // 0 ohm, its zeros written in any scheme, is shown as the jumper alone, without a tolerance, but stays out of
-    // the calculator, which says why; nothing there changes.
-    void leStrapNeVaPasALaCalculatrice_data()
+    // 0 ohm, its zeros written in any scheme, is shown as the jumper alone, without a tolerance, and a value the
+    // calculator cannot show is shown too; neither has a button to the calculator, whose one effect would be its
+    // refusal. Nothing there changes, and a screen reader finds no button either.
+    void uneLectureRefuseeNAPasDeBouton_data()
     {
         QTest::addColumn<QString>("marquage");
-        QTest::newRow("000") << "000";
-        QTest::newRow("0001") << "0001";
-        QTest::newRow("009") << "009";
-        QTest::newRow("00R") << "00R";
-        QTest::newRow("R00") << "r00";
+        QTest::addColumn<QStringList>("lues");
+        const QStringList strap { "0 | Strap 0 Ohm | -" };
+        QTest::newRow("000") << "000" << strap;
+        QTest::newRow("0001") << "0001" << strap;
+        QTest::newRow("009") << "009" << strap;
+        QTest::newRow("00R") << "00R" << strap;
+        QTest::newRow("R00") << "r00" << strap;
+        QTest::newRow("0") << "0" << strap;
+        QTest::newRow("below the minimum") << "R01" << QStringList { "0,01 | R, 3 caractères | 5 %" };
+        QTest::newRow("above the maximum") << "1006" << QStringList { "100 M | 4 chiffres | 1 %" };
     }
 
-    void leStrapNeVaPasALaCalculatrice()
+    void uneLectureRefuseeNAPasDeBouton()
     {
         QFETCH(QString, marquage);
+        QFETCH(QStringList, lues);
         FixtureFenetre f;
         QVERIFY(f.montre());
         tapeValeur(f, "4K7");
         ouvrePageCms(f);
+        litMarquage(f, "10R"); // two buttons first: the refused reading's must go
         litMarquage(f, marquage);
-        QCOMPARE(lectures(f), QStringList { "0 | Strap 0 Ohm | -" });
-        QTest::mouseClick(f.controle("BoutonAnneaux1"), Qt::LeftButton);
-        QCOMPARE(f.messages, QStringList { "0,1 Ohm minimum" });
+        QCOMPARE(lectures(f), lues);
+        for (const char* nom : { "BoutonAnneaux1", "BoutonAnneaux2" }) {
+            QVERIFY2(!f.controle(nom)->isVisible(), nom);
+            QVERIFY2(QAccessible::queryAccessibleInterface(f.controle(nom))->state().invisible, nom);
+        }
         QCOMPARE(pages(f)->currentWidget()->objectName(), QString("TabSheetCms"));
         QCOMPARE(anneaux(f), QString("4 bands: 4 7 x4 t1"));
         QCOMPARE(f.controle<QLineEdit>("Edit1")->text(), QString("4K7"));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void lesBoutonsSontNommesParLeurLecture_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("marquage");
+        QTest::addColumn<QStringList>("noms");
+        const QString francais = QStringLiteral("/nonexistent/lang.omt");
+        QTest::newRow("fr 10R") << francais << "10R"
+                                << QStringList { "Voir les anneaux : 10 (R, 3 caractères)",
+                                       "Voir les anneaux : 1,24 (EIA-96)" };
+        QTest::newRow("fr 472") << francais << "472" << QStringList { "Voir les anneaux : 4,7 K (3 chiffres)" };
+        QTest::newRow("en 10R") << Anglais << "10R"
+                                << QStringList { "Show bands: 10 (R, 3 characters)", "Show bands: 1,24 (EIA-96)" };
+    }
+
+    // A marking read two ways has two buttons of one caption: a screen reader tells them apart by their readings.
+    void lesBoutonsSontNommesParLeurLecture()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, marquage);
+        QFETCH(QStringList, noms);
+        FixtureFenetre f(langue);
+        QVERIFY(f.montre());
+        ouvrePageCms(f);
+        litMarquage(f, marquage);
+        QStringList lus;
+        for (const char* nom : { "BoutonAnneaux1", "BoutonAnneaux2" }) {
+            QAccessibleInterface* bouton = QAccessible::queryAccessibleInterface(f.controle(nom));
+            QVERIFY(bouton);
+            if (bouton->state().invisible)
+                continue;
+            QCOMPARE(bouton->role(), QAccessible::Button);
+            lus << bouton->text(QAccessible::Name);
+        }
+        QCOMPARE(lus, noms);
+    }
+
+    void lesColonnesRestentEnPlace_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addRow("fr") << QStringLiteral("/nonexistent/lang.omt");
+        QTest::addRow("en") << Anglais;
+    }
+
+    // From one marking to the next, whatever its value, tolerance or button, the columns keep their places.
+    void lesColonnesRestentEnPlace()
+    {
+        QFETCH(QString, langue);
+        FixtureFenetre f(langue);
+        QVERIFY(f.montre());
+        ouvrePageCms(f);
+        const auto places = [&f] {
+            QList<int> x;
+            for (const char* nom : { "LabelEnteteValeur", "LabelEnteteCodage", "LabelEnteteTolerance",
+                     "LabelLectureCodage1", "LabelLectureTolerance1", "BoutonAnneaux1" })
+                x << f.controle(nom)->x();
+            return x;
+        };
+        litMarquage(f, "472");
+        const QList<int> premieres = places();
+        for (const char* marquage : { "10R", "0", "49R9", "9999", "R01", "01C" }) {
+            litMarquage(f, marquage);
+            QCOMPARE(places(), premieres);
+        }
+        QVERIFY(f.messages.isEmpty());
     }
 
     void unMarquageRefuseNeChangeRien_data()
