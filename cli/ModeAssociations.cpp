@@ -30,15 +30,17 @@ double plusHaut(const Association& a, double tolerance)
     return a.ohms * (1 + tolerance);
 }
 
+// A network's value and its worst case to six digits, as the window's page writes them: fifteen digits of a parallel
+// pair say nothing its parts' tolerance leaves standing. JSON keeps every digit for scripts.
 void ajouteLignes(std::string& sortie, const std::vector<Association>& resultats, const std::string& prefixe,
     double tolerance, char separateur)
 {
     for (const Association& a : resultats) {
         sortie += prefixe;
         sortie += std::to_string(a.nbParties());
-        for (const std::string& champ :
-            { TexteAssociation(a, separateur), FormatValeur(a.ohms, separateur), TexteErreur(a.erreur, separateur),
-                FormatValeur(plusBas(a, tolerance), separateur), FormatValeur(plusHaut(a, tolerance), separateur) }) {
+        for (const std::string& champ : { TexteAssociation(a, separateur), FormatValeurCourte(a.ohms, separateur),
+                 TexteErreur(a.erreur, separateur), FormatValeurCourte(plusBas(a, tolerance), separateur),
+                 FormatValeurCourte(plusHaut(a, tolerance), separateur) }) {
             sortie += '\t';
             sortie += champ;
         }

@@ -515,6 +515,14 @@ private slots:
                           R"("message": "0,1 Ohm minimum"})"
                           "\n")
             << QByteArray("0,1 Ohm minimum\n") << 1;
+        // A parallel pair's value and worst case to six digits, as the window shows them; an error too small for
+        // its digits is one text, never an exponent.
+        QTest::newRow("--combine: six digits, the smallest errors")
+            << QStringList { "--combine", "1.23456789K", "--series", "E192" } << SansLocale << QByteArray()
+            << QByteArray("1\t1.23 K\t1.23 K\t-0.37 %\t1.22385 K\t1.23615 K\n"
+                          "2\t1.26 K // 61.2 K\t1.23458 K\t+0.00115 %\t1.22841 K\t1.24076 K\n"
+                          "3\t1.33 K // (17.2 K + 5.69)\t1.23457 K\t< 0.0001 %\t1.2284 K\t1.24074 K\n")
+            << QByteArray() << 0;
         QTest::newRow("--combine four parts of E192, a point with --sep")
             << QStringList { "--combine", "47", "--series", "E192", "--parts", "4", "--sep", "." } << Francais
             << QByteArray()
@@ -720,7 +728,7 @@ private slots:
         QCOMPARE(r.erreurs, QByteArray());
         QCOMPARE(r.sortie,
             QByteArray("1\t750\t750\t-25 %\t712,5\t787,5\n"
-                       "2\t750 // 6,8 K\t675,496688741722\t-32,5 %\t641,721854304636\t709,271523178808\n"));
+                       "2\t750 // 6,8 K\t675,497\t-32,5 %\t641,722\t709,272\n"));
         r = lance({ "--divider", "--ratio", "0.5", "--stock", mauvais }, Francais);
         QCOMPARE(r.statut, 1);
         QCOMPARE(r.sortie, QByteArray());
