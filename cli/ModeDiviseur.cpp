@@ -79,6 +79,9 @@ DemandeLue litDemande(const OptionsCli& options, const TextesCli& textes, char s
     return demande;
 }
 
+// A divider's fields: parts, R1, R2, output, error, current, the power in R1 and in R2, lowest and highest output.
+constexpr int ChampsPont = 10;
+
 void ajouteLignes(std::string& sortie, const DemandeDiviseur& demande, const std::vector<PontDiviseur>& ponts,
     const std::string& prefixe, char separateur)
 {
@@ -159,6 +162,7 @@ void ajouteObjet(std::string& sortie, std::optional<std::string_view> requete, c
 }
 
 // One request: its answers appended to `sortie`, or its message when refused (returned, for standard error).
+// `requete`: the line of "-" it was read from, which starts each of its rows; a refused one has a row of its own.
 std::optional<std::string> traiteDemande(std::string& sortie, const OptionsCli& options, const TextesCli& textes,
     char separateur, std::optional<std::string_view> requete, std::optional<std::string> refus = std::nullopt)
 {
@@ -174,10 +178,18 @@ std::optional<std::string> traiteDemande(std::string& sortie, const OptionsCli& 
     } else {
         message = std::get<std::string>(lue);
     }
-    if (options.json)
+    if (options.json) {
         ajouteObjet(sortie, requete, demande, ponts, message, separateur);
-    else if (demande)
-        ajouteLignes(sortie, *demande, ponts, requete ? std::string(*requete) + '\t' : std::string(), separateur);
+    } else if (requete && message) {
+        ajouteRefusRequete(sortie, *requete, ChampsPont, *message);
+    } else if (demande) {
+        std::string prefixe;
+        if (requete) {
+            ajouteTexteLisible(prefixe, *requete);
+            prefixe += '\t';
+        }
+        ajouteLignes(sortie, *demande, ponts, prefixe, separateur);
+    }
     return message;
 }
 
@@ -201,8 +213,7 @@ int traiteDiviseur(const OptionsCli& options, const TextesCli& textes, char sepa
         if (!ligne)
             return traiteDemande(sortie, options, textes, separateur, std::nullopt);
         if (ligne->coupee)
-            return traiteDemande(
-                sortie, options, textes, separateur, std::string_view(), std::string(MessageLigneCoupee));
+            return traiteDemande(sortie, options, textes, separateur, ligne->texte, std::string(MessageLigneCoupee));
         const AnalyseLigneCommande analyse = analyseLigne(ligne->texte, options);
         if (analyse.issue != AnalyseLigneCommande::Issue::Executer || analyse.options.entreeStandard)
             return traiteDemande(sortie, options, textes, separateur, ligne->texte,

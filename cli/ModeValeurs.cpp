@@ -58,7 +58,8 @@ int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCoul
         ecrit(stderr, message + "\n");
         ComplementsResultat refus;
         refus.texte = options.valeurs.front();
-        ajouteRefus(sortie, options.json, refus, 1, message, options.nbAnneaux == 6);
+        refus.numero = 1;
+        ajouteRefus(sortie, options.json, refus, message, options.nbAnneaux == 6);
         ecrit(stdout, sortie);
         return 1;
     }

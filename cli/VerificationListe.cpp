@@ -50,8 +50,8 @@ void VerificationListe::verifie(long numero, std::string_view texte, std::option
     }
     // Only JSON lists the series: the tab-separated rows spare their search.
     const std::string note = m_textes.messages.noteChiffres(valeur.lue, code);
-    ComplementsResultat complements { m_csv, references, texte, m_options.json ? seriesDe(ohms) : 0, {},
-        &valeur.lue, note };
+    ComplementsResultat complements { m_csv, references, texte, m_options.json ? seriesDe(ohms) : 0, {}, &valeur.lue,
+        note, numero };
     if (ohms == 0)
         complements.bandeZeroOhm = code.noms.NomsChiffres[0];
     if (m_options.json)
@@ -92,7 +92,8 @@ void VerificationListe::refuse(
     complements.csv = m_csv;
     complements.references = references;
     complements.texte = texte;
-    ajouteRefus(m_sortie, m_options.json, complements, numero, message, m_options.nbAnneaux == 6);
+    complements.numero = numero;
+    ajouteRefus(m_sortie, m_options.json, complements, message, m_options.nbAnneaux == 6);
     ecritSiPlein();
 }
 

@@ -230,7 +230,7 @@ private slots:
         // Refused values: the message on standard error, the refused row a list gives on standard output, status 1.
         QTest::newRow("refused: not a number")
             << QStringList { "4X7" } << Francais << QByteArray()
-            << QByteArray("1\t4X7\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("X"))
+            << QByteArray("1\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("X"))
             << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("X")) << 1;
         QTest::newRow("lower-case k is kilo, as typed")
             << QStringList { "12k" } << Francais << QByteArray()
@@ -257,17 +257,17 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("refused: a control character is named, not written")
             << QStringList { "4K7\x1B[2J" } << Francais << QByteArray()
-            << QByteArray("1\t4K7U+001B[2J\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+001B"))
+            << QByteArray("1\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+001B"))
             << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("U+001B")) << 1;
         QTest::newRow("refused: below the minimum")
-            << QStringList { "0,05" } << Francais << QByteArray()
-            << QByteArray("1\t0,05\t\t\t\t\t\t\t0,1 Ohm minimum\n") << QByteArray("0,1 Ohm minimum\n") << 1;
+            << QStringList { "0,05" } << Francais << QByteArray() << QByteArray("1\t\t\t\t\t\t\t\t\t0,1 Ohm minimum\n")
+            << QByteArray("0,1 Ohm minimum\n") << 1;
         QTest::newRow("refused: negative, after --")
             << QStringList { "--", "-5" } << Francais << QByteArray()
-            << QByteArray("1\t-5\t\t\t\t\t\t\t0,1 Ohm minimum\n") << QByteArray("0,1 Ohm minimum\n") << 1;
+            << QByteArray("1\t\t\t\t\t\t\t\t\t0,1 Ohm minimum\n") << QByteArray("0,1 Ohm minimum\n") << 1;
         QTest::newRow("refused: beyond a double, above the maximum")
             << QStringList { "1E400" } << Francais << QByteArray()
-            << QByteArray("1\t1E400\t\t\t\t\t\t\t99 M Ohms maximum\n") << QByteArray("99 M Ohms maximum\n") << 1;
+            << QByteArray("1\t\t\t\t\t\t\t\t\t99 M Ohms maximum\n") << QByteArray("99 M Ohms maximum\n") << 1;
         QTest::newRow("refused in JSON") << QStringList { "--json", "--bands", "5", "100M" } << Francais << QByteArray()
                                          << QByteArray(R"({"line": 1, "text": "100M", "message": "99 M Ohms maximum"})"
                                                        "\n")
@@ -338,22 +338,22 @@ private slots:
         // Standard input: one result per line, each from the start state with the options.
         QTest::newRow("stdin: 6 bands, the coefficient in a column of its own")
             << QStringList { "--bands", "6", "--tcr", "6", "-" } << Francais << QByteArray("4K7\n")
-            << QByteArray("4,7 K\t5 %\t10 ppm/K\tjaune, violet, noir, marron, or, bleu\t4,7 K\t4,7 K\t4,7 K\t"
+            << QByteArray("1\t4,7 K\t5 %\t10 ppm/K\tjaune, violet, noir, marron, or, bleu\t4,7 K\t4,7 K\t4,7 K\t"
                           "4,64 K\t4,75 K\t\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: LF, CR LF, blank, refused line, no final line end")
             << QStringList { "-" } << Francais << QByteArray("4K7\r\n\n 47 \n1M2X\n2M2")
-            << QByteArray("4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\t\n"
-                          "2\t\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
-                          "47\t5 %\tjaune, violet, noir, or\t47\t47\t47\t46,4\t47,5\t\n"
-                          "4\t1M2X\t\t\t\t\t\t\tErreur dans la valeur saisie "
-                   + nonCompris("X") + "2,2 M\t5 %\trouge, rouge, vert, or\t2,2 M\t2,2 M\t2,2 M\t2,15 M\t2,21 M\t\n")
+            << QByteArray("1\t4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\t\n"
+                          "2\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
+                          "3\t47\t5 %\tjaune, violet, noir, or\t47\t47\t47\t46,4\t47,5\t\n"
+                          "4\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie "
+                   + nonCompris("X") + "5\t2,2 M\t5 %\trouge, rouge, vert, or\t2,2 M\t2,2 M\t2,2 M\t2,15 M\t2,21 M\t\n")
             << QByteArray("line 2: Erreur dans la valeur saisie\nline 4: Erreur dans la valeur saisie\nline 4: "
                    + nonCompris("X"))
             << 1;
-        QTest::newRow("stdin: a lone CR is part of the text, shown as a blank and named")
+        QTest::newRow("stdin: a lone CR is part of the text, and named")
             << QStringList { "-" } << Francais << QByteArray("4K7\r\r\n")
-            << QByteArray("1\t4K7 \t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+000D").chopped(1) + "\n")
+            << QByteArray("1\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+000D").chopped(1) + "\n")
             << QByteArray("line 1: Erreur dans la valeur saisie\nline 1: " + nonCompris("U+000D")) << 1;
         QTest::newRow("stdin: JSON, --bands 5 and --tolerance on every line")
             << QStringList { "--json", "--bands", "5", "--tolerance", "0", "-" } << Francais
@@ -380,14 +380,14 @@ private slots:
             << QByteArray("line 2: 0,1 Ohm minimum\n") << 1;
         QTest::newRow("stdin: --sep sets the separator written; both are read")
             << QStringList { "--sep", ";", "-" } << Francais << QByteArray("4.7k\n4,7K 1%\n4;7K\n")
-            << QByteArray("4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
-                          "4;7 K\t1 %\tjaune, violet, noir, marron, marron\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
-                          "4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n")
+            << QByteArray("1\t4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
+                          "2\t4;7 K\t1 %\tjaune, violet, noir, marron, marron\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
+                          "3\t4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: all accepted")
             << QStringList { "--sep", ".", "-" } << Francais << QByteArray("1M\n0.1\n")
-            << QByteArray("1 M\t5 %\tmarron, noir, vert, or\t1 M\t1 M\t1 M\t1 M\t1 M\t\n"
-                          "0.1\t5 %\tmarron, noir, argent, or\t0.1\t0.1\t0.1\t0.1\t0.1\t\n")
+            << QByteArray("1\t1 M\t5 %\tmarron, noir, vert, or\t1 M\t1 M\t1 M\t1 M\t1 M\t\n"
+                          "2\t0.1\t5 %\tmarron, noir, argent, or\t0.1\t0.1\t0.1\t0.1\t0.1\t\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: empty") << QStringList { "-" } << Francais << QByteArray() << QByteArray() << QByteArray()
                                       << 0;
@@ -407,7 +407,9 @@ private slots:
                                          << QByteArray("0\tStrap 0 Ohm\t-\n") << QByteArray() << 0;
         QTest::newRow("stdin --smd: zeros in any scheme are a jumper, without a tolerance")
             << QStringList { "--sep", ",", "--smd", "-" } << SansLocale << QByteArray("0001\n009\n00R\nR00\n")
-            << QByteArray("0\tStrap 0 Ohm\t-\n").repeated(4) << QByteArray() << 0;
+            << QByteArray(
+                   "0001\t0\tStrap 0 Ohm\t-\n009\t0\tStrap 0 Ohm\t-\n00R\t0\tStrap 0 Ohm\t-\nR00\t0\tStrap 0 Ohm\t-\n")
+            << QByteArray() << 0;
         QTest::newRow("--json --smd 0001")
             << QStringList { "--json", "--smd", "0001" } << Francais << QByteArray()
             << QByteArray(R"({"code": "0001", "readings": [{"scheme": "jumper", "value": "0", "ohms": 0, )"
@@ -459,26 +461,35 @@ private slots:
             << QByteArray(R"({"code": "A\"B\\", "readings": [], "message": ")") + Forme + "\"}\n"
             << Forme + "\n"
             << 1;
-        QTest::newRow("stdin --smd: one line per code, empty for a refused one")
-            << QStringList { "--smd", "-" } << Francais << QByteArray("472\r\n10R\n4K7\n\n01C")
-            << QByteArray("4,7 K\t3 chiffres\t5 %\n"
-                          "10\tR, 3 caractères\t5 %\t1,24\tEIA-96\t1 %\n"
-                          "\n"
-                          "\n"
-                          "10 K\tEIA-96\t1 %\n")
+        // Each row starts with its line as written; a refused one leaves a reading's fields empty, the message after.
+        QTest::newRow("stdin --smd: one row per line, each after its code")
+            << QStringList { "--smd", "-" } << Francais
+            << QByteArray("472\r\n10R\n4K7\n\n01\x1B"
+                          "C\n01C")
+            << "472\t4,7 K\t3 chiffres\t5 %\n"
+               "10R\t10\tR, 3 caractères\t5 %\t1,24\tEIA-96\t1 %\n"
+               "4K7\t\t\t\t"
+                + Forme
+                + "\n"
+                  "\t\t\t\tTapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 ou 01C.\n"
+                  "01U+001BC\t\t\t\t"
+                + Forme + "\n01C\t10 K\tEIA-96\t1 %\n"
             << "line 3: " + Forme
-                + "\nline 4: Tapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 "
-                  "ou 01C.\n"
+                + "\nline 4: Tapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 ou 01C.\nline 5: "
+                + Forme + "\n"
             << 1;
         QTest::newRow("stdin --smd in JSON")
-            << QStringList { "--json", "--smd", "-" } << Francais << QByteArray("4R7\n96F\n")
-            << QByteArray(R"({"code": "4R7", "readings": [{"scheme": "3-character R", "value": "4,7", "ohms": 4.7, )"
-                          R"("tolerance": "5 %"}], "message": null})"
+            << QStringList { "--json", "--smd", "-" } << Francais << QByteArray(" 4r7\n96F\n00C\n")
+            << QByteArray(R"({"request": " 4r7", "code": "4R7", "readings": [{"scheme": "3-character R", )"
+                          R"("value": "4,7", "ohms": 4.7, "tolerance": "5 %"}], "message": null})"
                           "\n"
-                          R"({"code": "96F", "readings": [{"scheme": "EIA-96", "value": "97,6 M", "ohms": 97600000, )"
-                          R"("tolerance": "1 %"}], "message": null})"
+                          R"({"request": "96F", "code": "96F", "readings": [{"scheme": "EIA-96", "value": "97,6 M", )"
+                          R"("ohms": 97600000, "tolerance": "1 %"}], "message": null})"
+                          "\n"
+                          R"({"request": "00C", "code": "00C", "readings": [], "message": "Un code EIA-96 commence )"
+                          R"(par un numéro de 01 à 96."})"
                           "\n")
-            << QByteArray() << 0;
+            << QByteArray("line 3: Un code EIA-96 commence par un numéro de 01 à 96.\n") << 1;
 
         // --combine: the nearest arrangements of standard parts, one line per number of parts.
         QTest::newRow("--combine, defaults E24 and three parts")
@@ -497,18 +508,32 @@ private slots:
                           R"("worst": {"low": 3440, "high": 5160}}], "message": null})"
                           "\n")
             << QByteArray() << 0;
-        QTest::newRow("--combine - : one target per line, refused ones on standard error")
+        // Each row starts with its line as written; a refused one has a row of its own, an arrangement's fields
+        // empty and the message after them.
+        QTest::newRow("--combine - : one target per line, refused ones in a row of their own")
             << QStringList { "--combine", "-", "--parts", "2", "--series", "e12" } << Francais
             << QByteArray("4K7\r\n1M2X\n100M\n")
-            << QByteArray("4,7 K\t1\t4,7 K\t4,7 K\t0 %\t4,23 K\t5,17 K\n"
-                          "4,7 K\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\t4,2309 K\t5,1711 K\n")
+            << QByteArray("4K7\t1\t4,7 K\t4,7 K\t0 %\t4,23 K\t5,17 K\n"
+                          "4K7\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\t4,2309 K\t5,1711 K\n"
+                          "1M2X\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
+                          "100M\t\t\t\t\t\t\t99 M Ohms maximum\n")
             << QByteArray("line 2: Erreur dans la valeur saisie\nline 3: 99 M Ohms maximum\n") << 1;
         // A CR ends a line only before its LF, in every mode: a last line's lone CR is part of the target, as it is
         // of a value of "-".
         QTest::newRow("--combine - : a CR without its LF is no line end")
             << QStringList { "--combine", "-", "--parts", "1" } << Francais << QByteArray("1K\r\n4K7\r")
-            << QByteArray("1 K\t1\t1 K\t1 K\t0 %\t950\t1,05 K\n")
+            << QByteArray("1K\t1\t1 K\t1 K\t0 %\t950\t1,05 K\n4K7 \t\t\t\t\t\t\tErreur dans la valeur saisie\n")
             << QByteArray("line 2: Erreur dans la valeur saisie\n") << 1;
+        QTest::newRow("--combine - in JSON: the request first")
+            << QStringList { "--json", "--combine", "-", "--parts", "1" } << Francais << QByteArray("4k7\n0\n")
+            << QByteArray(R"({"request": "4k7", "target": "4,7 K", "series": "E24", "tolerance": 0.05, "results": [)"
+                          R"({"parts": 1, "expression": "4,7 K", "values": ["4,7 K"], "ohms": 4700, "error": 0, )"
+                          R"("worst": {"low": 4465, "high": 4935}}], "message": null})"
+                          "\n"
+                          R"({"request": "0", "target": "0", "series": "E24", "tolerance": 0.05, "results": [], )"
+                          R"("message": "0,1 Ohm minimum"})"
+                          "\n")
+            << QByteArray("line 2: 0,1 Ohm minimum\n") << 1;
         QTest::newRow("--combine refused in JSON: no results, the message")
             << QStringList { "--json", "--combine", "0" } << Francais << QByteArray()
             << QByteArray(R"({"target": "0", "series": "E24", "tolerance": 0.05, "results": [], )"
@@ -564,13 +589,19 @@ private slots:
                    "2\t22 K\t22 K\t5 V\t0 %\t227 \u00B5A\t1.14 mW\t1.14 mW\t4 V\t6 V\n"
                    "2\t15 K\t22 K\t5.9459 V\t+18.9 %\t270 \u00B5A\t1.1 mW\t1.61 mW\t4.9438 V\t6.875 V\n")
             << QByteArray() << 0;
-        QTest::newRow("--divider - : each line a request, refused ones on standard error")
+        // A refused request has a row of its own too, a divider's fields empty and the message after them; a
+        // request's text is written as any text from the input is.
+        QTest::newRow("--divider - : each line a request, refused ones in a row of their own")
             << QStringList { "--divider", "-" } << Francais
-            << QByteArray("--ratio 0.5 --series E12\n--vin 5\n--vref 1.25 --vout 1\n"
+            << QByteArray("--ratio 0.5 --series E12\n--vin 5\x1B\n--vref 1.25 --vout 1\n"
                           "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\n")
             << QByteArray(
                    "--ratio 0.5 --series E12\t2\t1 M\t1 M\t0,5\t0 %\t\t\t\t0,45\t0,55\n"
                    "--ratio 0.5 --series E12\t2\t330 K\t390 K\t0,54167\t+8,33 %\t\t\t\t0,4916\t0,59091\n"
+                   "--vin 5U+001B\t\t\t\t\t\t\t\t\t\t\tnot a divider's request: --divider takes --vin and --vout, "
+                   "--ratio [--vin], or --vref and --vout [--iadj].\n"
+                   "--vref 1.25 --vout 1\t\t\t\t\t\t\t\t\t\t\tLes tensions doivent \u00EAtre positives, et Vout "
+                   "plus grande que Vref.\n"
                    "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\t2\t18 K\t6,8 K\t3,2903 V\t-0,293 %\t484 \u00B5A\t"
                    "4,21 mW\t1,59 mW\t3,0568 V\t3,5347 V\n"
                    "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\t2\t47 K\t18 K\t3,3231 V\t+0,699 %\t185 \u00B5A\t"
