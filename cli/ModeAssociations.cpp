@@ -162,10 +162,10 @@ int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char 
         if (!restreintes.stock.empty())
             parties.serie = "stock";
     }
-    return traiteRequetes(options.entreeStandard, [&](std::string& sortie, const LigneEntree* ligne) {
+    return traiteRequetes(options.entreeStandard, textes.langue, [&](std::string& sortie, const LigneEntree* ligne) {
         const auto message = ligne
             ? traiteCible(sortie, ligne->texte, true, options, parties, textes, separateur,
-                ligne->coupee ? std::optional(MessageLigneCoupee) : std::nullopt)
+                ligne->coupee ? std::optional(textes.propre(TexteCli::LigneCoupee)) : std::nullopt)
             : traiteCible(sortie, options.valeurs.front(), false, options, parties, textes, separateur);
         return message ? std::optional<std::string>(*message) : std::nullopt;
     });

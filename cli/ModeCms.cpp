@@ -113,12 +113,13 @@ int traiteMarquages(const OptionsCli& options, const TextesCli& textes, char sep
         // A cut line is no marking, whatever its start reads as; it keeps its code for the JSON object.
         if (ligne.coupee)
             decodage.lectures.clear();
-        const auto texte = ligne.coupee ? std::optional(MessageLigneCoupee) : message(decodage, textes);
+        const auto texte
+            = ligne.coupee ? std::optional(textes.propre(TexteCli::LigneCoupee)) : message(decodage, textes);
         if (texte) {
             refus = true;
             // The lines before go out first, so that the message sits at its place when both streams meet.
             std::fflush(stdout);
-            signaleLigne(ligne.numero, *texte);
+            signaleLigne(ligne.numero, *texte, textes.langue);
         }
         sortie.clear();
         ajouteLigne(sortie, decodage, texte, ligne.texte, options, textes, separateur);
@@ -127,7 +128,7 @@ int traiteMarquages(const OptionsCli& options, const TextesCli& textes, char sep
             std::fflush(stdout);
     });
     if (!lue)
-        return signaleEntreeIllisible();
+        return signaleEntreeIllisible(textes.langue);
     return refus ? 1 : 0;
 }
 

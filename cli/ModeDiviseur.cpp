@@ -37,14 +37,15 @@ DemandeLue litDemande(const OptionsCli& options, const TextesCli& textes, char s
         if (const std::optional<double> lue = LitGrandeur(texte, unite))
             cible = *lue;
         else
-            refus = std::string("--") + option + ": " + textes.messages.ligneIncompris(texte);
+            refus = textes.propre(
+                TexteCli::Etiquette, { std::string("--") + option, textes.messages.ligneIncompris(texte) });
     };
     const auto resistance = [&](const char* option, const std::string& texte, double& cible) {
         if (refus || texte.empty())
             return;
         const ResistanceLue lue = litResistance(texte, textes, separateur);
         if (lue.refus)
-            refus = std::string("--") + option + ": " + *lue.refus;
+            refus = textes.propre(TexteCli::Etiquette, { std::string("--") + option, *lue.refus });
         else
             cible = lue.ohms;
     };
@@ -194,12 +195,12 @@ std::optional<std::string> traiteDemande(std::string& sortie, const OptionsCli& 
 }
 
 // A line of standard input read as the options of one request, as they would stand after --divider.
-AnalyseLigneCommande analyseLigne(std::string_view ligne, const OptionsCli& options)
+AnalyseLigneCommande analyseLigne(std::string_view ligne, const OptionsCli& options, LangueCli langue, char separateur)
 {
     QStringList arguments { QStringLiteral("ohmaton-cli"), QStringLiteral("--divider") };
     arguments += QString::fromUtf8(ligne.data(), static_cast<qsizetype>(ligne.size()))
                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    AnalyseLigneCommande analyse = analyseLigneCommande(arguments);
+    AnalyseLigneCommande analyse = analyseLigneCommande(arguments, langue, separateur);
     analyse.options.json = options.json;
     analyse.options.separateur = options.separateur;
     return analyse;
@@ -209,18 +210,20 @@ AnalyseLigneCommande analyseLigne(std::string_view ligne, const OptionsCli& opti
 
 int traiteDiviseur(const OptionsCli& options, const TextesCli& textes, char separateur)
 {
-    return traiteRequetes(options.entreeStandard, [&](std::string& sortie, const LigneEntree* ligne) {
+    return traiteRequetes(options.entreeStandard, textes.langue, [&](std::string& sortie, const LigneEntree* ligne) {
         if (!ligne)
             return traiteDemande(sortie, options, textes, separateur, std::nullopt);
         if (ligne->coupee)
-            return traiteDemande(sortie, options, textes, separateur, ligne->texte, std::string(MessageLigneCoupee));
-        const AnalyseLigneCommande analyse = analyseLigne(ligne->texte, options);
+            return traiteDemande(
+                sortie, options, textes, separateur, ligne->texte, std::string(textes.propre(TexteCli::LigneCoupee)));
+        const AnalyseLigneCommande analyse = analyseLigne(ligne->texte, options, textes.langue, separateur);
         if (analyse.issue != AnalyseLigneCommande::Issue::Executer || analyse.options.entreeStandard)
             return traiteDemande(sortie, options, textes, separateur, ligne->texte,
-                "not a divider's request: "
-                    + analyse.texte.section(QLatin1Char('\n'), 0, 0)
-                          .remove(QStringLiteral("ohmaton-cli: "))
-                          .toStdString());
+                textes.propre(TexteCli::Etiquette,
+                    { textes.propre(TexteCli::PasUneDemande),
+                        analyse.texte.section(QLatin1Char('\n'), 0, 0)
+                            .remove(QStringLiteral("ohmaton-cli: "))
+                            .toStdString() }));
         return traiteDemande(sortie, analyse.options, textes, separateur, ligne->texte);
     });
 }

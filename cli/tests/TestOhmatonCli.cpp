@@ -26,6 +26,21 @@ const QByteArray Usage = "Usage: ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [
                          "--vref V --vout V [--iadj A]) [options] | -\n"
                          "Try 'ohmaton-cli --help' for more information.\n";
 
+// The same in French, the tool's language without a translation.
+const QByteArray UsageFrancais
+    = "Utilisation : ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] VALEUR...\n"
+      "              ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] -\n"
+      "              ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --digits D1 D2 [D3] "
+      "--multiplier M\n"
+      "              ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --csv FICHIER "
+      "[--column NOM|N] [--all]\n"
+      "              ohmaton-cli [--sep C] [--json] --smd CODE|-\n"
+      "              ohmaton-cli [--sep C] [--json] --combine VALEUR|- [--series S] [--parts N] [--exclude LISTE] "
+      "[--stock FICHIER]\n"
+      "              ohmaton-cli [--sep C] [--json] --divider (--vin V --vout V | --ratio R [--vin V] | --vref V "
+      "--vout V [--iadj A]) [options] | -\n"
+      "Pour en savoir plus : ohmaton-cli --help\n";
+
 // A refused value's second line, as the built-in French writes it.
 QByteArray nonCompris(const QByteArray& incompris)
 {
@@ -276,7 +291,8 @@ private slots:
             << QStringList { "0" } << Francais << QByteArray() << bloc({ "0", "5 %", "noir", "0", "0", "0", "0", "0" })
             << QByteArray() << 0;
 
-        // Usage errors: a short usage on standard error, nothing on standard output, status 2.
+        // Usage errors: a short usage on standard error, nothing on standard output, status 2. In English, the
+        // translation's language; the French texts have rows of their own below.
         const struct {
             const char* nom;
             QStringList arguments;
@@ -332,8 +348,7 @@ private slots:
             { "--smd without its code", { "--smd" }, "Missing value after '--smd'." },
         };
         for (const auto& u : usages)
-            QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
-                                 << 2;
+            QTest::newRow(u.nom) << u.arguments << Anglais << QByteArray() << QByteArray() << erreurUsage(u.texte) << 2;
 
         // Standard input: one result per line, each from the start state with the options.
         QTest::newRow("stdin: 6 bands, the coefficient in a column of its own")
@@ -348,13 +363,13 @@ private slots:
                           "3\t47\t5 %\tjaune, violet, noir, or\t47\t47\t47\t46,4\t47,5\t\n"
                           "4\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie "
                    + nonCompris("X") + "5\t2,2 M\t5 %\trouge, rouge, vert, or\t2,2 M\t2,2 M\t2,2 M\t2,15 M\t2,21 M\t\n")
-            << QByteArray("line 2: Erreur dans la valeur saisie\nline 4: Erreur dans la valeur saisie\nline 4: "
+            << QByteArray("ligne 2 : Erreur dans la valeur saisie\nligne 4 : Erreur dans la valeur saisie\nligne 4 : "
                    + nonCompris("X"))
             << 1;
         QTest::newRow("stdin: a lone CR is part of the text, and named")
             << QStringList { "-" } << Francais << QByteArray("4K7\r\r\n")
             << QByteArray("1\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+000D").chopped(1) + "\n")
-            << QByteArray("line 1: Erreur dans la valeur saisie\nline 1: " + nonCompris("U+000D")) << 1;
+            << QByteArray("ligne 1 : Erreur dans la valeur saisie\nligne 1 : " + nonCompris("U+000D")) << 1;
         QTest::newRow("stdin: JSON, --bands 5 and --tolerance on every line")
             << QStringList { "--json", "--bands", "5", "--tolerance", "0", "-" } << Francais
             << QByteArray("4K75\n0,05\n")
@@ -377,7 +392,7 @@ private slots:
                    "\n"
                    R"({"line": 2, "text": "0,05", "message": "0,1 Ohm minimum"})"
                    "\n")
-            << QByteArray("line 2: 0,1 Ohm minimum\n") << 1;
+            << QByteArray("ligne 2 : 0,1 Ohm minimum\n") << 1;
         QTest::newRow("stdin: --sep sets the separator written; both are read")
             << QStringList { "--sep", ";", "-" } << Francais << QByteArray("4.7k\n4,7K 1%\n4;7K\n")
             << QByteArray("1\t4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
@@ -474,8 +489,8 @@ private slots:
                   "\t\t\t\tTapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 ou 01C.\n"
                   "01U+001BC\t\t\t\t"
                 + Forme + "\n01C\t10 K\tEIA-96\t1 %\n"
-            << "line 3: " + Forme
-                + "\nline 4: Tapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 ou 01C.\nline 5: "
+            << "ligne 3 : " + Forme
+                + "\nligne 4 : Tapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 ou 01C.\nligne 5 : "
                 + Forme + "\n"
             << 1;
         QTest::newRow("stdin --smd in JSON")
@@ -489,7 +504,7 @@ private slots:
                           R"({"request": "00C", "code": "00C", "readings": [], "message": "Un code EIA-96 commence )"
                           R"(par un numéro de 01 à 96."})"
                           "\n")
-            << QByteArray("line 3: Un code EIA-96 commence par un numéro de 01 à 96.\n") << 1;
+            << QByteArray("ligne 3 : Un code EIA-96 commence par un numéro de 01 à 96.\n") << 1;
 
         // --combine: the nearest arrangements of standard parts, one line per number of parts.
         QTest::newRow("--combine, defaults E24 and three parts")
@@ -517,13 +532,13 @@ private slots:
                           "4K7\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\t4,2309 K\t5,1711 K\n"
                           "1M2X\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
                           "100M\t\t\t\t\t\t\t99 M Ohms maximum\n")
-            << QByteArray("line 2: Erreur dans la valeur saisie\nline 3: 99 M Ohms maximum\n") << 1;
+            << QByteArray("ligne 2 : Erreur dans la valeur saisie\nligne 3 : 99 M Ohms maximum\n") << 1;
         // A CR ends a line only before its LF, in every mode: a last line's lone CR is part of the target, as it is
         // of a value of "-".
         QTest::newRow("--combine - : a CR without its LF is no line end")
             << QStringList { "--combine", "-", "--parts", "1" } << Francais << QByteArray("1K\r\n4K7\r")
             << QByteArray("1K\t1\t1 K\t1 K\t0 %\t950\t1,05 K\n4K7 \t\t\t\t\t\t\tErreur dans la valeur saisie\n")
-            << QByteArray("line 2: Erreur dans la valeur saisie\n") << 1;
+            << QByteArray("ligne 2 : Erreur dans la valeur saisie\n") << 1;
         QTest::newRow("--combine - in JSON: the request first")
             << QStringList { "--json", "--combine", "-", "--parts", "1" } << Francais << QByteArray("4k7\n0\n")
             << QByteArray(R"({"request": "4k7", "target": "4,7 K", "series": "E24", "tolerance": 0.05, "results": [)"
@@ -533,7 +548,7 @@ private slots:
                           R"({"request": "0", "target": "0", "series": "E24", "tolerance": 0.05, "results": [], )"
                           R"("message": "0,1 Ohm minimum"})"
                           "\n")
-            << QByteArray("line 2: 0,1 Ohm minimum\n") << 1;
+            << QByteArray("ligne 2 : 0,1 Ohm minimum\n") << 1;
         QTest::newRow("--combine refused in JSON: no results, the message")
             << QStringList { "--json", "--combine", "0" } << Francais << QByteArray()
             << QByteArray(R"({"target": "0", "series": "E24", "tolerance": 0.05, "results": [], )"
@@ -569,8 +584,7 @@ private slots:
             { "--combine and a VALUE", { "--combine", "4K7", "12" }, "--combine takes its VALUE and no other." },
         };
         for (const auto& u : usagesAssociations)
-            QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
-                                 << 2;
+            QTest::newRow(u.nom) << u.arguments << Anglais << QByteArray() << QByteArray() << erreurUsage(u.texte) << 2;
 
         // --divider: best first, for each number of parts the best pair and the best on the other side.
         QTest::newRow("--divider, 3,3 V from 12 V, E24 one part a leg")
@@ -585,9 +599,8 @@ private slots:
             << QStringList { "--divider", "--ratio", "0.5", "--vin", "10", "--series", "E6", "--rmin", "10K", "--rmax",
                    "22K", "--per-leg", "2", "--sep", "." }
             << Francais << QByteArray()
-            << QByteArray(
-                   "2\t22 K\t22 K\t5 V\t0 %\t227 \u00B5A\t1.14 mW\t1.14 mW\t4 V\t6 V\n"
-                   "2\t15 K\t22 K\t5.9459 V\t+18.9 %\t270 \u00B5A\t1.1 mW\t1.61 mW\t4.9438 V\t6.875 V\n")
+            << QByteArray("2\t22 K\t22 K\t5 V\t0 %\t227 \u00B5A\t1.14 mW\t1.14 mW\t4 V\t6 V\n"
+                          "2\t15 K\t22 K\t5.9459 V\t+18.9 %\t270 \u00B5A\t1.1 mW\t1.61 mW\t4.9438 V\t6.875 V\n")
             << QByteArray() << 0;
         // A refused request has a row of its own too, a divider's fields empty and the message after them; a
         // request's text is written as any text from the input is.
@@ -598,18 +611,18 @@ private slots:
             << QByteArray(
                    "--ratio 0.5 --series E12\t2\t1 M\t1 M\t0,5\t0 %\t\t\t\t0,45\t0,55\n"
                    "--ratio 0.5 --series E12\t2\t330 K\t390 K\t0,54167\t+8,33 %\t\t\t\t0,4916\t0,59091\n"
-                   "--vin 5U+001B\t\t\t\t\t\t\t\t\t\t\tnot a divider's request: --divider takes --vin and --vout, "
-                   "--ratio [--vin], or --vref and --vout [--iadj].\n"
+                   "--vin 5U+001B\t\t\t\t\t\t\t\t\t\t\tpas une demande de diviseur : --divider prend --vin et --vout, "
+                   "--ratio [--vin], ou --vref et --vout [--iadj].\n"
                    "--vref 1.25 --vout 1\t\t\t\t\t\t\t\t\t\t\tLes tensions doivent \u00EAtre positives, et Vout "
                    "plus grande que Vref.\n"
                    "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\t2\t18 K\t6,8 K\t3,2903 V\t-0,293 %\t484 \u00B5A\t"
                    "4,21 mW\t1,59 mW\t3,0568 V\t3,5347 V\n"
                    "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\t2\t47 K\t18 K\t3,3231 V\t+0,699 %\t185 \u00B5A\t"
                    "1,6 mW\t613 \u00B5W\t3,088 V\t3,5688 V\n")
-            << QByteArray(
-                   "line 2: not a divider's request: --divider takes --vin and --vout, --ratio [--vin], or --vref "
-                   "and --vout [--iadj].\n"
-                   "line 3: Les tensions doivent \u00EAtre positives, et Vout plus grande que Vref.\n")
+            << QByteArray("ligne 2 : pas une demande de diviseur : --divider prend --vin et --vout, --ratio [--vin], "
+                          "ou --vref "
+                          "et --vout [--iadj].\n"
+                          "ligne 3 : Les tensions doivent \u00EAtre positives, et Vout plus grande que Vref.\n")
             << 1;
         QTest::newRow("--divider refused in JSON: no results, the message")
             << QStringList { "--json", "--divider", "--ratio", "1.5" } << Francais << QByteArray()
@@ -619,7 +632,7 @@ private slots:
             << QByteArray("Le rapport Vout/Vin doit \u00EAtre entre 0 et 1 : Vout plus petite que Vin.\n") << 1;
         QTest::newRow("--divider: a bound read by the one reader, its reason named")
             << QStringList { "--divider", "--ratio", "0.5", "--exclude", "4K7;4.7K5" } << Francais << QByteArray()
-            << QByteArray() << QByteArray("--exclude: Erreur dans la valeur saisie\n" + nonCompris("5")) << 1;
+            << QByteArray() << QByteArray("--exclude : Erreur dans la valeur saisie\n" + nonCompris("5")) << 1;
         QTest::newRow("--divider: parts from 10 K down to 1 K")
             << QStringList { "--divider", "--ratio", "0.5", "--rmin", "10K", "--rmax", "1K" } << Francais
             << QByteArray() << QByteArray()
@@ -648,8 +661,39 @@ private slots:
                 "with --divider -, --vin goes on each line of standard input." },
         };
         for (const auto& u : usagesDiviseur)
-            QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
-                                 << 2;
+            QTest::newRow(u.nom) << u.arguments << Anglais << QByteArray() << QByteArray() << erreurUsage(u.texte) << 2;
+
+        // One language: without a translation every text is French, Qt's parser's too; with the English translation
+        // every text is English. The numbers of a message take the separator in force, as the values do.
+        QTest::newRow("French: a usage error")
+            << QStringList { "--bands", "7", "4K7" } << Francais << QByteArray() << QByteArray()
+            << "ohmaton-cli: --bands prend 3, 4, 5, 6 ou auto, pas \u00AB\u00A07\u00A0\u00BB.\n" + UsageFrancais << 2;
+        QTest::newRow("French: Qt's parser, an unknown option")
+            << QStringList { "--colour", "4K7" } << SansLocale << QByteArray() << QByteArray()
+            << "ohmaton-cli: Option inconnue : \u00AB\u00A0colour\u00A0\u00BB.\n" + UsageFrancais << 2;
+        QTest::newRow("French: Qt's parser, a value missing")
+            << QStringList { "4K7", "--bands" } << Francais << QByteArray() << QByteArray()
+            << "ohmaton-cli: Valeur manquante apr\u00E8s \u00AB\u00A0--bands\u00A0\u00BB.\n" + UsageFrancais << 2;
+        QTest::newRow("English: a refused line, a value outside the series")
+            << QStringList { "--require", "E24", "-" } << Anglais << QByteArray("1M2X\n4K75\n")
+            << QByteArray("1\t\t\t\t\t\t\t\t\tThe value entered is not valid Not understood: \"X\"\n"
+                          "2\t4.75 K\t5 %\tyellow, violet, green, brown, gold\t4.7 K\t4.7 K\t4.7 K\t4.64 K\t4.75 K\t\n")
+            << QByteArray("line 1: The value entered is not valid\nline 1: Not understood: \"X\"\n"
+                          "line 2: 4.75 K is not an E24 value; the nearest is 4.7 K\n")
+            << 1;
+        QTest::newRow("English: a broken CSV row")
+            << QStringList { "--csv", "-" } << Anglais << QByteArray("Ref,Value\nR1,\"4K7\n")
+            << QByteArray("2\t\t" + QByteArray(9, '\t') + "quote opened on line 2 is not closed\n")
+            << QByteArray("line 2: quote opened on line 2 is not closed\n") << 1;
+        QTest::newRow("a point in the message, as in the values")
+            << QStringList { "0.05" } << SansLocale << QByteArray()
+            << QByteArray("1\t\t\t\t\t\t\t\t\t0.1 Ohm minimum\n") << QByteArray("0.1 Ohm minimum\n") << 1;
+        QTest::newRow("English messages, French numbers")
+            << QStringList { "0,05" } << QStringList { "LANG=en_US.UTF-8", "LC_NUMERIC=fr_FR.UTF-8" } << QByteArray()
+            << QByteArray("1\t\t\t\t\t\t\t\t\t0,1 ohm minimum\n") << QByteArray("0,1 ohm minimum\n") << 1;
+        QTest::newRow("--sep in the messages too")
+            << QStringList { "--sep", ";", "--combine", "0;05" } << Francais << QByteArray() << QByteArray()
+            << QByteArray("0;1 Ohm minimum\n") << 1;
 
         QTest::newRow("--version") << QStringList { "--version" } << Francais << QByteArray()
                                    << QByteArray("ohmaton-cli 1.1\n") << QByteArray() << 0;
@@ -715,19 +759,103 @@ private slots:
         QCOMPARE(r.sortie.mid(debut + 3, fin - debut - 3), champ);
     }
 
+    // The help speaks the language of the results, Qt's headings included, and lists the band items with their
+    // indices, from the engine's own tables, their numbers written with the separator in force.
+    void aide_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<QByteArrayList>("attendus"); // in this order
+        QTest::addColumn<QByteArrayList>("absents");
+
+        QTest::newRow("French without a translation, its comma")
+            << QStringList { "--help" } << Francais
+            << QByteArrayList { "Utilisation : ", "Applique une valeur", "Options :", "Affiche l'aide", "6: 0,1 %",
+                   "9: x 10 M", "Arguments :", "VALEUR" }
+            << QByteArrayList { "Usage:", "Applies", "Displays", "0.1" };
+        QTest::newRow("French in the C locale, its point")
+            << QStringList { "--help" } << SansLocale << QByteArrayList { "Utilisation : ", "4: 0.5 %", "x 0.01" }
+            << QByteArrayList { "0,5 %", "x 0,01" };
+        QTest::newRow("English with the English translation")
+            << QStringList { "--help" } << Anglais
+            << QByteArrayList { "Usage: ", "Applies a value", "Options:", "Displays help", "6: 0.1 %",
+                   "Arguments:", "VALUE" }
+            << QByteArrayList { "Utilisation", "Applique", "Affiche", "VALEUR" };
+        QTest::newRow("--sep in the help too")
+            << QStringList { "--help", "--sep", "," } << Anglais << QByteArrayList { "Usage: ", "6: 0,1 %" }
+            << QByteArrayList { "6: 0.1 %" };
+    }
+
     void aide()
     {
-        const Resultat r = lance({ "--help" }, Francais);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, locale);
+        QFETCH(QByteArrayList, attendus);
+        QFETCH(QByteArrayList, absents);
+        const Resultat r = lance(arguments, locale);
         QCOMPARE(r.statut, 0);
         QCOMPARE(r.erreurs, QByteArray());
-        QVERIFY(r.sortie.startsWith("Usage: "));
+        QVERIFY(r.sortie.startsWith(attendus.front()));
+        qsizetype position = 0;
+        for (const QByteArray& attendu : attendus) {
+            position = r.sortie.indexOf(attendu, position);
+            QVERIFY2(position >= 0, attendu.constData());
+        }
+        for (const QByteArray& absent : absents)
+            QVERIFY2(!r.sortie.contains(absent), absent.constData());
         for (const char* option :
             { "--bands", "--tolerance", "--sep", "--json", "--digits", "--multiplier", "--version", "--combine",
                 "--series", "--parts", "--divider", "--vin", "--vref", "--iadj", "--per-leg", "--exclude", "--stock" })
             QVERIFY2(r.sortie.contains(option), option);
-        // The help lists the band items with their indices, from the engine's own tables.
-        QVERIFY(r.sortie.contains("6: 0,1 %"));
-        QVERIFY(r.sortie.contains("9: x 10 M"));
+    }
+
+    // The tool's own texts follow the translation's messages: a lang.omt that re-labels them makes every text
+    // English; one that leaves them (a colour's name alone) leaves the tool French, as its results are.
+    void langueDesMessages_data()
+    {
+        QTest::addColumn<QByteArray>("traduction"); // the lang.omt beside the program; "en" for the English file
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("sortie");
+        QTest::addColumn<QByteArray>("erreurs");
+
+        QTest::newRow("the English file: its messages, English usage")
+            << QByteArray("en") << QStringList { "--bands", "7", "4K7" } << QByteArray()
+            << erreurUsage("--bands takes 3, 4, 5, 6 or auto, not '7'.");
+        QTest::newRow("one message translated: English")
+            << QByteArray("[Sheet1]\nmsgErreurVal=Bad value\n") << QStringList { "4K7", "1M2X" }
+            << QByteArray("1\t4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\t\n"
+                          "2\t\t\t\t\t\t\t\t\tBad value Non compris : \u00AB\u00A0X\u00A0\u00BB\n")
+            << QByteArray("value 2: Bad value\nvalue 2: Non compris : \u00AB\u00A0X\u00A0\u00BB\n");
+        QTest::newRow("a colour's name alone: French")
+            << QByteArray("[Couleurs]\nC4=gelb\n") << QStringList { "4K7", "1M2X" }
+            << QByteArray("1\t4,7 K\t5 %\tgelb, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\t\n"
+                          "2\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie "
+                   + nonCompris("X"))
+            << QByteArray("valeur 2 : Erreur dans la valeur saisie\nvaleur 2 : " + nonCompris("X"));
+    }
+
+    void langueDesMessages()
+    {
+        QFETCH(QByteArray, traduction);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, sortie);
+        QFETCH(QByteArray, erreurs);
+        QTemporaryDir dossier;
+        const QString copie = dossier.filePath(QStringLiteral("ohmaton-cli"));
+        QVERIFY(dossier.isValid() && QFile::copy(QStringLiteral(OHMATON_CLI), copie));
+        QFile fichier(dossier.filePath("lang.omt"));
+        if (traduction == "en")
+            QVERIFY(QFile::copy(QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"), fichier.fileName()));
+        else
+            QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.write(traduction) == traduction.size());
+        fichier.close();
+
+        QProcess processus;
+        processus.setProcessEnvironment(environnement(Francais));
+        processus.start(copie, arguments);
+        QVERIFY(processus.waitForFinished(30000));
+        QCOMPARE(processus.readAllStandardError(), erreurs);
+        QCOMPARE(processus.readAllStandardOutput(), sortie);
     }
 
     // --stock: one value a line, or the Value column of a CSV file, read by the one reader; the search takes those
@@ -764,8 +892,8 @@ private slots:
         QCOMPARE(r.statut, 1);
         QCOMPARE(r.sortie, QByteArray());
         QCOMPARE(r.erreurs,
-            "--stock: " + mauvais.toUtf8()
-                + " line 2: Stock refus\u00E9 : au plus 2000 valeurs, chacune un nombre entier de centi\u00E8mes "
+            "--stock : " + mauvais.toUtf8()
+                + ", ligne 2 : Stock refus\u00E9 : au plus 2000 valeurs, chacune un nombre entier de centi\u00E8mes "
                   "d'Ohm jusqu'\u00E0 10 M.\n");
     }
 
