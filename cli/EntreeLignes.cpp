@@ -33,22 +33,20 @@ bool litEntreeStandard(const std::function<void(const LigneEntree&)>& traite)
     return !lignes.erreur();
 }
 
-void signaleLigne(long numero, std::string_view message)
+void signaleLigne(long numero, std::string_view message, LangueCli langue)
 {
-    std::string texte = "line " + std::to_string(numero) + ": ";
-    texte += message;
-    texte += '\n';
-    std::fwrite(texte.data(), 1, texte.size(), stderr);
+    const std::string ligne = texteCli(TexteCli::Ligne, langue, { std::to_string(numero) });
+    ecrit(stderr, texteCli(TexteCli::Etiquette, langue, { ligne, message }) + '\n');
 }
 
-int signaleEntreeIllisible()
+int signaleEntreeIllisible(LangueCli langue)
 {
     std::fflush(stdout);
-    std::fputs("ohmaton-cli: cannot read standard input\n", stderr);
+    ecrit(stderr, "ohmaton-cli: " + std::string(texteCli(TexteCli::EntreeIllisible, langue)) + '\n');
     return 1;
 }
 
-int traiteRequetes(bool entreeStandard, const TraiteRequete& traite)
+int traiteRequetes(bool entreeStandard, LangueCli langue, const TraiteRequete& traite)
 {
     std::string sortie;
     if (!entreeStandard) {
@@ -66,11 +64,11 @@ int traiteRequetes(bool entreeStandard, const TraiteRequete& traite)
         std::fflush(stdout);
         if (refus) {
             refusees = true;
-            signaleLigne(ligne.numero, *refus);
+            signaleLigne(ligne.numero, *refus, langue);
         }
     });
     if (!lue)
-        return signaleEntreeIllisible();
+        return signaleEntreeIllisible(langue);
     return refusees ? 1 : 0;
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "LangueCli.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,12 +21,10 @@ namespace ohmaton {
 struct LigneEntree {
     long numero; // from 1
     std::string_view texte; // without its LF or CR LF; for a cut line, its first LectureLignes::LongueurMax bytes
-    // Longer than LectureLignes::LongueurMax: the mode refuses it with MessageLigneCoupee, whatever its start
+    // Longer than LectureLignes::LongueurMax: the mode refuses it with TexteCli::LigneCoupee, whatever its start
     // reads as, since the rest of it is not read.
     bool coupee;
 };
-
-inline constexpr std::string_view MessageLigneCoupee = "the line is longer than 64 KiB";
 
 // Whether someone types on standard input: each answer then goes out at once.
 bool entreeInteractive();
@@ -39,13 +39,13 @@ bool litEntreeStandard(const std::function<void(const LigneEntree&)>& traite);
 // its line number. `traite` appends a request's answer to `sortie` and returns its refusal, if any; it is given the
 // line, or nothing for the command line's request. Returns the exit status.
 using TraiteRequete = std::function<std::optional<std::string>(std::string& sortie, const LigneEntree* ligne)>;
-int traiteRequetes(bool entreeStandard, const TraiteRequete& traite);
+int traiteRequetes(bool entreeStandard, LangueCli langue, const TraiteRequete& traite);
 
 // "line N: message" on standard error.
-void signaleLigne(long numero, std::string_view message);
+void signaleLigne(long numero, std::string_view message, LangueCli langue);
 
 // Says on standard error, after all that went to standard output, that standard input could not be read; returns
 // the exit status that goes with it.
-int signaleEntreeIllisible();
+int signaleEntreeIllisible(LangueCli langue);
 
 } // namespace ohmaton

@@ -11,10 +11,6 @@ namespace ohmaton {
 
 namespace {
 
-constexpr std::string_view GuillemetDeplace = "a quote is out of place (a field holding quotes is quoted whole, "
-                                              "and its quotes doubled)";
-constexpr std::string_view TropLong = "the record is longer than 64 KiB";
-
 // libcsv grows a field's buffer as long as the field goes on: an unclosed quote would make it hold the rest of the
 // input. Refusing to grow past one record's length makes libcsv stop with an error instead.
 void* reallocBorne(void* bloc, size_t taille)
@@ -58,8 +54,11 @@ char separateurChamps(std::string_view ligne)
 
 } // namespace
 
-LectureCsv::LectureCsv()
+LectureCsv::LectureCsv(LangueCli langue)
     : m_analyseur(new csv_parser, libere)
+    , m_guillemetDeplace(texteCli(TexteCli::GuillemetDeplace, langue))
+    , m_tropLong(texteCli(TexteCli::EnregistrementCoupe, langue))
+    , m_langue(langue)
 {
     initialise(m_analyseur.get());
 }
@@ -83,7 +82,7 @@ void LectureCsv::finEnregistrement(int fin, void* donnees)
     // libcsv reports every line end, so that a blank line is seen; the LF of a CR LF then ends nothing.
     const bool lfApresCr = fin == '\n' && lecture.m_apresCr && lecture.m_octets == 0;
     if (!lfApresCr)
-        lecture.livre(lecture.m_octets > LectureLignes::LongueurMax ? TropLong : std::string_view());
+        lecture.livre(lecture.m_octets > LectureLignes::LongueurMax ? lecture.m_tropLong : std::string_view());
     lecture.m_apresCr = fin == '\r';
     if (lecture.m_enregistrementOuvert)
         lecture.oublieSuite(); // the record that ran over several lines ended well
@@ -126,9 +125,7 @@ void LectureCsv::abandonne(bool ligneTronquee)
     // Built by appending: a std::string assignment here would make GCC stop inlining finChamp's assignment of a
     // field, which costs a CSV list a few per cent.
     m_message.clear();
-    m_message += "quote opened on line ";
-    m_message += std::to_string(ouverte);
-    m_message += " is not closed";
+    m_message += texteCli(TexteCli::GuillemetOuvert, m_langue, { std::to_string(ouverte) });
     m_ligne = ouverte;
     recommence(m_message);
     // The lines kept come before any still waiting to be read again: they are the ones that preceded them.
@@ -145,7 +142,7 @@ void LectureCsv::refuseEnregistrement()
     if (m_enregistrementOuvert)
         abandonne(false);
     else
-        recommence(csv_error(m_analyseur.get()) == CSV_EPARSE ? GuillemetDeplace : TropLong);
+        recommence(csv_error(m_analyseur.get()) == CSV_EPARSE ? m_guillemetDeplace : m_tropLong);
 }
 
 bool LectureCsv::alimente(std::string_view texte)
@@ -166,7 +163,7 @@ void LectureCsv::lisLigne(std::string_view ligne, bool tronquee)
         }
         m_suite.push_back({ std::string(ligne), false });
     } else if (tronquee) {
-        recommence(TropLong);
+        recommence(m_tropLong);
         return;
     }
     if (!m_separateurChoisi && ligne.find_first_not_of(" \t\r\n") != std::string_view::npos) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "LangueCli.h"
 #include "LectureLignes.h"
 
 #include <deque>
@@ -37,7 +38,8 @@ class LectureCsv
 public:
     using Traitement = std::function<void(const EnregistrementCsv&)>;
 
-    LectureCsv();
+    // `langue`: the language of the refusals' texts.
+    explicit LectureCsv(LangueCli langue);
     ~LectureCsv();
     LectureCsv(const LectureCsv&) = delete;
     LectureCsv& operator=(const LectureCsv&) = delete;
@@ -88,6 +90,8 @@ private:
     std::deque<LigneGardee> m_aRelire; // lines to read again before the input's next one
     long m_premiereARelire = 0; // the number of the first of them
     std::string m_message; // the text of the last refusal that names a line
+    std::string_view m_guillemetDeplace, m_tropLong; // the refusals that name none
+    LangueCli m_langue;
 };
 
 } // namespace ohmaton

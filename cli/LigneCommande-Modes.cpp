@@ -18,8 +18,7 @@ std::optional<SerieIec> serieDemandee(const QCommandLineParser& parser, const Op
 
 AnalyseLigneCommande erreurSerie(const QCommandLineParser& parser, const OptionsDeclarees& o)
 {
-    return erreurUsage(
-        QStringLiteral("--series takes E3, E6, E12, E24, E48, E96 or E192, not '%1'.").arg(parser.value(o.series)));
+    return erreurUsage(o, o.texte(TexteCli::UsageSeries).arg(parser.value(o.series)));
 }
 
 } // namespace
@@ -39,7 +38,7 @@ AnalyseLigneCommande analyseDiviseur(
     for (const QCommandLineOption* option : { &o.bands, &o.tcr, &o.digits, &o.multiplier, &o.require, &o.csv, &o.column,
              &o.all, &o.smd, &o.combine, &o.parts })
         if (parser.isSet(*option))
-            return erreurUsage(QStringLiteral("--%1 does not go with --divider.").arg(option->names().constFirst()));
+            return erreurUsage(o, o.texte(TexteCli::UsagePasAvecDiviseur).arg(option->names().constFirst()));
     OptionsCli& options = analyse.options;
     options.mode = Mode::Diviseur;
     const QStringList positionnels = parser.positionalArguments();
@@ -49,13 +48,12 @@ AnalyseLigneCommande analyseDiviseur(
             { &o.vin, &o.vout, &o.ratio, &o.vref, &o.iadj, &o.perLeg, &o.series, &o.rmin, &o.rmax, &o.r2Max,
                 &o.totalMin, &o.totalMax, &o.currentMin, &o.currentMax, &o.tolerance, &o.exclude, &o.stock })
             if (parser.isSet(*option))
-                return erreurUsage(QStringLiteral("with --divider -, --%1 goes on each line of standard input.")
-                                       .arg(option->names().constFirst()));
+                return erreurUsage(o, o.texte(TexteCli::UsageDiviseurEntree).arg(option->names().constFirst()));
         options.entreeStandard = true;
         return analyse;
     }
     if (!positionnels.isEmpty())
-        return erreurUsage(QStringLiteral("--divider takes its request as options, or - to read one a line."));
+        return erreurUsage(o, o.texte(TexteCli::UsageDiviseurArguments));
     OptionsDiviseur& d = options.diviseur;
     const auto texte = [&parser](const QCommandLineOption& option) { return parser.value(option).toStdString(); };
     d.vin = texte(o.vin);
@@ -67,14 +65,13 @@ AnalyseLigneCommande analyseDiviseur(
     // Vout.
     const bool rapport = !d.rapport.empty(), regulateur = !d.vref.empty(), vin = !d.vin.empty(), vout = !d.vout.empty();
     if (!(rapport ? !regulateur && !vout : regulateur ? vout && !vin : vin && vout))
-        return erreurUsage(
-            QStringLiteral("--divider takes --vin and --vout, --ratio [--vin], or --vref and --vout [--iadj]."));
+        return erreurUsage(o, o.texte(TexteCli::UsageDiviseurGenre));
     if (!d.iadj.empty() && d.vref.empty())
-        return erreurUsage(QStringLiteral("--iadj goes with --vref."));
+        return erreurUsage(o, o.texte(TexteCli::UsageIadj));
     if (parser.isSet(o.perLeg)) {
         const auto nombre = indice(parser.value(o.perLeg), 2);
         if (!nombre || *nombre == 0)
-            return erreurUsage(QStringLiteral("--per-leg takes 1 or 2, not '%1'.").arg(parser.value(o.perLeg)));
+            return erreurUsage(o, o.texte(TexteCli::UsagePerLeg).arg(parser.value(o.perLeg)));
         d.partiesParBranche = *nombre;
     }
     if (parser.isSet(o.series)) {
@@ -102,9 +99,9 @@ AnalyseLigneCommande analyseAssociations(
     for (const char* autre :
         { "bands", "tolerance", "tcr", "digits", "multiplier", "require", "csv", "column", "all", "smd" })
         if (parser.isSet(QLatin1String(autre)))
-            return erreurUsage(QStringLiteral("--%1 does not go with --combine.").arg(QLatin1String(autre)));
+            return erreurUsage(o, o.texte(TexteCli::UsagePasAvecCombine).arg(QLatin1String(autre)));
     if (!parser.positionalArguments().isEmpty())
-        return erreurUsage(QStringLiteral("--combine takes its VALUE and no other."));
+        return erreurUsage(o, o.texte(TexteCli::UsageCombineValeur));
     OptionsCli& options = analyse.options;
     options.mode = Mode::Associations;
     if (parser.isSet(o.series)) {
@@ -116,7 +113,7 @@ AnalyseLigneCommande analyseAssociations(
     if (parser.isSet(o.parts)) {
         const auto nombre = indice(parser.value(o.parts), MaxParties);
         if (!nombre || *nombre == 0)
-            return erreurUsage(QStringLiteral("--parts takes 1 to 4, not '%1'.").arg(parser.value(o.parts)));
+            return erreurUsage(o, o.texte(TexteCli::UsageParts).arg(parser.value(o.parts)));
         options.nbParties = *nombre;
     }
     if (parser.value(o.combine) == QLatin1String("-"))
@@ -134,9 +131,9 @@ AnalyseLigneCommande analyseMarquages(
     // A marking has its own readings: the options of the bands and of lists mean nothing to it.
     for (const QCommandLineOption* option : { &o.bands, &o.tolerance, &o.digits, &o.multiplier, &o.require, &o.csv })
         if (parser.isSet(*option))
-            return erreurUsage(QStringLiteral("--smd goes without --%1.").arg(option->names().constFirst()));
+            return erreurUsage(o, o.texte(TexteCli::UsageSmdSans).arg(option->names().constFirst()));
     if (!parser.positionalArguments().isEmpty())
-        return erreurUsage(QStringLiteral("--smd takes one CODE and no VALUE; quote a code that holds blanks."));
+        return erreurUsage(o, o.texte(TexteCli::UsageSmdValeur));
     OptionsCli& options = analyse.options;
     options.mode = Mode::Marquages;
     const QString code = parser.value(o.smd);
@@ -152,14 +149,14 @@ AnalyseLigneCommande analyseCsv(
     const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse)
 {
     if (parser.isSet(o.digits) || parser.isSet(o.multiplier) || !parser.positionalArguments().isEmpty())
-        return erreurUsage(QStringLiteral("--csv takes no VALUE, - or --digits."));
+        return erreurUsage(o, o.texte(TexteCli::UsageCsvValeur));
     OptionsCli& options = analyse.options;
     options.mode = Mode::Csv;
     options.fichierCsv = parser.value(o.csv).toStdString();
     options.entreeStandard = options.fichierCsv == "-";
     options.colonne = parser.value(o.column).toStdString();
     if (parser.isSet(o.column) && options.colonne.empty())
-        return erreurUsage(QStringLiteral("--column takes a column's name or number."));
+        return erreurUsage(o, o.texte(TexteCli::UsageColumnVide));
     options.toutes = parser.isSet(o.all);
     return analyse;
 }
@@ -172,23 +169,22 @@ AnalyseLigneCommande analyseChiffres(
     // The option holds D1; D2 and D3 come as the following words.
     const QStringList chiffres = QStringList { parser.value(o.digits) } + parser.positionalArguments();
     if (chiffres.size() < 2 || chiffres.size() > 3)
-        return erreurUsage(QStringLiteral("--digits takes two or three digits (D1 D2 [D3]) and no VALUE."));
+        return erreurUsage(o, o.texte(TexteCli::UsageDigitsNombre));
     for (qsizetype i = 0; i < chiffres.size(); ++i) {
         const auto chiffre = indice(chiffres[i], 9);
         if (!chiffre)
-            return erreurUsage(QStringLiteral("--digits takes digits from 0 to 9, not '%1'.").arg(chiffres[i]));
+            return erreurUsage(o, o.texte(TexteCli::UsageDigitsChiffre).arg(chiffres[i]));
         options.chiffres[static_cast<size_t>(i)] = *chiffre;
     }
     // With four bands the third list is hidden: a third digit would be kept out of sight and change nothing
     // shown, which is surely not what was meant.
     if (chiffres.size() == 3 && options.nbAnneaux < 5)
-        return erreurUsage(QStringLiteral("a third digit needs --bands 5."));
+        return erreurUsage(o, o.texte(TexteCli::UsageTroisiemeChiffre));
     if (!parser.isSet(o.multiplier))
-        return erreurUsage(QStringLiteral("--digits needs --multiplier."));
+        return erreurUsage(o, o.texte(TexteCli::UsageDigitsMultiplier));
     const auto multiplicateur = indice(parser.value(o.multiplier), static_cast<int>(ElementsMultipl.size()) - 1);
     if (!multiplicateur)
-        return erreurUsage(
-            QStringLiteral("--multiplier takes an item index from 0 to 9, not '%1'.").arg(parser.value(o.multiplier)));
+        return erreurUsage(o, o.texte(TexteCli::UsageMultiplier).arg(parser.value(o.multiplier)));
     options.mode = Mode::Chiffres;
     options.multiplicateur = *multiplicateur;
     return analyse;
@@ -199,15 +195,15 @@ AnalyseLigneCommande analyseValeurs(
     const QCommandLineParser& parser, const OptionsDeclarees& o, AnalyseLigneCommande analyse)
 {
     if (parser.isSet(o.multiplier))
-        return erreurUsage(QStringLiteral("--multiplier goes with --digits."));
+        return erreurUsage(o, o.texte(TexteCli::UsageMultiplierDigits));
     const QStringList positionnels = parser.positionalArguments();
     if (positionnels.isEmpty())
-        return erreurUsage(QStringLiteral("a VALUE, -, --digits or --csv is needed."));
+        return erreurUsage(o, o.texte(TexteCli::UsageAucuneValeur));
     OptionsCli& options = analyse.options;
     options.mode = Mode::Valeurs;
     if (positionnels.contains(QLatin1String("-"))) {
         if (positionnels.size() > 1)
-            return erreurUsage(QStringLiteral("- reads the values from standard input and takes no VALUE."));
+            return erreurUsage(o, o.texte(TexteCli::UsageTiretValeur));
         options.entreeStandard = true;
         return analyse;
     }

@@ -16,15 +16,21 @@
 
 namespace ohmaton {
 
-// Every option, declared once with its help text.
+// One of the tool's own texts as Qt holds it.
+QString texteQt(TexteCli texte, LangueCli langue);
+
+// Every option, declared once with its help text, and the language of that help and of the usage errors.
 struct OptionsDeclarees {
     QCommandLineOption bands, tolerance, tcr, sep, json, digits, multiplier, require, csv, column, all, combine, series,
         parts, smd, divider, vin, vout, ratio, vref, iadj, perLeg, rmin, rmax, r2Max, totalMin, totalMax, currentMin,
         currentMax, exclude, stock;
+    LangueCli langue;
+
+    QString texte(TexteCli t) const { return texteQt(t, langue); }
 };
 
-// A usage error: its text, then the short usage.
-AnalyseLigneCommande erreurUsage(const QString& texte);
+// A usage error: its text, then the short usage, in the help's language.
+AnalyseLigneCommande erreurUsage(const OptionsDeclarees& o, const QString& texte);
 
 // --exclude and --stock, which the combinations and the divider take alike.
 void analyseParties(const QCommandLineParser& parser, const OptionsDeclarees& o, OptionsCli& options);

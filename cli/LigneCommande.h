@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "LangueCli.h"
 #include "SeriesNormalisees.h"
 
 #include <QString>
@@ -72,7 +73,13 @@ struct AnalyseLigneCommande {
     QString texte; // the help or version text, or the usage error's text (short usage included)
 };
 
-// Reads the arguments (program name first, as QCoreApplication::arguments() gives them).
-AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments);
+// Reads the arguments (program name first, as QCoreApplication::arguments() gives them). The help and the usage
+// errors are written in `langue`, the help's numbers with --sep or else `separateurLocale`.
+AnalyseLigneCommande analyseLigneCommande(const QStringList& arguments, LangueCli langue, char separateurLocale);
+
+// Qt's command-line parser writes the headings of the help, the help of --help and --version, and some usage errors
+// itself, in English: in French, a translator of the application gives them in French. Call once, after the
+// QCoreApplication is made.
+void installeLangue(LangueCli langue);
 
 } // namespace ohmaton

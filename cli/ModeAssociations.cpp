@@ -30,15 +30,20 @@ double plusHaut(const Association& a, double tolerance)
     return a.ohms * (1 + tolerance);
 }
 
+// An arrangement's fields: parts, arrangement, value, error, lowest and highest value.
+constexpr int ChampsAssociation = 6;
+
+// A network's value and its worst case to six digits, as the window's page writes them: fifteen digits of a parallel
+// pair say nothing its parts' tolerance leaves standing. JSON keeps every digit for scripts.
 void ajouteLignes(std::string& sortie, const std::vector<Association>& resultats, const std::string& prefixe,
     double tolerance, char separateur)
 {
     for (const Association& a : resultats) {
         sortie += prefixe;
         sortie += std::to_string(a.nbParties());
-        for (const std::string& champ :
-            { TexteAssociation(a, separateur), FormatValeur(a.ohms, separateur), TexteErreur(a.erreur, separateur),
-                FormatValeur(plusBas(a, tolerance), separateur), FormatValeur(plusHaut(a, tolerance), separateur) }) {
+        for (const std::string& champ : { TexteAssociation(a, separateur), FormatValeurCourte(a.ohms, separateur),
+                 TexteErreur(a.erreur, separateur), FormatValeurCourte(plusBas(a, tolerance), separateur),
+                 FormatValeurCourte(plusHaut(a, tolerance), separateur) }) {
             sortie += '\t';
             sortie += champ;
         }
@@ -47,11 +52,15 @@ void ajouteLignes(std::string& sortie, const std::vector<Association>& resultats
 }
 
 // {"target": "4,321 K", "series": "E24", "results": [{"parts": 1, "expression": "4,3 K", "values": ["4,3 K"],
-// "ohms": 4300, "error": -0.00486}, ...], "message": null}, laid out key by key as the value's object is.
-void ajouteObjet(std::string& sortie, std::string_view cible, std::string_view serie, double tolerance,
-    const std::vector<Association>& resultats, std::optional<std::string_view> message, char separateur)
+// "ohms": 4300, "error": -0.00486}, ...], "message": null}, laid out key by key as the value's object is; with "-",
+// "request" first, the line as written, as --divider - gives it.
+void ajouteObjet(std::string& sortie, std::optional<std::string_view> requete, std::string_view cible,
+    std::string_view serie, double tolerance, const std::vector<Association>& resultats,
+    std::optional<std::string_view> message, char separateur)
 {
     sortie += '{';
+    if (requete)
+        ajouteChampJson(sortie, "request", *requete);
     ajouteChampJson(sortie, "target", cible);
     ajouteChampJson(sortie, "series", serie);
     ajouteChampNombreJson(sortie, "tolerance", tolerance);
@@ -83,8 +92,6 @@ void ajouteObjet(std::string& sortie, std::string_view cible, std::string_view s
     ajouteFinJson(sortie, message);
 }
 
-// One target: its results appended to `sortie`, or its message when refused (returned, for standard error). A line
-// too long to be read whole is refused with `refus`.
 // The parts the search takes: the series' tables, built once for the program's life, or tables of the parts left
 // when --exclude or --stock restricts them.
 struct PartiesAssociations {
@@ -94,7 +101,10 @@ struct PartiesAssociations {
     double tolerance = 0; // the series' usual one, for the worst case
 };
 
-std::optional<std::string_view> traiteCible(std::string& sortie, std::string_view texte, bool prefixe,
+// One target: its results appended to `sortie`, or its message when refused (returned, for standard error). A line
+// too long to be read whole is refused with `refus`. `ligne`: the target is a line of "-", which starts each of its
+// rows, and a refused one has a row of its own.
+std::optional<std::string_view> traiteCible(std::string& sortie, std::string_view texte, bool ligne,
     const OptionsCli& options, const PartiesAssociations& parties, const TextesCli& textes, char separateur,
     std::optional<std::string_view> refus = std::nullopt)
 {
@@ -110,10 +120,19 @@ std::optional<std::string_view> traiteCible(std::string& sortie, std::string_vie
         resultats = MeilleuresAssociations(*parties.tables, cible.ohms, options.nbParties);
     // A refused target is named as it was typed; an accepted one as the value it reads as.
     const std::string nom = message ? std::string(texte) : FormatValeur(cible.ohms, separateur);
-    if (options.json)
-        ajouteObjet(sortie, nom, parties.serie, parties.tolerance, resultats, message, separateur);
-    else
-        ajouteLignes(sortie, resultats, prefixe ? nom + '\t' : std::string(), parties.tolerance, separateur);
+    if (options.json) {
+        ajouteObjet(sortie, ligne ? std::optional(texte) : std::nullopt, nom, parties.serie, parties.tolerance,
+            resultats, message, separateur);
+    } else if (ligne && message) {
+        ajouteRefusRequete(sortie, texte, ChampsAssociation, *message);
+    } else {
+        std::string prefixe;
+        if (ligne) {
+            ajouteTexteLisible(prefixe, texte);
+            prefixe += '\t';
+        }
+        ajouteLignes(sortie, resultats, prefixe, parties.tolerance, separateur);
+    }
     return message;
 }
 
@@ -143,10 +162,10 @@ int traiteAssociations(const OptionsCli& options, const TextesCli& textes, char 
         if (!restreintes.stock.empty())
             parties.serie = "stock";
     }
-    return traiteRequetes(options.entreeStandard, [&](std::string& sortie, const LigneEntree* ligne) {
+    return traiteRequetes(options.entreeStandard, textes.langue, [&](std::string& sortie, const LigneEntree* ligne) {
         const auto message = ligne
             ? traiteCible(sortie, ligne->texte, true, options, parties, textes, separateur,
-                ligne->coupee ? std::optional(MessageLigneCoupee) : std::nullopt)
+                ligne->coupee ? std::optional(textes.propre(TexteCli::LigneCoupee)) : std::nullopt)
             : traiteCible(sortie, options.valeurs.front(), false, options, parties, textes, separateur);
         return message ? std::optional<std::string>(*message) : std::nullopt;
     });

@@ -27,6 +27,9 @@ std::optional<std::string_view> message(const DecodageMarquage& decodage, const 
     return textes.messages.texte(decodage.refus);
 }
 
+// A reading's fields: value, scheme, tolerance.
+constexpr int ChampsLecture = 3;
+
 void ajouteLecturesTexte(
     std::string& sortie, const DecodageMarquage& decodage, const TextesCli& textes, char separateur, bool uneLigne)
 {
@@ -44,10 +47,13 @@ void ajouteLecturesTexte(
         sortie += '\n';
 }
 
-void ajouteLecturesJson(
-    std::string& sortie, const DecodageMarquage& decodage, std::optional<std::string_view> message, char separateur)
+// `requete`: the line of "-" the marking was read from, first, as --divider - gives its request.
+void ajouteLecturesJson(std::string& sortie, const DecodageMarquage& decodage, std::optional<std::string_view> message,
+    char separateur, std::optional<std::string_view> requete)
 {
     sortie += '{';
+    if (requete)
+        ajouteChampJson(sortie, "request", *requete);
     ajouteChampJson(sortie, "code", decodage.code);
     ajouteCle(sortie, "readings");
     sortie += '[';
@@ -65,13 +71,20 @@ void ajouteLecturesJson(
     ajouteFinJson(sortie, message);
 }
 
-void ajouteResultat(std::string& sortie, const DecodageMarquage& decodage, std::optional<std::string_view> message,
-    const OptionsCli& options, const TextesCli& textes, char separateur, bool uneLigne)
+// A line of "-": one row, which starts with the line as written, so that a script can tell which marking each row
+// reads, refused ones too.
+void ajouteLigne(std::string& sortie, const DecodageMarquage& decodage, std::optional<std::string_view> message,
+    std::string_view ligne, const OptionsCli& options, const TextesCli& textes, char separateur)
 {
-    if (options.json)
-        ajouteLecturesJson(sortie, decodage, message, separateur);
-    else
-        ajouteLecturesTexte(sortie, decodage, textes, separateur, uneLigne);
+    if (options.json) {
+        ajouteLecturesJson(sortie, decodage, message, separateur, ligne);
+    } else if (message) {
+        ajouteRefusRequete(sortie, ligne, ChampsLecture, *message);
+    } else {
+        ajouteTexteLisible(sortie, ligne);
+        sortie += '\t';
+        ajouteLecturesTexte(sortie, decodage, textes, separateur, true);
+    }
 }
 
 } // namespace
@@ -82,7 +95,10 @@ int traiteMarquages(const OptionsCli& options, const TextesCli& textes, char sep
     if (!options.entreeStandard) {
         const DecodageMarquage decodage = DecodeMarquage(options.valeurs.front());
         const auto texte = message(decodage, textes);
-        ajouteResultat(sortie, decodage, texte, options, textes, separateur, false);
+        if (options.json)
+            ajouteLecturesJson(sortie, decodage, texte, separateur, std::nullopt);
+        else
+            ajouteLecturesTexte(sortie, decodage, textes, separateur, false);
         if (texte)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(texte->size()), texte->data());
         ecrit(stdout, sortie);
@@ -97,21 +113,22 @@ int traiteMarquages(const OptionsCli& options, const TextesCli& textes, char sep
         // A cut line is no marking, whatever its start reads as; it keeps its code for the JSON object.
         if (ligne.coupee)
             decodage.lectures.clear();
-        const auto texte = ligne.coupee ? std::optional(MessageLigneCoupee) : message(decodage, textes);
+        const auto texte
+            = ligne.coupee ? std::optional(textes.propre(TexteCli::LigneCoupee)) : message(decodage, textes);
         if (texte) {
             refus = true;
             // The lines before go out first, so that the message sits at its place when both streams meet.
             std::fflush(stdout);
-            signaleLigne(ligne.numero, *texte);
+            signaleLigne(ligne.numero, *texte, textes.langue);
         }
         sortie.clear();
-        ajouteResultat(sortie, decodage, texte, options, textes, separateur, true);
+        ajouteLigne(sortie, decodage, texte, ligne.texte, options, textes, separateur);
         ecrit(stdout, sortie);
         if (interactif)
             std::fflush(stdout);
     });
     if (!lue)
-        return signaleEntreeIllisible();
+        return signaleEntreeIllisible(textes.langue);
     return refus ? 1 : 0;
 }
 

@@ -37,14 +37,15 @@ DemandeLue litDemande(const OptionsCli& options, const TextesCli& textes, char s
         if (const std::optional<double> lue = LitGrandeur(texte, unite))
             cible = *lue;
         else
-            refus = std::string("--") + option + ": " + textes.messages.ligneIncompris(texte);
+            refus = textes.propre(
+                TexteCli::Etiquette, { std::string("--") + option, textes.messages.ligneIncompris(texte) });
     };
     const auto resistance = [&](const char* option, const std::string& texte, double& cible) {
         if (refus || texte.empty())
             return;
         const ResistanceLue lue = litResistance(texte, textes, separateur);
         if (lue.refus)
-            refus = std::string("--") + option + ": " + *lue.refus;
+            refus = textes.propre(TexteCli::Etiquette, { std::string("--") + option, *lue.refus });
         else
             cible = lue.ohms;
     };
@@ -78,6 +79,9 @@ DemandeLue litDemande(const OptionsCli& options, const TextesCli& textes, char s
     demande.stock = std::move(parties.stock);
     return demande;
 }
+
+// A divider's fields: parts, R1, R2, output, error, current, the power in R1 and in R2, lowest and highest output.
+constexpr int ChampsPont = 10;
 
 void ajouteLignes(std::string& sortie, const DemandeDiviseur& demande, const std::vector<PontDiviseur>& ponts,
     const std::string& prefixe, char separateur)
@@ -159,6 +163,7 @@ void ajouteObjet(std::string& sortie, std::optional<std::string_view> requete, c
 }
 
 // One request: its answers appended to `sortie`, or its message when refused (returned, for standard error).
+// `requete`: the line of "-" it was read from, which starts each of its rows; a refused one has a row of its own.
 std::optional<std::string> traiteDemande(std::string& sortie, const OptionsCli& options, const TextesCli& textes,
     char separateur, std::optional<std::string_view> requete, std::optional<std::string> refus = std::nullopt)
 {
@@ -174,20 +179,28 @@ std::optional<std::string> traiteDemande(std::string& sortie, const OptionsCli& 
     } else {
         message = std::get<std::string>(lue);
     }
-    if (options.json)
+    if (options.json) {
         ajouteObjet(sortie, requete, demande, ponts, message, separateur);
-    else if (demande)
-        ajouteLignes(sortie, *demande, ponts, requete ? std::string(*requete) + '\t' : std::string(), separateur);
+    } else if (requete && message) {
+        ajouteRefusRequete(sortie, *requete, ChampsPont, *message);
+    } else if (demande) {
+        std::string prefixe;
+        if (requete) {
+            ajouteTexteLisible(prefixe, *requete);
+            prefixe += '\t';
+        }
+        ajouteLignes(sortie, *demande, ponts, prefixe, separateur);
+    }
     return message;
 }
 
 // A line of standard input read as the options of one request, as they would stand after --divider.
-AnalyseLigneCommande analyseLigne(std::string_view ligne, const OptionsCli& options)
+AnalyseLigneCommande analyseLigne(std::string_view ligne, const OptionsCli& options, LangueCli langue, char separateur)
 {
     QStringList arguments { QStringLiteral("ohmaton-cli"), QStringLiteral("--divider") };
     arguments += QString::fromUtf8(ligne.data(), static_cast<qsizetype>(ligne.size()))
                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    AnalyseLigneCommande analyse = analyseLigneCommande(arguments);
+    AnalyseLigneCommande analyse = analyseLigneCommande(arguments, langue, separateur);
     analyse.options.json = options.json;
     analyse.options.separateur = options.separateur;
     return analyse;
@@ -197,19 +210,20 @@ AnalyseLigneCommande analyseLigne(std::string_view ligne, const OptionsCli& opti
 
 int traiteDiviseur(const OptionsCli& options, const TextesCli& textes, char separateur)
 {
-    return traiteRequetes(options.entreeStandard, [&](std::string& sortie, const LigneEntree* ligne) {
+    return traiteRequetes(options.entreeStandard, textes.langue, [&](std::string& sortie, const LigneEntree* ligne) {
         if (!ligne)
             return traiteDemande(sortie, options, textes, separateur, std::nullopt);
         if (ligne->coupee)
             return traiteDemande(
-                sortie, options, textes, separateur, std::string_view(), std::string(MessageLigneCoupee));
-        const AnalyseLigneCommande analyse = analyseLigne(ligne->texte, options);
+                sortie, options, textes, separateur, ligne->texte, std::string(textes.propre(TexteCli::LigneCoupee)));
+        const AnalyseLigneCommande analyse = analyseLigne(ligne->texte, options, textes.langue, separateur);
         if (analyse.issue != AnalyseLigneCommande::Issue::Executer || analyse.options.entreeStandard)
             return traiteDemande(sortie, options, textes, separateur, ligne->texte,
-                "not a divider's request: "
-                    + analyse.texte.section(QLatin1Char('\n'), 0, 0)
-                          .remove(QStringLiteral("ohmaton-cli: "))
-                          .toStdString());
+                textes.propre(TexteCli::Etiquette,
+                    { textes.propre(TexteCli::PasUneDemande),
+                        analyse.texte.section(QLatin1Char('\n'), 0, 0)
+                            .remove(QStringLiteral("ohmaton-cli: "))
+                            .toStdString() }));
         return traiteDemande(sortie, analyse.options, textes, separateur, ligne->texte);
     });
 }

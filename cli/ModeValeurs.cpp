@@ -58,7 +58,8 @@ int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCoul
         ecrit(stderr, message + "\n");
         ComplementsResultat refus;
         refus.texte = options.valeurs.front();
-        ajouteRefus(sortie, options.json, refus, 1, message, options.nbAnneaux == 6);
+        refus.numero = 1;
+        ajouteRefus(sortie, options.json, refus, message, options.nbAnneaux == 6);
         ecrit(stdout, sortie);
         return 1;
     }
@@ -68,7 +69,7 @@ int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCoul
     const double ohms = lue ? valeur.ohms() : static_cast<double>(code.Valeur());
     std::optional<std::string> horsDeLaSerie;
     if (options.serieExigee)
-        horsDeLaSerie = horsSerie(ohms, *options.serieExigee, code.separateur());
+        horsDeLaSerie = horsSerie(ohms, *options.serieExigee, code.separateur(), textes.langue);
     if (horsDeLaSerie)
         ecrit(stderr, *horsDeLaSerie + "\n");
     const std::string note = lue ? textes.messages.noteChiffres(valeur.lue, code) : std::string();
@@ -86,7 +87,7 @@ int traiteArguments(const OptionsCli& options, const TextesCli& textes, CodeCoul
 // Several VALUEs: one row each, as the lines of "-".
 int traiteListe(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
 {
-    VerificationListe verification(options, textes, depart, "value", false, false);
+    VerificationListe verification(options, textes, depart, TexteCli::Valeur, false, false);
     for (size_t i = 0; i < options.valeurs.size(); ++i)
         verification.verifie(static_cast<long>(i + 1), options.valeurs[i]);
     verification.vide();
@@ -96,16 +97,16 @@ int traiteListe(const OptionsCli& options, const TextesCli& textes, const CodeCo
 // "-": each line of standard input is a value.
 int traiteEntreeStandard(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart)
 {
-    VerificationListe verification(options, textes, depart, "line", false, entreeInteractive());
+    VerificationListe verification(options, textes, depart, TexteCli::Ligne, false, entreeInteractive());
     const bool lue = litEntreeStandard([&](const LigneEntree& ligne) {
         if (ligne.coupee)
-            verification.refuse(ligne.numero, ligne.texte, MessageLigneCoupee);
+            verification.refuse(ligne.numero, ligne.texte, textes.propre(TexteCli::LigneCoupee));
         else
             verification.verifie(ligne.numero, ligne.texte);
     });
     verification.vide();
     if (!lue)
-        return signaleEntreeIllisible();
+        return signaleEntreeIllisible(textes.langue);
     return verification.echec() ? 1 : 0;
 }
 
@@ -125,16 +126,17 @@ int traiteCsv(const OptionsCli& options, const TextesCli& textes, char separateu
 {
     const int descripteur = options.entreeStandard ? EntreeStandard : ouvreEnLecture(options.fichierCsv.c_str());
     if (descripteur < 0) {
-        const std::string message = "ohmaton-cli: " + options.fichierCsv + ": " + derniereErreurSysteme() + "\n";
-        std::fwrite(message.data(), 1, message.size(), stderr);
+        ecrit(stderr,
+            "ohmaton-cli: " + textes.propre(TexteCli::Etiquette, { options.fichierCsv, derniereErreurSysteme() })
+                + '\n');
         return 1;
     }
     const CodeCouleurs depart = etatDepart(options, textes, separateur);
     VerificationListe verification(
-        options, textes, depart, "line", true, options.entreeStandard && entreeInteractive());
+        options, textes, depart, TexteCli::Ligne, true, options.entreeStandard && entreeInteractive());
     LectureLignes lignes(descripteur);
-    const bool lu = verifieNomenclature(lignes, options, verification,
-        options.entreeStandard ? std::string_view("standard input") : options.fichierCsv);
+    const bool lu = verifieNomenclature(lignes, options, textes, verification,
+        options.entreeStandard ? textes.propre(TexteCli::EntreeStandard) : std::string_view(options.fichierCsv));
     if (!options.entreeStandard)
         fermeDescripteur(descripteur);
     return lu && !verification.echec() ? 0 : 1;

@@ -68,7 +68,7 @@ std::string listeEntete(std::span<const std::string> entete)
 
 // The columns named by the header row and --column, or the reason there is no value column.
 std::optional<Colonnes> choisitColonnes(
-    std::span<const std::string> entete, const std::string& colonne, std::string& erreur)
+    std::span<const std::string> entete, const std::string& colonne, const TextesCli& textes, std::string& erreur)
 {
     Colonnes colonnes;
     const auto nommee = [&entete](std::string_view nom) -> std::optional<size_t> {
@@ -81,7 +81,8 @@ std::optional<Colonnes> choisitColonnes(
     const auto [fin, code] = std::from_chars(colonne.data(), colonne.data() + colonne.size(), numero);
     if (!colonne.empty() && code == std::errc() && fin == colonne.data() + colonne.size()) {
         if (numero < 1 || numero > entete.size()) {
-            erreur = "--column " + colonne + ": the header row has " + std::to_string(entete.size()) + " columns";
+            erreur = textes.propre(TexteCli::Etiquette,
+                { "--column " + colonne, textes.propre(TexteCli::EnteteColonnes, { std::to_string(entete.size()) }) });
             return std::nullopt;
         }
         colonnes.valeur = numero - 1;
@@ -92,9 +93,8 @@ std::optional<Colonnes> choisitColonnes(
         for (size_t i = 0; colonne.empty() && !trouvee && i < NomsValeur.size(); ++i)
             trouvee = nommee(NomsValeur[i]);
         if (!trouvee) {
-            erreur = colonne.empty()
-                ? "no column named Value in the header row (" + listeEntete(entete) + "); name it with --column"
-                : "no column named \"" + colonne + "\" in the header row (" + listeEntete(entete) + ")";
+            erreur = colonne.empty() ? textes.propre(TexteCli::SansColonneValeur, { listeEntete(entete) })
+                                     : textes.propre(TexteCli::SansColonneNommee, { colonne, listeEntete(entete) });
             return std::nullopt;
         }
         colonnes.valeur = *trouvee;
@@ -109,21 +109,23 @@ std::optional<Colonnes> choisitColonnes(
 
 } // namespace
 
-bool verifieNomenclature(
-    LectureLignes& lignes, const OptionsCli& options, VerificationListe& verification, std::string_view nom)
+bool verifieNomenclature(LectureLignes& lignes, const OptionsCli& options, const TextesCli& textes,
+    VerificationListe& verification, std::string_view nom)
 {
     std::optional<Colonnes> colonnes;
     std::string erreur;
-    LectureCsv lecture;
+    LectureCsv lecture(textes.langue);
     const bool lu = lecture.lit(lignes, [&](const EnregistrementCsv& enregistrement) {
         if (!erreur.empty())
             return;
         if (!colonnes) {
             // The header row is the first line that is not blank.
             if (!enregistrement.erreur.empty())
-                erreur = "line " + std::to_string(enregistrement.ligne) + ": " + std::string(enregistrement.erreur);
+                erreur = textes.propre(TexteCli::Etiquette,
+                    { textes.propre(TexteCli::Ligne, { std::to_string(enregistrement.ligne) }),
+                        enregistrement.erreur });
             else if (!enregistrement.champs.empty())
-                colonnes = choisitColonnes(enregistrement.champs, options.colonne, erreur);
+                colonnes = choisitColonnes(enregistrement.champs, options.colonne, textes, erreur);
             return;
         }
         const auto champ = [&](size_t i) {
@@ -139,13 +141,13 @@ bool verifieNomenclature(
     });
     verification.vide();
     if (!lu)
-        erreur = "cannot read it";
+        erreur = textes.propre(TexteCli::Illisible);
     else if (!colonnes && erreur.empty())
-        erreur = "no header row";
+        erreur = textes.propre(TexteCli::SansEntete);
     if (erreur.empty())
         return true;
     std::fflush(stdout);
-    std::fprintf(stderr, "ohmaton-cli: %.*s: %s\n", static_cast<int>(nom.size()), nom.data(), erreur.c_str());
+    ecrit(stderr, "ohmaton-cli: " + textes.propre(TexteCli::Etiquette, { nom, erreur }) + '\n');
     return false;
 }
 

@@ -35,7 +35,7 @@ std::optional<std::string> litExclues(
     for (const std::string_view element : ElementsListe(liste)) {
         const ResistanceLue lue = litResistance(element, textes, separateur);
         if (lue.refus)
-            return "--exclude: " + *lue.refus;
+            return textes.propre(TexteCli::Etiquette, { "--exclude", *lue.refus });
         exclues.push_back(lue.ohms);
     }
     return std::nullopt;
@@ -65,10 +65,18 @@ std::optional<std::string> premiereLigne(const std::string& chemin, std::string&
 std::optional<std::string> litStock(
     const std::string& chemin, const TextesCli& textes, char separateur, std::vector<double>& stock)
 {
+    // "bom.csv: message", "bom.csv line 3: message".
+    const auto refusFichier = [&](std::string_view message) {
+        return textes.propre(TexteCli::Etiquette, { chemin, message });
+    };
+    const auto refusLigne = [&](long numero, std::string_view message) {
+        return textes.propre(TexteCli::Etiquette,
+            { textes.propre(TexteCli::FichierLigne, { chemin, std::to_string(numero) }), message });
+    };
     std::string erreurSysteme;
     const std::optional<std::string> premiere = premiereLigne(chemin, erreurSysteme);
     if (!erreurSysteme.empty())
-        return chemin + ": " + erreurSysteme;
+        return refusFichier(erreurSysteme);
     // A list of values may hold commas (4,7K): it is read as CSV only when its header row says so.
     bool csv = false;
     for (size_t debut = 0; premiere && debut <= premiere->size();) {
@@ -81,7 +89,7 @@ std::optional<std::string> litStock(
     }
     const int descripteur = ouvreEnLecture(chemin.c_str());
     if (descripteur < 0)
-        return chemin + ": " + derniereErreurSysteme();
+        return refusFichier(derniereErreurSysteme());
     LectureLignes lignes(descripteur);
     std::optional<std::string> refus;
     const auto prends = [&](long numero, std::string_view texte) {
@@ -89,22 +97,21 @@ std::optional<std::string> litStock(
             return;
         const ResistanceLue lue = litResistance(sansBlancs(texte), textes, separateur);
         if (lue.refus)
-            refus = chemin + " line " + std::to_string(numero) + ": " + *lue.refus;
+            refus = refusLigne(numero, *lue.refus);
         else if (!PartiePossible(lue.ohms) || stock.size() == MaxPartiesStock)
-            refus = chemin + " line " + std::to_string(numero) + ": " + textes.messages.divStock;
+            refus = refusLigne(numero, textes.messages.divStock);
         else
             stock.push_back(lue.ohms);
     };
     bool lu = true;
     if (csv) {
         std::optional<size_t> colonne;
-        LectureCsv lecture;
+        LectureCsv lecture(textes.langue);
         lu = lecture.lit(lignes, [&](const EnregistrementCsv& enregistrement) {
             if (refus || enregistrement.champs.empty())
                 return;
             if (!enregistrement.erreur.empty()) {
-                refus = chemin + " line " + std::to_string(enregistrement.ligne) + ": "
-                    + std::string(enregistrement.erreur);
+                refus = refusLigne(enregistrement.ligne, enregistrement.erreur);
                 return;
             }
             if (!colonne) {
@@ -120,17 +127,17 @@ std::optional<std::string> litStock(
         std::string_view ligne;
         while (!refus && lignes.suivante(ligne)) {
             if (lignes.tronquee())
-                refus = chemin + " line " + std::to_string(lignes.numero()) + ": the line is longer than 64 KiB";
+                refus = refusLigne(lignes.numero(), textes.propre(TexteCli::LigneCoupee));
             else
                 prends(lignes.numero(), ligne);
         }
         lu = !lignes.erreur();
     }
     if (!lu && !refus)
-        refus = chemin + ": " + derniereErreurSysteme();
+        refus = refusFichier(derniereErreurSysteme());
     fermeDescripteur(descripteur);
     if (!refus && stock.empty())
-        refus = chemin + ": no value in the file";
+        refus = refusFichier(textes.propre(TexteCli::FichierSansValeur));
     return refus;
 }
 
@@ -156,7 +163,7 @@ PartiesCli litParties(const OptionsCli& options, const TextesCli& textes, char s
             return parties;
     if (!options.fichierStock.empty())
         if (const auto erreur = litStock(options.fichierStock, textes, separateur, parties.stock))
-            parties.erreur = "--stock: " + *erreur;
+            parties.erreur = textes.propre(TexteCli::Etiquette, { "--stock", *erreur });
     return parties;
 }
 

@@ -124,9 +124,12 @@ void ajouteChampTsv(std::string& sortie, std::string_view texte)
     ajouteTexteLisible(sortie, texte);
 }
 
-// With --csv, a row starts with the references and the value as written.
-void ajouteDebutCsvTsv(std::string& sortie, const ComplementsResultat& complements)
+// A row of a list starts with its line number, in a column of its own; with --csv, the references and the value as
+// written follow.
+void ajouteDebutTsv(std::string& sortie, const ComplementsResultat& complements)
 {
+    sortie += std::to_string(complements.numero);
+    sortie += '\t';
     if (!complements.csv)
         return;
     ajouteChampTsv(sortie, complements.references.value_or(std::string_view()));
@@ -141,8 +144,9 @@ void ajouteDebutCsvJson(std::string& sortie, const ComplementsResultat& compleme
         ajouteChampJson(sortie, "references", complements.references);
 }
 
-// The fields of a result's tab-separated row after the --csv ones: value, tolerance, colours, the standard values
-// and the note, as ajouteLigneTabulee writes them, and the coefficient with 6 bands. A refused row has as many.
+// The fields of a result's tab-separated row after its line number and the --csv ones: value, tolerance, colours,
+// the standard values and the note, as ajouteLigneTabulee writes them, and the coefficient with 6 bands. A refused
+// row has as many.
 constexpr int ChampsResultat = 4 + NombreSeries;
 
 // The markings of a value under the names of their families, null where a family has none.
@@ -201,7 +205,7 @@ void ajouteTexte(
 
 void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes, const ComplementsResultat& complements)
 {
-    ajouteDebutCsvTsv(sortie, complements);
+    ajouteDebutTsv(sortie, complements);
     sortie += legendes.LabelValeur;
     sortie += '\t';
     sortie += legendes.LabelTolerance;
@@ -346,14 +350,14 @@ void ajouteFinJson(std::string& sortie, std::optional<std::string_view> message)
     sortie += "}\n";
 }
 
-void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,
-    std::string_view message, bool coefTemp)
+void ajouteRefus(
+    std::string& sortie, bool json, const ComplementsResultat& complements, std::string_view message, bool coefTemp)
 {
     if (json) {
         sortie += '{';
         ajouteDebutCsvJson(sortie, complements);
         ajouteCle(sortie, "line");
-        sortie += std::to_string(numero);
+        sortie += std::to_string(complements.numero);
         sortie += ", ";
         ajouteChampJson(sortie, "text", complements.texte);
         ajouteCle(sortie, "message");
@@ -361,11 +365,16 @@ void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& comp
         sortie += "}\n";
         return;
     }
-    ajouteDebutCsvTsv(sortie, complements);
-    sortie += std::to_string(numero);
-    sortie += '\t';
-    ajouteChampTsv(sortie, complements.texte);
-    sortie.append(ChampsResultat - 2 + (coefTemp ? 1 : 0), '\t');
+    ajouteDebutTsv(sortie, complements);
+    sortie.append(ChampsResultat - 1 + (coefTemp ? 1 : 0), '\t');
+    ajouteChampTsv(sortie, message);
+    sortie += '\n';
+}
+
+void ajouteRefusRequete(std::string& sortie, std::string_view ligne, int champs, std::string_view message)
+{
+    ajouteChampTsv(sortie, ligne);
+    sortie.append(static_cast<size_t>(champs) + 1, '\t');
     ajouteChampTsv(sortie, message);
     sortie += '\n';
 }

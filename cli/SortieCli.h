@@ -23,6 +23,7 @@ struct ComplementsResultat {
     std::string_view bandeZeroOhm; // a 0 Ohm part: the name of its one black band, which replaces the bands
     const SaisieLue* lue = nullptr; // what the reader read, for the value with all its digits, package and power
     std::string_view note; // what the bands do not show of the value read, or empty
+    long numero = 0; // a row of a list: its line number (for VALUEs, its place), the row's first field
 };
 
 // The three forms of the tool's output. Each appends to `sortie`, so that a long list of values is built in one
@@ -34,7 +35,7 @@ void ajouteTexte(std::string& sortie, const Legendes& legendes, const TextesCli&
     const ComplementsResultat& complements = {});
 
 // The same texts on one line, separated by tabs and without captions, the note last, empty when there is none: the
-// result of one value of a list.
+// result of one value of a list, after its line number (and with --csv the references and the value as written).
 void ajouteLigneTabulee(std::string& sortie, const Legendes& legendes, const ComplementsResultat& complements = {});
 
 // The state as one JSON object on one line, ended by a line feed. `message` is the text of the message the
@@ -43,11 +44,15 @@ void ajouteJson(std::string& sortie, const CodeCouleurs& code, std::optional<std
     const ComplementsResultat& complements = {});
 
 // A refused value of a list, in a form no result takes. Tab-separated: as many fields as a result, its line number
-// (or its place among the VALUEs), the text, empty fields and the message last, in the note's column. JSON: `line`,
-// `text` and `message` only. With --csv, the references and the value as written come first, as in a result.
-// `coefTemp`: the results have the coefficient's column (6 bands).
-void ajouteRefus(std::string& sortie, bool json, const ComplementsResultat& complements, long numero,
-    std::string_view message, bool coefTemp);
+// in its own column as a result has it (with --csv the references and the value as written after it), every field of
+// the result empty and the message in the last, the note's. JSON: `line`, `text` and `message` only (`references`
+// first with --csv). `coefTemp`: the results have the coefficient's column (6 bands).
+void ajouteRefus(
+    std::string& sortie, bool json, const ComplementsResultat& complements, std::string_view message, bool coefTemp);
+
+// A refused line of a mode that answers one request a line (--smd -, --combine -, --divider -), tab-separated: the
+// line as written, as its answers start, then `champs` empty fields where an answer has its own, and the message.
+void ajouteRefusRequete(std::string& sortie, std::string_view ligne, int champs, std::string_view message);
 
 // Text from the input as a tab-separated row or a message on the terminal shows it: a tab or a line end becomes a
 // blank (it would split the row or the message), and a control or invisible character or a byte that starts no UTF-8

@@ -22,7 +22,8 @@ TextesCli chargeTextes(const QString& cheminTraduction)
         for (const std::string& message : cible.messagesAffiches)
             std::fprintf(stderr, "%s\n", message.c_str());
     }
-    TextesCli textes { {}, cible.nomsCouleurs, cible.messagesLangue };
+    TextesCli textes { {}, cible.nomsCouleurs, cible.messagesLangue,
+        cible.messagesLangue == MessagesLangue {} ? LangueCli::Francais : LangueCli::Anglais };
     for (size_t i = 0; i < NomsLegendesCli.size(); ++i)
         textes.legendes[i] = cible.legende(NomsLegendesCli[i]);
     return textes;

@@ -96,15 +96,15 @@ unsigned seriesDe(double ohms)
     return entreesDes()[static_cast<size_t>(mantisse)];
 }
 
-std::optional<std::string> horsSerie(double ohms, SerieIec serie, char separateur)
+std::optional<std::string> horsSerie(double ohms, SerieIec serie, char separateur, LangueCli langue)
 {
     if (!(ohms > 0) || (seriesDe(ohms) & (1u << static_cast<int>(serie))))
         return std::nullopt;
     const Decomposition d = mantisseEtExposant(ohms);
     const int membre = plusProche(TableSerie(serie), d.mantisse);
     const Etendu proche = membre * std::pow(Etendu { 10 }, d.exposant);
-    return FormatValeur(ohms, separateur) + " is not an " + std::string(NomSerie(serie)) + " value; the nearest is "
-        + FormatValeur(proche, separateur);
+    return texteCli(TexteCli::HorsSerie, langue,
+        { FormatValeur(ohms, separateur), NomSerie(serie), FormatValeur(proche, separateur) });
 }
 
 } // namespace ohmaton

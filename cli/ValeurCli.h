@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CodeCouleurs.h"
+#include "LangueCli.h"
 #include "LectureSaisie.h"
 #include "SeriesNormalisees.h"
 
@@ -35,6 +36,6 @@ unsigned seriesDe(double ohms);
 
 // For --require: nothing when `ohms` is a member of the series or 0 ohms (a jumper is no resistor of a series), else
 // the sentence saying so with the series' nearest member, values written with `separateur`.
-std::optional<std::string> horsSerie(double ohms, SerieIec serie, char separateur);
+std::optional<std::string> horsSerie(double ohms, SerieIec serie, char separateur, LangueCli langue);
 
 } // namespace ohmaton

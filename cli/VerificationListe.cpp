@@ -19,7 +19,7 @@ constexpr size_t TailleBloc = 64 * 1024;
 } // namespace
 
 VerificationListe::VerificationListe(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart,
-    std::string_view nomNumero, bool csv, bool interactif)
+    TexteCli nomNumero, bool csv, bool interactif)
     : m_options(options)
     , m_textes(textes)
     , m_depart(depart)
@@ -43,15 +43,15 @@ void VerificationListe::verifie(long numero, std::string_view texte, std::option
     // digits, the note says so.
     const double ohms = valeur.ohms();
     if (m_options.serieExigee) {
-        if (const auto message = horsSerie(ohms, *m_options.serieExigee, code.separateur())) {
+        if (const auto message = horsSerie(ohms, *m_options.serieExigee, code.separateur(), m_textes.langue)) {
             m_echec = true;
             signale(numero, *message, references);
         }
     }
     // Only JSON lists the series: the tab-separated rows spare their search.
     const std::string note = m_textes.messages.noteChiffres(valeur.lue, code);
-    ComplementsResultat complements { m_csv, references, texte, m_options.json ? seriesDe(ohms) : 0, {},
-        &valeur.lue, note };
+    ComplementsResultat complements { m_csv, references, texte, m_options.json ? seriesDe(ohms) : 0, {}, &valeur.lue,
+        note, numero };
     if (ohms == 0)
         complements.bandeZeroOhm = code.noms.NomsChiffres[0];
     if (m_options.json)
@@ -92,7 +92,8 @@ void VerificationListe::refuse(
     complements.csv = m_csv;
     complements.references = references;
     complements.texte = texte;
-    ajouteRefus(m_sortie, m_options.json, complements, numero, message, m_options.nbAnneaux == 6);
+    complements.numero = numero;
+    ajouteRefus(m_sortie, m_options.json, complements, message, m_options.nbAnneaux == 6);
     ecritSiPlein();
 }
 
@@ -103,18 +104,16 @@ void VerificationListe::signale(long numero, std::string_view message, std::opti
     // A row's references say which parts to mend; the line number, where to find them. Each line of a message (a
     // refused value's second one names what was not understood) carries them, so that a filter keeps both. The
     // references come from the input, and are written as a row writes them; a message names what it quotes.
-    std::string entete = std::string(m_nomNumero) + ' ' + std::to_string(numero);
+    std::string entete = m_textes.propre(m_nomNumero, { std::to_string(numero) });
     if (references && !references->empty()) {
         entete += " (";
         ajouteTexteLisible(entete, *references);
         entete += ')';
     }
-    entete += ": ";
     std::string texte;
     for (size_t debut = 0; debut <= message.size();) {
         const size_t fin = std::min(message.find('\n', debut), message.size());
-        texte += entete;
-        texte += message.substr(debut, fin - debut);
+        texte += m_textes.propre(TexteCli::Etiquette, { entete, message.substr(debut, fin - debut) });
         texte += '\n';
         debut = fin + 1;
     }

@@ -21,10 +21,10 @@ namespace ohmaton {
 class VerificationListe
 {
 public:
-    // `nomNumero` names a value's place in messages: "line" for an input, "value" for the VALUEs. `csv` starts each
-    // row with the references and the value as written.
+    // `nomNumero` names a value's place in messages: TexteCli::Ligne for an input, TexteCli::Valeur for the VALUEs.
+    // `csv` starts each row with the references and the value as written.
     VerificationListe(const OptionsCli& options, const TextesCli& textes, const CodeCouleurs& depart,
-        std::string_view nomNumero, bool csv, bool interactif);
+        TexteCli nomNumero, bool csv, bool interactif);
     VerificationListe(const VerificationListe&) = delete;
     VerificationListe& operator=(const VerificationListe&) = delete;
 
@@ -57,7 +57,7 @@ private:
     const CodeCouleurs& m_depart;
     std::array<std::optional<CodeCouleurs>, NbAnneauxMax + 1> m_departs;
     std::optional<CodeCouleurs> m_etat;
-    std::string_view m_nomNumero;
+    TexteCli m_nomNumero;
     bool m_csv;
     bool m_interactif;
     std::string m_sortie;

@@ -15,6 +15,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <string>
 
 using namespace ohmaton;
 
@@ -24,7 +25,12 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("ohmaton-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OHMATON_VERSION));
 
-    const AnalyseLigneCommande analyse = analyseLigneCommande(QCoreApplication::arguments());
+    // The texts before the command line: its help and its usage errors speak the language of the results.
+    TextesCli textes = chargeTextes(trouveTraduction(QCoreApplication::applicationDirPath()));
+    installeLangue(textes.langue);
+    const char separateurLocale = separateurDecimal(QLocale::system());
+    const AnalyseLigneCommande analyse
+        = analyseLigneCommande(QCoreApplication::arguments(), textes.langue, separateurLocale);
     switch (analyse.issue) {
     case AnalyseLigneCommande::Issue::Aide:
     case AnalyseLigneCommande::Issue::Version:
@@ -38,8 +44,10 @@ int main(int argc, char** argv)
     }
 
     const OptionsCli& options = analyse.options;
-    const TextesCli textes = chargeTextes(trouveTraduction(QCoreApplication::applicationDirPath()));
-    const char separateur = options.separateur.value_or(separateurDecimal(QLocale::system()));
+    const char separateur = options.separateur.value_or(separateurLocale);
+    // A translation writes the numbers of its messages its own way ("0,1 Ohm minimum"); here they take the
+    // separator every value is written with. The window leaves them as they are.
+    textes.messages.metsSeparateur(separateur);
     int statut = 0;
     switch (options.mode) {
     case Mode::Valeurs:
@@ -61,7 +69,7 @@ int main(int argc, char** argv)
     }
 
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        ecrit(stderr, "ohmaton-cli: cannot write the output\n");
+        ecrit(stderr, "ohmaton-cli: " + std::string(textes.propre(TexteCli::SortieImpossible)) + "\n");
         return 1;
     }
     return statut;

@@ -898,21 +898,11 @@ std::string TexteErreur(double erreur, char separateur)
     if (erreur == 0)
         return "0 %";
     // Three digits rounded from the error's own decimal digits, half away from zero: no floating-point rounding
-    // that a platform could do otherwise. In per cent, |erreur| x 100 is about trois x 10^exposant.
-    const DixHuitChiffres chiffres = dixHuitChiffres(erreur);
-    std::uint64_t trois = (chiffres.chiffres + 500'000'000'000'000) / 1'000'000'000'000'000;
-    int exposant = chiffres.exposant;
-    if (trois == 1000) {
-        trois = 100;
-        ++exposant;
-    }
-    // A power of ten up to 10^22 is exact in a double: one rounding, which the 15 digits written never show.
-    constexpr std::array<double, 23> Puissances { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
-        1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
-    const auto puissance = Puissances[static_cast<size_t>(std::min(std::abs(exposant), 22))];
-    const double pourcent
-        = exposant >= 0 ? static_cast<double>(trois) * puissance : static_cast<double>(trois) / puissance;
-    return (erreur > 0 ? "+" : "-") + FormatGeneral(pourcent, separateur) + " %";
+    // that a platform could do otherwise. In per cent the point moves two places.
+    const ChiffresArrondis trois = arrondiSignificatif(erreur, 3);
+    if (trois.exposant + 2 < ExposantErreurMin)
+        return "< " + FormatEnPlace({ "1", ExposantErreurMin }, separateur) + " %";
+    return (erreur > 0 ? "+" : "-") + FormatEnPlace(trois, separateur, 2) + " %";
 }
 
 CibleLue LitCible(std::string_view texte, char separateur)

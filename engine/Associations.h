@@ -169,7 +169,11 @@ struct PorteeAssociations {
 };
 PorteeAssociations Portee(const TablesAssociations& tables, int nbParties);
 
-// A relative error as a signed percentage to three significant digits: "+0,0231 %", "-0,486 %", "0 %".
+// A relative error as a signed percentage to three significant digits, never with an exponent: "+0,0231 %",
+// "-0,486 %", "+0,000123 %", "0 %". An error that rounds below 0,0001 % (10^ExposantErreurMin per cent), such as a
+// double's last bit, is "< 0,0001 %" whatever its sign, so that the text stays short and no script or reader meets
+// "1,68E-5".
+inline constexpr int ExposantErreurMin = -4;
 std::string TexteErreur(double erreur, char separateur);
 
 // A target read by the one reader of value texts (LitSaisie): refused as a typed value is (ErreurVal, Minimum,

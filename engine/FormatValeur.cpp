@@ -156,6 +156,26 @@ QuinzeChiffres quinzeChiffres(Etendu x)
 
 namespace {
 
+// Significant digits (the first not 0, no trailing zero) whose first stands for 10^exposant, appended to texte in
+// place: "0,00168", "4700", "4,7".
+void ecritEnPlace(std::string& texte, std::string_view chiffres, int exposant, char separateur)
+{
+    const size_t n = chiffres.size();
+    if (exposant < 0) {
+        texte += '0';
+        texte += separateur;
+        texte.append(static_cast<size_t>(-exposant - 1), '0');
+        texte += chiffres;
+    } else if (const auto entiers = static_cast<size_t>(exposant + 1); n <= entiers) {
+        texte += chiffres;
+        texte.append(entiers - n, '0');
+    } else {
+        texte += chiffres.substr(0, entiers);
+        texte += separateur;
+        texte += chiffres.substr(entiers);
+    }
+}
+
 // FormatGeneral's text appended to texte: the value texts are built in one string, suffix included.
 void ecritGeneral(std::string& texte, Etendu x, char separateur)
 {
@@ -181,18 +201,8 @@ void ecritGeneral(std::string& texte, Etendu x, char separateur)
         }
         texte += 'E';
         texte += std::to_string(d.exposant);
-    } else if (d.exposant < 0) {
-        texte += '0';
-        texte += separateur;
-        texte.append(static_cast<size_t>(-d.exposant - 1), '0');
-        texte.append(d.chiffres, n);
-    } else if (const auto entiers = static_cast<size_t>(d.exposant + 1); n <= entiers) {
-        texte.append(d.chiffres, n);
-        texte.append(entiers - n, '0');
     } else {
-        texte.append(d.chiffres, entiers);
-        texte += separateur;
-        texte.append(d.chiffres + entiers, n - entiers);
+        ecritEnPlace(texte, std::string_view(d.chiffres, n), d.exposant, separateur);
     }
 }
 
@@ -222,53 +232,62 @@ std::string FormatValeur(Etendu ohms, char separateur)
     return texte;
 }
 
+std::string FormatValeurCourte(Etendu ohms, char separateur)
+{
+    if (!(ohms > 0) || !std::isfinite(ohms))
+        return FormatValeur(ohms, separateur);
+    const ChiffresArrondis arrondi = arrondiSignificatif(ohms, 6);
+    // The multiple of the value rounded, as FormatValeur chooses it: 999 999,7 ohms is 1 M.
+    const int decalage = arrondi.exposant >= 6 ? -6 : arrondi.exposant >= 3 ? -3 : 0;
+    std::string texte = FormatEnPlace(arrondi, separateur, decalage);
+    if (decalage < 0)
+        texte += decalage == -6 ? " M" : " K";
+    return texte;
+}
+
+ChiffresArrondis arrondiSignificatif(Etendu x, int n)
+{
+    const DixHuitChiffres dixHuit = dixHuitChiffres(x);
+    std::uint64_t diviseur = 1;
+    for (int i = 0; i < 18 - n; ++i)
+        diviseur *= 10;
+    std::uint64_t arrondi = (dixHuit.chiffres + diviseur / 2) / diviseur;
+    ChiffresArrondis resultat { std::to_string(arrondi), dixHuit.exposant };
+    // 99...95 and above carry into one more digit, a power of ten.
+    if (resultat.chiffres.size() > static_cast<size_t>(n)) {
+        resultat.chiffres.pop_back();
+        ++resultat.exposant;
+    }
+    while (resultat.chiffres.size() > 1 && resultat.chiffres.back() == '0')
+        resultat.chiffres.pop_back();
+    return resultat;
+}
+
+std::string FormatEnPlace(const ChiffresArrondis& arrondi, char separateur, int decalage)
+{
+    std::string texte;
+    ecritEnPlace(texte, arrondi.chiffres, arrondi.exposant + decalage, separateur);
+    return texte;
+}
+
 std::string FormatGrandeur(double x, std::string_view unite, int chiffres, char separateur)
 {
     if (x == 0 || !std::isfinite(x))
         return (x == 0 ? std::string("0") : FormatGeneral(x, separateur)) + ' ' + std::string(unite);
     // The digits rounded from the 18 that any platform gives alike, as TexteErreur rounds its three.
-    const DixHuitChiffres dixHuit = dixHuitChiffres(x);
-    std::uint64_t diviseur = 1;
-    for (int i = 0; i < 18 - chiffres; ++i)
-        diviseur *= 10;
-    std::uint64_t arrondi = (dixHuit.chiffres + diviseur / 2) / diviseur;
-    int exposant = dixHuit.exposant;
-    if (std::to_string(arrondi).size() > static_cast<size_t>(chiffres)) {
-        arrondi /= 10;
-        ++exposant;
-    }
+    const ChiffresArrondis arrondi = arrondiSignificatif(x, chiffres);
+    const std::string signe = x < 0 ? "-" : "";
     // Without a unit, a plain number: the digits in place, as a ratio is written ("0,27503").
-    if (unite.empty()) {
-        const int decale = chiffres - 1 - exposant; // x ~ arrondi / 10^decale
-        if (std::abs(decale) <= 22) {
-            double puissance = 1;
-            for (int i = 0; i < std::abs(decale); ++i)
-                puissance *= 10; // exact up to 10^22
-            const double valeur
-                = decale >= 0 ? static_cast<double>(arrondi) / puissance : static_cast<double>(arrondi) * puissance;
-            return FormatGeneral(x < 0 ? -valeur : valeur, separateur);
-        }
-        return FormatGeneral(x, separateur);
-    }
+    if (unite.empty())
+        return signe + FormatEnPlace(arrondi, separateur);
     // The prefix's power of three at or below the first digit's power.
+    const int exposant = arrondi.exposant;
     const int groupe = (exposant >= 0 ? exposant / 3 : -((-exposant + 2) / 3)) * 3;
     static constexpr std::array<std::string_view, 8> Prefixes { "p", "n", "\u00B5", "m", "", "k", "M", "G" };
     const int rang = groupe / 3 + 4;
     if (rang < 0 || rang >= static_cast<int>(Prefixes.size()))
         return FormatGeneral(x, separateur) + ' ' + std::string(unite);
-    std::string decimales = std::to_string(arrondi);
-    const auto entiers = static_cast<size_t>(exposant - groupe + 1); // 1 to 3
-    if (decimales.size() < entiers)
-        decimales.append(entiers - decimales.size(), '0');
-    std::string texte = x < 0 ? "-" : "";
-    texte += decimales.substr(0, entiers);
-    std::string fraction = decimales.substr(entiers);
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    if (!fraction.empty()) {
-        texte += separateur;
-        texte += fraction;
-    }
+    std::string texte = signe + FormatEnPlace(arrondi, separateur, -groupe);
     texte += ' ';
     texte += Prefixes[static_cast<size_t>(rang)];
     texte += unite;

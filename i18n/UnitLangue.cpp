@@ -234,6 +234,36 @@ const Etape Etapes[] = {
     { Genre::Message, "Diviseur", "PireCas", nullptr, &MessagesLangue::divPireCas },
 };
 
+} // namespace
+
+void MessagesLangue::metsSeparateur(char separateur)
+{
+    for (const Etape& etape : Etapes)
+        if (etape.message)
+            this->*etape.message = SeparateurDansTexte(std::move(this->*etape.message), separateur);
+}
+
+std::string SeparateurDansTexte(std::string texte, char separateur)
+{
+    const auto chiffre = [&texte](size_t i) { return i < texte.size() && texte[i] >= '0' && texte[i] <= '9'; };
+    for (size_t i = 1; i + 1 < texte.size(); ++i) {
+        if ((texte[i] != ',' && texte[i] != '.') || !chiffre(i - 1) || !chiffre(i + 1))
+            continue;
+        size_t debut = i; // the number's first digit
+        while (debut > 0 && chiffre(debut - 1))
+            --debut;
+        size_t fin = i + 1; // after its last
+        while (chiffre(fin))
+            ++fin;
+        const bool milliers = fin - i - 1 == 3 && !(i - debut == 1 && texte[debut] == '0');
+        if (!milliers)
+            texte[i] = separateur;
+    }
+    return texte;
+}
+
+namespace {
+
 // The controls whose keys are in the step's section.
 template <typename Action>
 void pourChaqueLegende(const Etape& etape, Action action)

@@ -99,7 +99,19 @@ struct MessagesLangue {
 
     // msgIncompris with the part not understood in place of its first %1.
     std::string ligneIncompris(std::string_view incompris) const;
+
+    // Text by text: a translation that re-labels no message leaves them equal to the built-in ones.
+    bool operator==(const MessagesLangue&) const = default;
+
+    // Every text with the decimal mark of its numbers written `separateur` (SeparateurDansTexte): a translation
+    // writes "0,1" or "0.1" once, while the values around the message take the separator in force.
+    void metsSeparateur(char separateur);
 };
+
+// `texte` with the decimal mark of each number in it written `separateur`: a point or a comma between two digits.
+// One that three digits follow after a number other than 0 ("2,000", "1.500") may be a group of thousands and is
+// left as it is; "0,125" is a decimal. "0,1 Ohm minimum" with a point is "0.1 Ohm minimum".
+std::string SeparateurDansTexte(std::string texte, char separateur);
 
 // A message with its %1, %2 and %3 filled in, each once, from left to right as they stand in the text; a
 // translation may put them in any order.

@@ -14,6 +14,8 @@ namespace {
 
 const QStringList Francais { "LC_ALL=fr_FR.UTF-8" };
 const QStringList SansLocale { "LC_ALL=C.UTF-8" };
+// The English translation, installed beside the program in the build tree as in a package: every text English.
+const QStringList Anglais { "LC_ALL=en_US.UTF-8" };
 
 // The environment of the run: this machine's, with every locale variable replaced by the row's.
 QProcessEnvironment environnement(const QStringList& variables)

@@ -17,29 +17,37 @@
 
 namespace {
 
-QByteArray ligne(const QList<QByteArray>& champs)
+// A row of a list: its line number (for VALUEs, its place) in a column of its own, then its fields.
+QByteArray ligne(int numero, const QList<QByteArray>& champs)
 {
-    return QByteArrayList(champs).join('\t') + "\n";
+    return QByteArray::number(numero) + '\t' + QByteArrayList(champs).join('\t') + "\n";
 }
 
 // The result fields of a few values, with a comma as separator.
 const QList<QByteArray> R4K7 { "4,7 K", "5 %", "jaune, violet, rouge, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K",
     "4,75 K", "" };
 const QList<QByteArray> R10K { "10 K", "5 %", "marron, noir, orange, or", "10 K", "10 K", "10 K", "10 K", "10 K", "" };
-const QList<QByteArray> R2M2 { "2,2 M", "5 %", "rouge, rouge, vert, or", "2,2 M", "2,2 M", "2,2 M", "2,15 M",
-    "2,21 M", "" };
+const QList<QByteArray> R2M2 { "2,2 M", "5 %", "rouge, rouge, vert, or", "2,2 M", "2,2 M", "2,2 M", "2,15 M", "2,21 M",
+    "" };
 const QList<QByteArray> R0 { "0", "5 %", "noir", "0", "0", "0", "0", "0", "" };
 const QList<QByteArray> R100 { "100", "5 %", "marron, noir, marron, or", "100", "100", "100", "100", "100", "" };
-const QList<QByteArray> R0R47 { "0,47", "5 %", "jaune, violet, argent, or", "0,47", "0,47", "0,47", "0,464", "0,475", "" };
-const QList<QByteArray> R2K2 { "2,2 K", "5 %", "rouge, rouge, rouge, or", "2,2 K", "2,2 K", "2,2 K", "2,15 K",
-    "2,21 K", "" };
+const QList<QByteArray> R0R47 { "0,47", "5 %", "jaune, violet, argent, or", "0,47", "0,47", "0,47", "0,464", "0,475",
+    "" };
+const QList<QByteArray> R2K2 { "2,2 K", "5 %", "rouge, rouge, rouge, or", "2,2 K", "2,2 K", "2,2 K", "2,15 K", "2,21 K",
+    "" };
 const QList<QByteArray> R4K7UnPourCent { "4,7 K", "1 %", "jaune, violet, noir, marron, marron", "4,7 K", "4,7 K",
     "4,7 K", "4,64 K", "4,75 K", "" };
 
-// A refused row: its number, its text, empty fields and the message in the note's column, as many fields as a result.
-QList<QByteArray> refus(const QByteArray& numero, const QByteArray& texte, const QByteArray& message)
+// A refused row's fields after its line number: every field of a result empty, the message in the note's column.
+QList<QByteArray> refus(const QByteArray& message)
 {
-    return { numero, texte, "", "", "", "", "", "", message };
+    return { "", "", "", "", "", "", "", "", message };
+}
+
+// The same with --csv: the references and the value as written first, as a result has them.
+QList<QByteArray> refusCsv(const QByteArray& references, const QByteArray& texte, const QByteArray& message)
+{
+    return QList<QByteArray> { references, texte } + refus(message);
 }
 
 const QByteArray ErreurVal = "Erreur dans la valeur saisie";
@@ -107,8 +115,10 @@ private slots:
         // The notations of a real bill of materials, read by the window's reader in every way a list comes in:
         // lower-case multipliers, R as the point, either separator, a unit, a tolerance (which takes 5 bands), 0R.
         const QList<QByteArray> notations { "4k7", "100R", "R47", "2.2k", "2,2k", "10k\xCE\xA9", "4k7 1%", "0R" };
-        const QByteArray resultats = ligne(R4K7) + ligne(R100) + ligne(R0R47) + ligne(R2K2) + ligne(R2K2) + ligne(R10K)
-            + ligne(R4K7UnPourCent) + ligne(R0);
+        const QList<QList<QByteArray>> champs { R4K7, R100, R0R47, R2K2, R2K2, R10K, R4K7UnPourCent, R0 };
+        QByteArray resultats;
+        for (qsizetype i = 0; i < champs.size(); ++i)
+            resultats += ligne(static_cast<int>(i + 1), champs[i]);
         QStringList valeurs;
         for (const QByteArray& notation : notations)
             valeurs << QString::fromUtf8(notation);
@@ -116,34 +126,36 @@ private slots:
         // --require judges the value as written; in a list three digits take five bands, which show it.
         QTest::newRow("notations: stdin, --require E24")
             << QStringList { "--require", "E24", "-" } << QByteArrayList(notations).join('\n') + "\n4R7\n1k05\n"
-            << resultats + ligne({ "4,7", "5 %", "jaune, violet, or, or", "4,7", "4,7", "4,7", "4,64", "4,75", "" })
-                + ligne({ "1,05 K", "5 %", "marron, noir, vert, marron, or", "1 K", "1 K", "1,1 K", "1,05 K", "1,05 K",
-                    "" })
-            << QByteArray("line 10: 1,05 K is not an E24 value; the nearest is 1,1 K\n") << 1;
+            << resultats + ligne(9, { "4,7", "5 %", "jaune, violet, or, or", "4,7", "4,7", "4,7", "4,64", "4,75", "" })
+                + ligne(10,
+                    { "1,05 K", "5 %", "marron, noir, vert, marron, or", "1 K", "1 K", "1,1 K", "1,05 K", "1,05 K",
+                        "" })
+            << QByteArray("ligne 10 : 1,05 K n'est pas une valeur de la série E24 ; la plus proche est 1,1 K\n") << 1;
         QByteArray kicad = "Reference,Value\n";
         QByteArray resultatsKicad;
         for (qsizetype i = 0; i < notations.size(); ++i) {
             kicad += "R" + QByteArray::number(i + 1) + ",\"" + notations[i] + "\"\n";
-            resultatsKicad += ligne(QList<QByteArray> { "R" + QByteArray::number(i + 1), notations[i] }
-                + resultats.split('\n')[i].split('\t'));
+            resultatsKicad += ligne(static_cast<int>(i + 2),
+                QList<QByteArray> { "R" + QByteArray::number(i + 1), notations[i] } + champs[i]);
         }
         QTest::newRow("notations: csv") << QStringList { "--csv", "-" } << kicad << resultatsKicad << QByteArray() << 0;
 
         QTest::newRow("VALUEs") << QStringList { "4K7", "10K", "2M2" } << QByteArray()
-                                << ligne(R4K7) + ligne(R10K) + ligne(R2M2) << QByteArray() << 0;
+                                << ligne(1, R4K7) + ligne(2, R10K) + ligne(3, R2M2) << QByteArray() << 0;
         QTest::newRow("VALUEs, refused ones and a blank one")
             << QStringList { "4K7", "1M2X", "", "0,05" } << QByteArray()
-            << ligne(R4K7) + ligne(refus("2", "1M2X", erreurVal("X"))) + ligne(refus("3", "", ErreurVal))
-                + ligne(refus("4", "0,05", "0,1 Ohm minimum"))
-            << QByteArray("value 2: " + ErreurVal + "\nvalue 2: " + nonCompris("X") + "\nvalue 3: " + ErreurVal
-                   + "\nvalue 4: 0,1 Ohm minimum\n")
+            << ligne(1, R4K7) + ligne(2, refus(erreurVal("X"))) + ligne(3, refus(ErreurVal))
+                + ligne(4, refus("0,1 Ohm minimum"))
+            << QByteArray("valeur 2 : " + ErreurVal + "\nvaleur 2 : " + nonCompris("X") + "\nvaleur 3 : " + ErreurVal
+                   + "\nvaleur 4 : 0,1 Ohm minimum\n")
             << 1;
 
         // 0 ohm is a result of its own, a jumper's one black band, whatever the band count; a blank line is no 0.
         QTest::newRow("stdin: 0 ohm and blank lines")
             << QStringList { "-" } << QByteArray("0\n\n0,0\n \t \n")
-            << ligne(R0) + ligne(refus("2", "", ErreurVal)) + ligne(R0) + ligne(refus("4", "   ", erreurVal("U+0009")))
-            << QByteArray("line 2: " + ErreurVal + "\nline 4: " + ErreurVal + "\nline 4: " + nonCompris("U+0009") + "\n")
+            << ligne(1, R0) + ligne(2, refus(ErreurVal)) + ligne(3, R0) + ligne(4, refus(erreurVal("U+0009")))
+            << QByteArray(
+                   "ligne 2 : " + ErreurVal + "\nligne 4 : " + ErreurVal + "\nligne 4 : " + nonCompris("U+0009") + "\n")
             << 1;
         QTest::newRow("stdin: 0 ohm with 5 bands, JSON")
             << QStringList { "--json", "--bands", "5", "-" } << QByteArray("0\n")
@@ -169,45 +181,49 @@ private slots:
                    + "\"}\n"
                      R"({"line": 2, "text": "", "message": "Erreur dans la valeur saisie"})"
                      "\n")
-            << QByteArray("line 1: " + ErreurVal + "\nline 1: " + nonCompris("\"") + "\nline 2: " + ErreurVal + "\n")
+            << QByteArray(
+                   "ligne 1 : " + ErreurVal + "\nligne 1 : " + nonCompris("\"") + "\nligne 2 : " + ErreurVal + "\n")
             << 1;
 
         // A byte-order mark is dropped at the start of an input only.
         QTest::newRow("stdin: byte-order mark") << QStringList { "-" }
                                                 << QByteArray("\xEF\xBB\xBF"
                                                               "4K7\r\n10K")
-                                                << ligne(R4K7) + ligne(R10K) << QByteArray() << 0;
+                                                << ligne(1, R4K7) + ligne(2, R10K) << QByteArray() << 0;
         // Further on it is text, an invisible character that the row names.
         QTest::newRow("stdin: byte-order mark further on is text")
             << QStringList { "-" }
             << QByteArray("4K7\n\xEF\xBB\xBF"
                           "10K\n")
-            << ligne(R4K7) + ligne(refus("2", "U+FEFF10K", erreurVal("U+FEFF")))
-            << QByteArray("line 2: " + ErreurVal + "\nline 2: " + nonCompris("U+FEFF") + "\n") << 1;
+            << ligne(1, R4K7) + ligne(2, refus(erreurVal("U+FEFF")))
+            << QByteArray("ligne 2 : " + ErreurVal + "\nligne 2 : " + nonCompris("U+FEFF") + "\n") << 1;
         QTest::newRow("stdin: a byte-order mark alone")
             << QStringList { "-" } << QByteArray("\xEF\xBB\xBF") << QByteArray() << QByteArray() << 0;
 
         // --require: every value outside the series is named with its nearest member; 0 ohm passes.
-        QTest::newRow("--require E24") << QStringList { "--require", "E24", "-" }
-                                       << QByteArray("4K7\n4K75\n0\n9M8\n0,105\n")
-                                       << ligne(R4K7)
-                + ligne({ "4,75 K", "5 %", "jaune, violet, vert, marron, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K",
-                    "4,75 K", "" })
-                + ligne(R0)
-                + ligne({ "9,8 M", "5 %", "blanc, gris, vert, or", "10 M", "10 M", "10 M", "10 M", "9,76 M", "" })
-                + ligne({ "0,105", "5 %", "marron, noir, vert, rose, or", "0,1", "0,1", "0,11", "0,105", "0,105",
-                    "" })
-                                       << QByteArray("line 2: 4,75 K is not an E24 value; the nearest is 4,7 K\n"
-                                                     "line 4: 9,8 M is not an E24 value; the nearest is 10 M\n"
-                                                     "line 5: 0,105 is not an E24 value; the nearest is 0,11\n")
-                                       << 1;
+        QTest::newRow("--require E24")
+            << QStringList { "--require", "E24", "-" } << QByteArray("4K7\n4K75\n0\n9M8\n0,105\n")
+            << ligne(1, R4K7)
+                + ligne(2,
+                    { "4,75 K", "5 %", "jaune, violet, vert, marron, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K",
+                        "" })
+                + ligne(3, R0)
+                + ligne(4, { "9,8 M", "5 %", "blanc, gris, vert, or", "10 M", "10 M", "10 M", "10 M", "9,76 M", "" })
+                + ligne(
+                    5, { "0,105", "5 %", "marron, noir, vert, rose, or", "0,1", "0,1", "0,11", "0,105", "0,105", "" })
+            << QByteArray("ligne 2 : 4,75 K n'est pas une valeur de la série E24 ; la plus proche est 4,7 K\n"
+                          "ligne 4 : 9,8 M n'est pas une valeur de la série E24 ; la plus proche est 10 M\n"
+                          "ligne 5 : 0,105 n'est pas une valeur de la série E24 ; la plus proche est 0,11\n")
+            << 1;
         QTest::newRow("--require e96, every value a member")
             << QStringList { "--require", "e96", "--bands", "5", "4K75", "10K", "1M02" } << QByteArray()
-            << ligne({ "4,75 K", "5 %", "jaune, violet, vert, marron, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K",
-                   "4,75 K", "" })
-                + ligne({ "10 K", "5 %", "marron, noir, noir, rouge, or", "10 K", "10 K", "10 K", "10 K", "10 K", "" })
-                + ligne({ "1,02 M", "5 %", "marron, noir, rouge, jaune, or", "1 M", "1 M", "1 M", "1 M", "1,02 M",
-                    "" })
+            << ligne(1,
+                   { "4,75 K", "5 %", "jaune, violet, vert, marron, or", "4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K",
+                       "" })
+                + ligne(
+                    2, { "10 K", "5 %", "marron, noir, noir, rouge, or", "10 K", "10 K", "10 K", "10 K", "10 K", "" })
+                + ligne(
+                    3, { "1,02 M", "5 %", "marron, noir, rouge, jaune, or", "1 M", "1 M", "1 M", "1 M", "1,02 M", "" })
             << QByteArray() << 0;
         QTest::newRow("--require with one VALUE")
             << QStringList { "--require", "E12", "--json", "4K3" } << QByteArray()
@@ -228,22 +244,22 @@ private slots:
                    R"("smd": {"3": "432", "4": "4301", "EIA-96": null}, "series": ["E24"], )"
                    R"("message": null})"
                    "\n")
-            << QByteArray("4,3 K is not an E12 value; the nearest is 4,7 K\n") << 1;
+            << QByteArray("4,3 K n'est pas une valeur de la série E12 ; la plus proche est 4,7 K\n") << 1;
 
         // CSV: KiCad's grouped export. Rows of other parts are passed over, a group is one result.
         QTest::newRow("csv: KiCad, resistors only") << QStringList { "--csv", "-" } << KiCad
-                                                    << ligne(QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
-                + ligne(QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(QList<QByteArray> { "R5", "0" } + R0)
+                                                    << ligne(3, QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
+                + ligne(4, QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(5, QList<QByteArray> { "R5", "0" } + R0)
                                                     << QByteArray() << 0;
         QTest::newRow("csv: KiCad, --all")
             << QStringList { "--csv", "-", "--all" } << KiCad
-            << ligne({ "C1,C2", "100n", "2", "100n", "", "", "", "", "", "", erreurVal("n") })
-                + ligne(QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
-                + ligne(QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(QList<QByteArray> { "R5", "0" } + R0)
-                + ligne(QList<QByteArray> { "RV1", "10K" } + R10K)
-                + ligne({ "U1", "LM358", "7", "LM358", "", "", "", "", "", "", erreurVal("L") })
-            << QByteArray("line 2 (C1,C2): " + ErreurVal + "\nline 2 (C1,C2): " + nonCompris("n")
-                   + "\nline 7 (U1): " + ErreurVal + "\nline 7 (U1): " + nonCompris("L") + "\n")
+            << ligne(2, refusCsv("C1,C2", "100n", erreurVal("n")))
+                + ligne(3, QList<QByteArray> { "R1,R4,R7", "4K7" } + R4K7)
+                + ligne(4, QList<QByteArray> { "R2-R3", "10K" } + R10K) + ligne(5, QList<QByteArray> { "R5", "0" } + R0)
+                + ligne(6, QList<QByteArray> { "RV1", "10K" } + R10K)
+                + ligne(7, refusCsv("U1", "LM358", erreurVal("L")))
+            << QByteArray("ligne 2 (C1,C2) : " + ErreurVal + "\nligne 2 (C1,C2) : " + nonCompris("n")
+                   + "\nligne 7 (U1) : " + ErreurVal + "\nligne 7 (U1) : " + nonCompris("L") + "\n")
             << 1;
         QTest::newRow("csv: KiCad, JSON")
             << QStringList { "--csv", "-", "--json", "--require", "E24" }
@@ -266,7 +282,7 @@ private slots:
                    "{\"references\": \"R2\", \"line\": 3, \"text\": \"1M2X\", \"message\": \"Erreur dans la valeur "
                    "saisie\\n"
                    + nonCompris("X") + "\"}\n")
-            << QByteArray("line 3 (R2): " + ErreurVal + "\nline 3 (R2): " + nonCompris("X") + "\n") << 1;
+            << QByteArray("ligne 3 (R2) : " + ErreurVal + "\nligne 3 (R2) : " + nonCompris("X") + "\n") << 1;
 
         // A spreadsheet's save: byte-order mark, CR LF, semicolons, quoted fields with doubled quotes and line ends
         // (a blank each in a row), French column names; a blank line in the middle is refused.
@@ -276,10 +292,9 @@ private slots:
                                                         "\r\n"
                                                         "\"R2\r\nR9\";10K;\"sur deux\r\nlignes\"\r\n"
                                                         "C1;100n;\r\n")
-                                          << ligne(QList<QByteArray> { "R1", "4,7K" } + R4K7)
-                + ligne({ "", "", "3", "", "", "", "", "", "", "", ErreurVal })
-                + ligne(QList<QByteArray> { "R2  R9", "10K" } + R10K)
-                                          << QByteArray("line 3: " + ErreurVal + "\n") << 1;
+                                          << ligne(2, QList<QByteArray> { "R1", "4,7K" } + R4K7)
+                + ligne(3, refusCsv("", "", ErreurVal)) + ligne(4, QList<QByteArray> { "R2  R9", "10K" } + R10K)
+                                          << QByteArray("ligne 3 : " + ErreurVal + "\n") << 1;
         QTest::newRow("csv: no reference column, every row checked; tabs")
             << QStringList { "--csv", "-", "--json" } << QByteArray("Qty\tValue\n2\t0\n")
             << QByteArray(
@@ -299,91 +314,95 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("csv: --column by name and a short row")
             << QStringList { "--csv", "-", "--column", "ohms" } << QByteArray("Ref,Value,OHMS\nR1,x,4K7\nR2,y\n")
-            << ligne(QList<QByteArray> { "R1", "4K7" } + R4K7)
-                + ligne({ "R2", "", "3", "", "", "", "", "", "", "", ErreurVal })
-            << QByteArray("line 3 (R2): " + ErreurVal + "\n") << 1;
+            << ligne(2, QList<QByteArray> { "R1", "4K7" } + R4K7) + ligne(3, refusCsv("R2", "", ErreurVal))
+            << QByteArray("ligne 3 (R2) : " + ErreurVal + "\n") << 1;
         QTest::newRow("csv: --column by number")
             << QStringList { "--csv", "-", "--column", "1" } << QByteArray("Part;Ref\n10K;R1\n")
-            << ligne(QList<QByteArray> { "R1", "10K" } + R10K) << QByteArray() << 0;
+            << ligne(2, QList<QByteArray> { "R1", "10K" } + R10K) << QByteArray() << 0;
 
         // Broken CSV: the row is refused and reading goes on at the next line.
         const QByteArray GuillemetDeplace
-            = "a quote is out of place (a field holding quotes is quoted whole, and its quotes doubled)";
-        const auto refusCsv = [](const QByteArray& numero, const QByteArray& message) {
-            return ligne({ "", "", numero, "", "", "", "", "", "", "", message });
-        };
+            = "un guillemet est mal placé (un champ qui contient des guillemets se met entier entre guillemets, et ses "
+              "guillemets se doublent)";
+        const auto refusLigne
+            = [](int numero, const QByteArray& message) { return ligne(numero, refusCsv("", "", message)); };
         QTest::newRow("csv: a quote out of place")
             << QStringList { "--csv", "-" } << QByteArray("Ref,Value\nR1,\"4K7\"x\nR2,10K\nR3,\"10K\n")
-            << refusCsv("2", GuillemetDeplace) + ligne(QList<QByteArray> { "R2", "10K" } + R10K)
-                + refusCsv("4", "quote opened on line 4 is not closed")
-            << QByteArray("line 2: " + GuillemetDeplace + "\nline 4: quote opened on line 4 is not closed\n") << 1;
+            << refusLigne(2, GuillemetDeplace) + ligne(3, QList<QByteArray> { "R2", "10K" } + R10K)
+                + refusLigne(4, "le guillemet ouvert ligne 4 n'est pas fermé")
+            << QByteArray("ligne 2 : " + GuillemetDeplace + "\nligne 4 : le guillemet ouvert ligne 4 n'est pas fermé\n")
+            << 1;
         // A quote left open swallows no row: its line alone is refused and the lines after it are read again, with
         // their own numbers (the refused value on line 5 says so). Whatever ends the quoted field that would run
         // over them: another quote out of place, a quote that stays open to the end of the input, or the end of the
         // input without a line end.
         QTest::newRow("csv: an unclosed quote, then rows")
             << QStringList { "--csv", "-" } << QByteArray("Ref,Value\nR1,4K7\nR2,\"4k7\nR3,10K\nR4,1M2X\nR5,2M2\n")
-            << ligne(QList<QByteArray> { "R1", "4K7" } + R4K7) + refusCsv("3", "quote opened on line 3 is not closed")
-                + ligne(QList<QByteArray> { "R3", "10K" } + R10K)
-                + ligne({ "R4", "1M2X", "5", "1M2X", "", "", "", "", "", "", erreurVal("X") })
-                + ligne(QList<QByteArray> { "R5", "2M2" } + R2M2)
-            << QByteArray("line 3: quote opened on line 3 is not closed\nline 5 (R4): " + ErreurVal
-                   + "\nline 5 (R4): " + nonCompris("X") + "\n")
+            << ligne(2, QList<QByteArray> { "R1", "4K7" } + R4K7)
+                + refusLigne(3, "le guillemet ouvert ligne 3 n'est pas fermé")
+                + ligne(4, QList<QByteArray> { "R3", "10K" } + R10K) + ligne(5, refusCsv("R4", "1M2X", erreurVal("X")))
+                + ligne(6, QList<QByteArray> { "R5", "2M2" } + R2M2)
+            << QByteArray("ligne 3 : le guillemet ouvert ligne 3 n'est pas fermé\nligne 5 (R4) : " + ErreurVal
+                   + "\nligne 5 (R4) : " + nonCompris("X") + "\n")
             << 1;
         QTest::newRow("csv: an unclosed quote, then one out of place, then one open to the end")
             << QStringList { "--csv", "-" } << QByteArray("Ref,Value\nR1,\"4K7\nR2,\"10K\nR3,2M2\nR4,\"0\n\nR5,4K7")
-            << refusCsv("2", "quote opened on line 2 is not closed")
-                + refusCsv("3", "quote opened on line 3 is not closed")
-                + ligne(QList<QByteArray> { "R3", "2M2" } + R2M2)
-                + refusCsv("5", "quote opened on line 5 is not closed") + refusCsv("6", ErreurVal)
-                + ligne(QList<QByteArray> { "R5", "4K7" } + R4K7)
-            << QByteArray("line 2: quote opened on line 2 is not closed\nline 3: quote opened on line 3 is not closed\n"
-                          "line 5: quote opened on line 5 is not closed\nline 6: "
+            << refusLigne(2, "le guillemet ouvert ligne 2 n'est pas fermé")
+                + refusLigne(3, "le guillemet ouvert ligne 3 n'est pas fermé")
+                + ligne(4, QList<QByteArray> { "R3", "2M2" } + R2M2)
+                + refusLigne(5, "le guillemet ouvert ligne 5 n'est pas fermé") + refusLigne(6, ErreurVal)
+                + ligne(7, QList<QByteArray> { "R5", "4K7" } + R4K7)
+            << QByteArray("ligne 2 : le guillemet ouvert ligne 2 n'est pas fermé\nligne 3 : le guillemet ouvert ligne "
+                          "3 n'est pas fermé\n"
+                          "ligne 5 : le guillemet ouvert ligne 5 n'est pas fermé\nligne 6 : "
                    + ErreurVal + "\n")
             << 1;
         // A quoted field over two lines is read whole; a broken record after it is refused on its own line.
         QTest::newRow("csv: a field over two lines, then a broken row")
             << QStringList { "--csv", "-" } << QByteArray("Ref,Value\n\"R1\nR2\",4K7\nR3,\"10K\"x\nR4,10K\n")
-            << ligne(QList<QByteArray> { "R1 R2", "4K7" } + R4K7) + refusCsv("4", GuillemetDeplace)
-                + ligne(QList<QByteArray> { "R4", "10K" } + R10K)
-            << QByteArray("line 4: " + GuillemetDeplace + "\n") << 1;
+            << ligne(2, QList<QByteArray> { "R1 R2", "4K7" } + R4K7) + refusLigne(4, GuillemetDeplace)
+                + ligne(5, QList<QByteArray> { "R4", "10K" } + R10K)
+            << QByteArray("ligne 4 : " + GuillemetDeplace + "\n") << 1;
 
         // Control characters and bytes that start no UTF-8 character never reach the terminal raw, in a row or on
         // standard error; they are named as the value reader names them. Printable UTF-8 is left as it is.
         QTest::newRow("stdin: control characters and broken UTF-8 named")
             << QStringList { "-" } << QByteArray("4K7\x1B[2J\n\xFF\n")
-            << ligne(refus("1", "4K7U+001B[2J", erreurVal("U+001B"))) + ligne(refus("2", "\\xFF", erreurVal("\\xFF")))
-            << QByteArray("line 1: " + ErreurVal + "\nline 1: " + nonCompris("U+001B") + "\nline 2: " + ErreurVal
-                   + "\nline 2: " + nonCompris("\\xFF") + "\n")
+            << ligne(1, refus(erreurVal("U+001B"))) + ligne(2, refus(erreurVal("\\xFF")))
+            << QByteArray("ligne 1 : " + ErreurVal + "\nligne 1 : " + nonCompris("U+001B") + "\nligne 2 : " + ErreurVal
+                   + "\nligne 2 : " + nonCompris("\\xFF") + "\n")
             << 1;
         QTest::newRow("csv: control characters and broken UTF-8 named")
             << QStringList { "--csv", "-", "--all" }
             << QByteArray("Ref,Value\n\"R1\x07\xE2\x80\xAE\",4K7\x7F\n\"R2\xFF\xC3\xA9\tR3\",4K7\n")
-            << ligne({ "R1U+0007U+202E", "4K7U+007F", "2", "4K7U+007F", "", "", "", "", "", "", erreurVal("U+007F") })
-                + ligne(QList<QByteArray> { "R2\\xFF\xC3\xA9 R3", "4K7" } + R4K7)
-            << QByteArray("line 2 (R1U+0007U+202E): " + ErreurVal + "\nline 2 (R1U+0007U+202E): " + nonCompris("U+007F")
-                   + "\n")
+            << ligne(2, refusCsv("R1U+0007U+202E", "4K7U+007F", erreurVal("U+007F")))
+                + ligne(3, QList<QByteArray> { "R2\\xFF\xC3\xA9 R3", "4K7" } + R4K7)
+            << QByteArray("ligne 2 (R1U+0007U+202E) : " + ErreurVal
+                   + "\nligne 2 (R1U+0007U+202E) : " + nonCompris("U+007F") + "\n")
             << 1;
         QTest::newRow("csv: header names in a message")
             << QStringList { "--csv", "-" } << QByteArray("Ref\x1B[2J,Qty\n") << QByteArray()
-            << QByteArray("ohmaton-cli: standard input: no column named Value in the header row (RefU+001B[2J, Qty); "
-                          "name it with --column\n")
+            << QByteArray("ohmaton-cli: entrée standard : aucune colonne nommée Value dans la ligne d'en-tête "
+                          "(RefU+001B[2J, Qty) ; "
+                          "nommez-la avec --column\n")
             << 1;
 
         // Inputs that cannot be checked at all.
         QTest::newRow("csv: empty") << QStringList { "--csv", "-" } << QByteArray() << QByteArray()
-                                    << QByteArray("ohmaton-cli: standard input: no header row\n") << 1;
+                                    << QByteArray("ohmaton-cli: entrée standard : pas de ligne d'en-tête\n") << 1;
         QTest::newRow("csv: no Value column")
             << QStringList { "--csv", "-" } << QByteArray("Reference,Qty,Footprint\nR1,2,R_0603\n") << QByteArray()
-            << QByteArray("ohmaton-cli: standard input: no column named Value in the header row (Reference, Qty, "
-                          "Footprint); name it with --column\n")
+            << QByteArray("ohmaton-cli: entrée standard : aucune colonne nommée Value dans la ligne d'en-tête "
+                          "(Reference, Qty, "
+                          "Footprint) ; nommez-la avec --column\n")
             << 1;
         QTest::newRow("csv: --column beyond the header")
             << QStringList { "--csv", "-", "--column", "4" } << QByteArray("Reference,Value\n") << QByteArray()
-            << QByteArray("ohmaton-cli: standard input: --column 4: the header row has 2 columns\n") << 1;
+            << QByteArray("ohmaton-cli: entrée standard : --column 4 : la ligne d'en-tête a 2 colonnes\n") << 1;
         QTest::newRow("csv: a missing file")
             << QStringList { "--csv", "/nonexistent/bom.csv" } << QByteArray() << QByteArray()
-            << "ohmaton-cli: /nonexistent/bom.csv: " + messageSysteme(ENOENT, LocaleFrancaise) + "\n" << 1;
+            << "ohmaton-cli: /nonexistent/bom.csv : " + messageSysteme(ENOENT, LocaleFrancaise) + "\n"
+            << 1;
     }
 
     void sortie()
@@ -408,21 +427,24 @@ private slots:
         QTest::addColumn<QByteArray>("erreurs");
 
         QTest::newRow("E3") << "E3" << QByteArray("1\n2K2\n4M7\n3K3\n3K5\n")
-                            << QByteArray("line 4: 3,3 K is not an E3 value; the nearest is 2,2 K\n"
-                                          "line 5: 3,5 K is not an E3 value; the nearest is 4,7 K\n");
+                            << QByteArray(
+                                   "ligne 4 : 3,3 K n'est pas une valeur de la série E3 ; la plus proche est 2,2 K\n"
+                                   "ligne 5 : 3,5 K n'est pas une valeur de la série E3 ; la plus proche est 4,7 K\n");
         QTest::newRow("E6, up into the next decade")
             << "E6" << QByteArray("6,8\n8K5\n")
-            << QByteArray("line 2: 8,5 K is not an E6 value; the nearest is 10 K\n");
-        QTest::newRow("E12 below one ohm") << "E12" << QByteArray("0,82\n0,1\n0,13\n")
-                                           << QByteArray("line 3: 0,13 is not an E12 value; the nearest is 0,12\n");
-        QTest::newRow("E48") << "E48" << QByteArray("1K21\n1K2\n")
-                             << QByteArray("line 2: 1,2 K is not an E48 value; the nearest is 1,21 K\n");
+            << QByteArray("ligne 2 : 8,5 K n'est pas une valeur de la série E6 ; la plus proche est 10 K\n");
+        QTest::newRow("E12 below one ohm")
+            << "E12" << QByteArray("0,82\n0,1\n0,13\n")
+            << QByteArray("ligne 3 : 0,13 n'est pas une valeur de la série E12 ; la plus proche est 0,12\n");
+        QTest::newRow("E48")
+            << "E48" << QByteArray("1K21\n1K2\n")
+            << QByteArray("ligne 2 : 1,2 K n'est pas une valeur de la série E48 ; la plus proche est 1,21 K\n");
         QTest::newRow("E96 at the top of the range")
             << "E96" << QByteArray("97K6\n97M6\n98M\n")
-            << QByteArray("line 3: 98 M is not an E96 value; the nearest is 97,6 M\n");
+            << QByteArray("ligne 3 : 98 M n'est pas une valeur de la série E96 ; la plus proche est 97,6 M\n");
         QTest::newRow("E192: 920 is the standard's, 919 the formula's")
             << "E192" << QByteArray("920\n919\n4K87\n")
-            << QByteArray("line 2: 919 is not an E192 value; the nearest is 920\n");
+            << QByteArray("ligne 2 : 919 n'est pas une valeur de la série E192 ; la plus proche est 920\n");
         QTest::newRow("every value a member, and 0 ohm") << "e24" << QByteArray("0\n1K1\n9M1\n") << QByteArray();
     }
 
@@ -438,18 +460,20 @@ private slots:
     }
 
     // A script tells a refused row from a result by its empty colours field, whatever the form of the list: every
-    // row has the same number of fields, and only refused ones leave the colours empty.
+    // row has the same number of fields, its line number first, and only refused ones leave the colours empty.
     void refusDistincts()
     {
         for (const QStringList& arguments : { QStringList { "-" }, QStringList { "--csv", "-", "--all" } }) {
             const Resultat r = lance(arguments, Francais, "Value\n4K7\n\n0\n1M2X\n100M\n0,1\n");
             const QList<QByteArray> lignes = r.sortie.split('\n');
             QCOMPARE(lignes.size(), arguments.size() == 1 ? 8 : 7);
-            const int colonnes = arguments.size() == 1 ? 9 : 11;
+            const int colonnes = arguments.size() == 1 ? 10 : 12;
             int refusees = 0;
+            int numero = arguments.size() == 1 ? 1 : 2; // the header row is read as a value by "-"
             for (const QByteArray& l : lignes.mid(0, lignes.size() - 1)) {
                 const QList<QByteArray> champs = l.split('\t');
                 QCOMPARE(champs.size(), colonnes);
+                QCOMPARE(champs[0], QByteArray::number(numero++));
                 if (champs[colonnes - 7].isEmpty())
                     ++refusees;
             }
@@ -462,57 +486,62 @@ private slots:
     {
         const QByteArray longue(200 * 1024, '1');
         Resultat r = lance({ "-" }, Francais, longue + "\n4K7\n");
-        QCOMPARE(r.erreurs, QByteArray("line 1: the line is longer than 64 KiB\n"));
-        QVERIFY(r.sortie.endsWith("\n" + ligne(R4K7)));
+        QCOMPARE(r.erreurs, QByteArray("ligne 1 : la ligne dépasse 64 Kio\n"));
+        QVERIFY(r.sortie.endsWith("\n" + ligne(2, R4K7)));
         QCOMPARE(r.statut, 1);
 
         // Every mode that reads one item a line refuses such a line whole, even where its start reads as one: the
         // rest of it, never read, may say otherwise.
         const QByteArray blancsPuisX = QByteArray(200 * 1024, ' ') + "X\n";
         r = lance({ "--smd", "-" }, Francais, "472" + blancsPuisX + "01C\n");
-        QCOMPARE(r.erreurs, QByteArray("line 1: the line is longer than 64 KiB\n"));
-        QCOMPARE(r.sortie, QByteArray("\n10 K\tEIA-96\t1 %\n"));
+        QCOMPARE(r.erreurs, QByteArray("ligne 1 : la ligne dépasse 64 Kio\n"));
+        QCOMPARE(r.sortie,
+            "472" + QByteArray(64 * 1024 - 3, ' ') + "\t\t\t\tla ligne dépasse 64 Kio\n01C\t10 K\tEIA-96\t1 %\n");
         QCOMPARE(r.statut, 1);
         r = lance({ "--json", "--smd", "-" }, Francais, "472" + blancsPuisX);
-        QCOMPARE(r.erreurs, QByteArray("line 1: the line is longer than 64 KiB\n"));
+        QCOMPARE(r.erreurs, QByteArray("ligne 1 : la ligne dépasse 64 Kio\n"));
         QCOMPARE(r.sortie,
-            QByteArray(R"({"code": "472", "readings": [], "message": "the line is longer than 64 KiB"})"
-                       "\n"));
+            QByteArray(R"({"request": ")" + ("472" + QByteArray(64 * 1024 - 3, ' '))
+                + R"(", "code": "472", "readings": [], "message": "la ligne dépasse 64 Kio"})"
+                  "\n"));
         QCOMPARE(r.statut, 1);
         r = lance({ "--combine", "-", "--parts", "1" }, Francais, "4K7" + blancsPuisX + "1K\n");
-        QCOMPARE(r.erreurs, QByteArray("line 1: the line is longer than 64 KiB\n"));
-        QCOMPARE(r.sortie, QByteArray("1 K\t1\t1 K\t1 K\t0 %\t950\t1,05 K\n"));
+        QCOMPARE(r.erreurs, QByteArray("ligne 1 : la ligne dépasse 64 Kio\n"));
+        QCOMPARE(r.sortie,
+            "4K7" + QByteArray(64 * 1024 - 3, ' ') + "\t\t\t\t\t\t\tla ligne dépasse 64 Kio\n"
+                + "1K\t1\t1 K\t1 K\t0 %\t950\t1,05 K\n");
         QCOMPARE(r.statut, 1);
 
         r = lance({ "--csv", "-" }, Francais, "Ref,Value\nR1,\"" + longue + "\"\nR2,4K7\n");
-        QCOMPARE(r.erreurs, QByteArray("line 2: the record is longer than 64 KiB\n"));
+        QCOMPARE(r.erreurs, QByteArray("ligne 2 : l'enregistrement dépasse 64 Kio\n"));
         QCOMPARE(r.sortie,
-            ligne({ "", "", "2", "", "", "", "", "", "", "", "the record is longer than 64 KiB" })
-                + ligne(QList<QByteArray> { "R2", "4K7" } + R4K7));
+            ligne(2, refusCsv("", "", "l'enregistrement dépasse 64 Kio"))
+                + ligne(3, QList<QByteArray> { "R2", "4K7" } + R4K7));
 
         // The same line after a quote left open: each is refused on its own line.
         r = lance({ "--csv", "-" }, Francais, "Ref,Value\nR1,\"4k7\n" + longue + "\nR3,4K7\n");
         QCOMPARE(r.erreurs,
-            QByteArray("line 2: quote opened on line 2 is not closed\nline 3: the record is longer than 64 KiB\n"));
+            QByteArray(
+                "ligne 2 : le guillemet ouvert ligne 2 n'est pas fermé\nligne 3 : l'enregistrement dépasse 64 Kio\n"));
         QCOMPARE(r.sortie,
-            ligne({ "", "", "2", "", "", "", "", "", "", "", "quote opened on line 2 is not closed" })
-                + ligne({ "", "", "3", "", "", "", "", "", "", "", "the record is longer than 64 KiB" })
-                + ligne(QList<QByteArray> { "R3", "4K7" } + R4K7));
+            ligne(2, refusCsv("", "", "le guillemet ouvert ligne 2 n'est pas fermé"))
+                + ligne(3, refusCsv("", "", "l'enregistrement dépasse 64 Kio"))
+                + ligne(4, QList<QByteArray> { "R3", "4K7" } + R4K7));
 
         // A quote left open before thousands of rows would make one record longer than 64 KiB of them: only its
         // line is refused, and every row after it comes out, the refused one deep down with its own line number.
         QByteArray csv = "Ref,Value\nR1,\"4k7\n";
-        QByteArray attendue = ligne({ "", "", "2", "", "", "", "", "", "", "", "quote opened on line 2 is not closed" });
+        QByteArray attendue = ligne(2, refusCsv("", "", "le guillemet ouvert ligne 2 n'est pas fermé"));
         for (int i = 3; i <= 8000; ++i) {
             const QByteArray reference = "R" + QByteArray::number(i);
             csv += reference + (i == 7000 ? ",1M2X\n" : ",10K\n");
-            attendue += i == 7000 ? ligne({ reference, "1M2X", "7000", "1M2X", "", "", "", "", "", "", erreurVal("X") })
-                                  : ligne(QList<QByteArray> { reference, "10K" } + R10K);
+            attendue += i == 7000 ? ligne(i, refusCsv(reference, "1M2X", erreurVal("X")))
+                                  : ligne(i, QList<QByteArray> { reference, "10K" } + R10K);
         }
         r = lance({ "--csv", "-" }, Francais, csv);
         QCOMPARE(r.erreurs,
-            "line 2: quote opened on line 2 is not closed\nline 7000 (R7000): " + ErreurVal
-                + "\nline 7000 (R7000): " + nonCompris("X") + "\n");
+            "ligne 2 : le guillemet ouvert ligne 2 n'est pas fermé\nligne 7000 (R7000) : " + ErreurVal
+                + "\nligne 7000 (R7000) : " + nonCompris("X") + "\n");
         QCOMPARE(r.sortie, attendue);
         QCOMPARE(r.statut, 1);
     }

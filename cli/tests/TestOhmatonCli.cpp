@@ -26,6 +26,21 @@ const QByteArray Usage = "Usage: ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [
                          "--vref V --vout V [--iadj A]) [options] | -\n"
                          "Try 'ohmaton-cli --help' for more information.\n";
 
+// The same in French, the tool's language without a translation.
+const QByteArray UsageFrancais
+    = "Utilisation : ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] VALEUR...\n"
+      "              ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] -\n"
+      "              ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --digits D1 D2 [D3] "
+      "--multiplier M\n"
+      "              ohmaton-cli [--bands 3|4|5|6] [--tolerance T] [--tcr I] [--sep C] [--json] --csv FICHIER "
+      "[--column NOM|N] [--all]\n"
+      "              ohmaton-cli [--sep C] [--json] --smd CODE|-\n"
+      "              ohmaton-cli [--sep C] [--json] --combine VALEUR|- [--series S] [--parts N] [--exclude LISTE] "
+      "[--stock FICHIER]\n"
+      "              ohmaton-cli [--sep C] [--json] --divider (--vin V --vout V | --ratio R [--vin V] | --vref V "
+      "--vout V [--iadj A]) [options] | -\n"
+      "Pour en savoir plus : ohmaton-cli --help\n";
+
 // A refused value's second line, as the built-in French writes it.
 QByteArray nonCompris(const QByteArray& incompris)
 {
@@ -230,7 +245,7 @@ private slots:
         // Refused values: the message on standard error, the refused row a list gives on standard output, status 1.
         QTest::newRow("refused: not a number")
             << QStringList { "4X7" } << Francais << QByteArray()
-            << QByteArray("1\t4X7\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("X"))
+            << QByteArray("1\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("X"))
             << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("X")) << 1;
         QTest::newRow("lower-case k is kilo, as typed")
             << QStringList { "12k" } << Francais << QByteArray()
@@ -257,17 +272,17 @@ private slots:
             << QByteArray() << 0;
         QTest::newRow("refused: a control character is named, not written")
             << QStringList { "4K7\x1B[2J" } << Francais << QByteArray()
-            << QByteArray("1\t4K7U+001B[2J\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+001B"))
+            << QByteArray("1\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+001B"))
             << QByteArray("Erreur dans la valeur saisie\n" + nonCompris("U+001B")) << 1;
         QTest::newRow("refused: below the minimum")
-            << QStringList { "0,05" } << Francais << QByteArray()
-            << QByteArray("1\t0,05\t\t\t\t\t\t\t0,1 Ohm minimum\n") << QByteArray("0,1 Ohm minimum\n") << 1;
+            << QStringList { "0,05" } << Francais << QByteArray() << QByteArray("1\t\t\t\t\t\t\t\t\t0,1 Ohm minimum\n")
+            << QByteArray("0,1 Ohm minimum\n") << 1;
         QTest::newRow("refused: negative, after --")
             << QStringList { "--", "-5" } << Francais << QByteArray()
-            << QByteArray("1\t-5\t\t\t\t\t\t\t0,1 Ohm minimum\n") << QByteArray("0,1 Ohm minimum\n") << 1;
+            << QByteArray("1\t\t\t\t\t\t\t\t\t0,1 Ohm minimum\n") << QByteArray("0,1 Ohm minimum\n") << 1;
         QTest::newRow("refused: beyond a double, above the maximum")
             << QStringList { "1E400" } << Francais << QByteArray()
-            << QByteArray("1\t1E400\t\t\t\t\t\t\t99 M Ohms maximum\n") << QByteArray("99 M Ohms maximum\n") << 1;
+            << QByteArray("1\t\t\t\t\t\t\t\t\t99 M Ohms maximum\n") << QByteArray("99 M Ohms maximum\n") << 1;
         QTest::newRow("refused in JSON") << QStringList { "--json", "--bands", "5", "100M" } << Francais << QByteArray()
                                          << QByteArray(R"({"line": 1, "text": "100M", "message": "99 M Ohms maximum"})"
                                                        "\n")
@@ -276,7 +291,8 @@ private slots:
             << QStringList { "0" } << Francais << QByteArray() << bloc({ "0", "5 %", "noir", "0", "0", "0", "0", "0" })
             << QByteArray() << 0;
 
-        // Usage errors: a short usage on standard error, nothing on standard output, status 2.
+        // Usage errors: a short usage on standard error, nothing on standard output, status 2. In English, the
+        // translation's language; the French texts have rows of their own below.
         const struct {
             const char* nom;
             QStringList arguments;
@@ -332,29 +348,28 @@ private slots:
             { "--smd without its code", { "--smd" }, "Missing value after '--smd'." },
         };
         for (const auto& u : usages)
-            QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
-                                 << 2;
+            QTest::newRow(u.nom) << u.arguments << Anglais << QByteArray() << QByteArray() << erreurUsage(u.texte) << 2;
 
         // Standard input: one result per line, each from the start state with the options.
         QTest::newRow("stdin: 6 bands, the coefficient in a column of its own")
             << QStringList { "--bands", "6", "--tcr", "6", "-" } << Francais << QByteArray("4K7\n")
-            << QByteArray("4,7 K\t5 %\t10 ppm/K\tjaune, violet, noir, marron, or, bleu\t4,7 K\t4,7 K\t4,7 K\t"
+            << QByteArray("1\t4,7 K\t5 %\t10 ppm/K\tjaune, violet, noir, marron, or, bleu\t4,7 K\t4,7 K\t4,7 K\t"
                           "4,64 K\t4,75 K\t\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: LF, CR LF, blank, refused line, no final line end")
             << QStringList { "-" } << Francais << QByteArray("4K7\r\n\n 47 \n1M2X\n2M2")
-            << QByteArray("4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\t\n"
-                          "2\t\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
-                          "47\t5 %\tjaune, violet, noir, or\t47\t47\t47\t46,4\t47,5\t\n"
-                          "4\t1M2X\t\t\t\t\t\t\tErreur dans la valeur saisie "
-                   + nonCompris("X") + "2,2 M\t5 %\trouge, rouge, vert, or\t2,2 M\t2,2 M\t2,2 M\t2,15 M\t2,21 M\t\n")
-            << QByteArray("line 2: Erreur dans la valeur saisie\nline 4: Erreur dans la valeur saisie\nline 4: "
+            << QByteArray("1\t4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\t\n"
+                          "2\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
+                          "3\t47\t5 %\tjaune, violet, noir, or\t47\t47\t47\t46,4\t47,5\t\n"
+                          "4\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie "
+                   + nonCompris("X") + "5\t2,2 M\t5 %\trouge, rouge, vert, or\t2,2 M\t2,2 M\t2,2 M\t2,15 M\t2,21 M\t\n")
+            << QByteArray("ligne 2 : Erreur dans la valeur saisie\nligne 4 : Erreur dans la valeur saisie\nligne 4 : "
                    + nonCompris("X"))
             << 1;
-        QTest::newRow("stdin: a lone CR is part of the text, shown as a blank and named")
+        QTest::newRow("stdin: a lone CR is part of the text, and named")
             << QStringList { "-" } << Francais << QByteArray("4K7\r\r\n")
-            << QByteArray("1\t4K7 \t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+000D").chopped(1) + "\n")
-            << QByteArray("line 1: Erreur dans la valeur saisie\nline 1: " + nonCompris("U+000D")) << 1;
+            << QByteArray("1\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie " + nonCompris("U+000D").chopped(1) + "\n")
+            << QByteArray("ligne 1 : Erreur dans la valeur saisie\nligne 1 : " + nonCompris("U+000D")) << 1;
         QTest::newRow("stdin: JSON, --bands 5 and --tolerance on every line")
             << QStringList { "--json", "--bands", "5", "--tolerance", "0", "-" } << Francais
             << QByteArray("4K75\n0,05\n")
@@ -377,17 +392,17 @@ private slots:
                    "\n"
                    R"({"line": 2, "text": "0,05", "message": "0,1 Ohm minimum"})"
                    "\n")
-            << QByteArray("line 2: 0,1 Ohm minimum\n") << 1;
+            << QByteArray("ligne 2 : 0,1 Ohm minimum\n") << 1;
         QTest::newRow("stdin: --sep sets the separator written; both are read")
             << QStringList { "--sep", ";", "-" } << Francais << QByteArray("4.7k\n4,7K 1%\n4;7K\n")
-            << QByteArray("4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
-                          "4;7 K\t1 %\tjaune, violet, noir, marron, marron\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
-                          "4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n")
+            << QByteArray("1\t4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
+                          "2\t4;7 K\t1 %\tjaune, violet, noir, marron, marron\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n"
+                          "3\t4;7 K\t5 %\tjaune, violet, rouge, or\t4;7 K\t4;7 K\t4;7 K\t4;64 K\t4;75 K\t\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: all accepted")
             << QStringList { "--sep", ".", "-" } << Francais << QByteArray("1M\n0.1\n")
-            << QByteArray("1 M\t5 %\tmarron, noir, vert, or\t1 M\t1 M\t1 M\t1 M\t1 M\t\n"
-                          "0.1\t5 %\tmarron, noir, argent, or\t0.1\t0.1\t0.1\t0.1\t0.1\t\n")
+            << QByteArray("1\t1 M\t5 %\tmarron, noir, vert, or\t1 M\t1 M\t1 M\t1 M\t1 M\t\n"
+                          "2\t0.1\t5 %\tmarron, noir, argent, or\t0.1\t0.1\t0.1\t0.1\t0.1\t\n")
             << QByteArray() << 0;
         QTest::newRow("stdin: empty") << QStringList { "-" } << Francais << QByteArray() << QByteArray() << QByteArray()
                                       << 0;
@@ -407,7 +422,9 @@ private slots:
                                          << QByteArray("0\tStrap 0 Ohm\t-\n") << QByteArray() << 0;
         QTest::newRow("stdin --smd: zeros in any scheme are a jumper, without a tolerance")
             << QStringList { "--sep", ",", "--smd", "-" } << SansLocale << QByteArray("0001\n009\n00R\nR00\n")
-            << QByteArray("0\tStrap 0 Ohm\t-\n").repeated(4) << QByteArray() << 0;
+            << QByteArray(
+                   "0001\t0\tStrap 0 Ohm\t-\n009\t0\tStrap 0 Ohm\t-\n00R\t0\tStrap 0 Ohm\t-\nR00\t0\tStrap 0 Ohm\t-\n")
+            << QByteArray() << 0;
         QTest::newRow("--json --smd 0001")
             << QStringList { "--json", "--smd", "0001" } << Francais << QByteArray()
             << QByteArray(R"({"code": "0001", "readings": [{"scheme": "jumper", "value": "0", "ohms": 0, )"
@@ -459,26 +476,35 @@ private slots:
             << QByteArray(R"({"code": "A\"B\\", "readings": [], "message": ")") + Forme + "\"}\n"
             << Forme + "\n"
             << 1;
-        QTest::newRow("stdin --smd: one line per code, empty for a refused one")
-            << QStringList { "--smd", "-" } << Francais << QByteArray("472\r\n10R\n4K7\n\n01C")
-            << QByteArray("4,7 K\t3 chiffres\t5 %\n"
-                          "10\tR, 3 caractères\t5 %\t1,24\tEIA-96\t1 %\n"
-                          "\n"
-                          "\n"
-                          "10 K\tEIA-96\t1 %\n")
-            << "line 3: " + Forme
-                + "\nline 4: Tapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 "
-                  "ou 01C.\n"
+        // Each row starts with its line as written; a refused one leaves a reading's fields empty, the message after.
+        QTest::newRow("stdin --smd: one row per line, each after its code")
+            << QStringList { "--smd", "-" } << Francais
+            << QByteArray("472\r\n10R\n4K7\n\n01\x1B"
+                          "C\n01C")
+            << "472\t4,7 K\t3 chiffres\t5 %\n"
+               "10R\t10\tR, 3 caractères\t5 %\t1,24\tEIA-96\t1 %\n"
+               "4K7\t\t\t\t"
+                + Forme
+                + "\n"
+                  "\t\t\t\tTapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 ou 01C.\n"
+                  "01U+001BC\t\t\t\t"
+                + Forme + "\n01C\t10 K\tEIA-96\t1 %\n"
+            << "ligne 3 : " + Forme
+                + "\nligne 4 : Tapez le marquage lu sur la résistance, par exemple 472, 4701, 4R7 ou 01C.\nligne 5 : "
+                + Forme + "\n"
             << 1;
         QTest::newRow("stdin --smd in JSON")
-            << QStringList { "--json", "--smd", "-" } << Francais << QByteArray("4R7\n96F\n")
-            << QByteArray(R"({"code": "4R7", "readings": [{"scheme": "3-character R", "value": "4,7", "ohms": 4.7, )"
-                          R"("tolerance": "5 %"}], "message": null})"
+            << QStringList { "--json", "--smd", "-" } << Francais << QByteArray(" 4r7\n96F\n00C\n")
+            << QByteArray(R"({"request": " 4r7", "code": "4R7", "readings": [{"scheme": "3-character R", )"
+                          R"("value": "4,7", "ohms": 4.7, "tolerance": "5 %"}], "message": null})"
                           "\n"
-                          R"({"code": "96F", "readings": [{"scheme": "EIA-96", "value": "97,6 M", "ohms": 97600000, )"
-                          R"("tolerance": "1 %"}], "message": null})"
+                          R"({"request": "96F", "code": "96F", "readings": [{"scheme": "EIA-96", "value": "97,6 M", )"
+                          R"("ohms": 97600000, "tolerance": "1 %"}], "message": null})"
+                          "\n"
+                          R"({"request": "00C", "code": "00C", "readings": [], "message": "Un code EIA-96 commence )"
+                          R"(par un numéro de 01 à 96."})"
                           "\n")
-            << QByteArray() << 0;
+            << QByteArray("ligne 3 : Un code EIA-96 commence par un numéro de 01 à 96.\n") << 1;
 
         // --combine: the nearest arrangements of standard parts, one line per number of parts.
         QTest::newRow("--combine, defaults E24 and three parts")
@@ -497,24 +523,46 @@ private slots:
                           R"("worst": {"low": 3440, "high": 5160}}], "message": null})"
                           "\n")
             << QByteArray() << 0;
-        QTest::newRow("--combine - : one target per line, refused ones on standard error")
+        // Each row starts with its line as written; a refused one has a row of its own, an arrangement's fields
+        // empty and the message after them.
+        QTest::newRow("--combine - : one target per line, refused ones in a row of their own")
             << QStringList { "--combine", "-", "--parts", "2", "--series", "e12" } << Francais
             << QByteArray("4K7\r\n1M2X\n100M\n")
-            << QByteArray("4,7 K\t1\t4,7 K\t4,7 K\t0 %\t4,23 K\t5,17 K\n"
-                          "4,7 K\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\t4,2309 K\t5,1711 K\n")
-            << QByteArray("line 2: Erreur dans la valeur saisie\nline 3: 99 M Ohms maximum\n") << 1;
+            << QByteArray("4K7\t1\t4,7 K\t4,7 K\t0 %\t4,23 K\t5,17 K\n"
+                          "4K7\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\t4,2309 K\t5,1711 K\n"
+                          "1M2X\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
+                          "100M\t\t\t\t\t\t\t99 M Ohms maximum\n")
+            << QByteArray("ligne 2 : Erreur dans la valeur saisie\nligne 3 : 99 M Ohms maximum\n") << 1;
         // A CR ends a line only before its LF, in every mode: a last line's lone CR is part of the target, as it is
         // of a value of "-".
         QTest::newRow("--combine - : a CR without its LF is no line end")
             << QStringList { "--combine", "-", "--parts", "1" } << Francais << QByteArray("1K\r\n4K7\r")
-            << QByteArray("1 K\t1\t1 K\t1 K\t0 %\t950\t1,05 K\n")
-            << QByteArray("line 2: Erreur dans la valeur saisie\n") << 1;
+            << QByteArray("1K\t1\t1 K\t1 K\t0 %\t950\t1,05 K\n4K7 \t\t\t\t\t\t\tErreur dans la valeur saisie\n")
+            << QByteArray("ligne 2 : Erreur dans la valeur saisie\n") << 1;
+        QTest::newRow("--combine - in JSON: the request first")
+            << QStringList { "--json", "--combine", "-", "--parts", "1" } << Francais << QByteArray("4k7\n0\n")
+            << QByteArray(R"({"request": "4k7", "target": "4,7 K", "series": "E24", "tolerance": 0.05, "results": [)"
+                          R"({"parts": 1, "expression": "4,7 K", "values": ["4,7 K"], "ohms": 4700, "error": 0, )"
+                          R"("worst": {"low": 4465, "high": 4935}}], "message": null})"
+                          "\n"
+                          R"({"request": "0", "target": "0", "series": "E24", "tolerance": 0.05, "results": [], )"
+                          R"("message": "0,1 Ohm minimum"})"
+                          "\n")
+            << QByteArray("ligne 2 : 0,1 Ohm minimum\n") << 1;
         QTest::newRow("--combine refused in JSON: no results, the message")
             << QStringList { "--json", "--combine", "0" } << Francais << QByteArray()
             << QByteArray(R"({"target": "0", "series": "E24", "tolerance": 0.05, "results": [], )"
                           R"("message": "0,1 Ohm minimum"})"
                           "\n")
             << QByteArray("0,1 Ohm minimum\n") << 1;
+        // A parallel pair's value and worst case to six digits, as the window shows them; an error too small for
+        // its digits is one text, never an exponent.
+        QTest::newRow("--combine: six digits, the smallest errors")
+            << QStringList { "--combine", "1.23456789K", "--series", "E192" } << SansLocale << QByteArray()
+            << QByteArray("1\t1.23 K\t1.23 K\t-0.37 %\t1.22385 K\t1.23615 K\n"
+                          "2\t1.26 K // 61.2 K\t1.23458 K\t+0.00115 %\t1.22841 K\t1.24076 K\n"
+                          "3\t1.33 K // (17.2 K + 5.69)\t1.23457 K\t< 0.0001 %\t1.2284 K\t1.24074 K\n")
+            << QByteArray() << 0;
         QTest::newRow("--combine four parts of E192, a point with --sep")
             << QStringList { "--combine", "47", "--series", "E192", "--parts", "4", "--sep", "." } << Francais
             << QByteArray()
@@ -536,8 +584,7 @@ private slots:
             { "--combine and a VALUE", { "--combine", "4K7", "12" }, "--combine takes its VALUE and no other." },
         };
         for (const auto& u : usagesAssociations)
-            QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
-                                 << 2;
+            QTest::newRow(u.nom) << u.arguments << Anglais << QByteArray() << QByteArray() << erreurUsage(u.texte) << 2;
 
         // --divider: best first, for each number of parts the best pair and the best on the other side.
         QTest::newRow("--divider, 3,3 V from 12 V, E24 one part a leg")
@@ -552,25 +599,30 @@ private slots:
             << QStringList { "--divider", "--ratio", "0.5", "--vin", "10", "--series", "E6", "--rmin", "10K", "--rmax",
                    "22K", "--per-leg", "2", "--sep", "." }
             << Francais << QByteArray()
-            << QByteArray(
-                   "2\t22 K\t22 K\t5 V\t0 %\t227 \u00B5A\t1.14 mW\t1.14 mW\t4 V\t6 V\n"
-                   "2\t15 K\t22 K\t5.9459 V\t+18.9 %\t270 \u00B5A\t1.1 mW\t1.61 mW\t4.9438 V\t6.875 V\n")
+            << QByteArray("2\t22 K\t22 K\t5 V\t0 %\t227 \u00B5A\t1.14 mW\t1.14 mW\t4 V\t6 V\n"
+                          "2\t15 K\t22 K\t5.9459 V\t+18.9 %\t270 \u00B5A\t1.1 mW\t1.61 mW\t4.9438 V\t6.875 V\n")
             << QByteArray() << 0;
-        QTest::newRow("--divider - : each line a request, refused ones on standard error")
+        // A refused request has a row of its own too, a divider's fields empty and the message after them; a
+        // request's text is written as any text from the input is.
+        QTest::newRow("--divider - : each line a request, refused ones in a row of their own")
             << QStringList { "--divider", "-" } << Francais
-            << QByteArray("--ratio 0.5 --series E12\n--vin 5\n--vref 1.25 --vout 1\n"
+            << QByteArray("--ratio 0.5 --series E12\n--vin 5\x1B\n--vref 1.25 --vout 1\n"
                           "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\n")
             << QByteArray(
                    "--ratio 0.5 --series E12\t2\t1 M\t1 M\t0,5\t0 %\t\t\t\t0,45\t0,55\n"
                    "--ratio 0.5 --series E12\t2\t330 K\t390 K\t0,54167\t+8,33 %\t\t\t\t0,4916\t0,59091\n"
+                   "--vin 5U+001B\t\t\t\t\t\t\t\t\t\t\tpas une demande de diviseur : --divider prend --vin et --vout, "
+                   "--ratio [--vin], ou --vref et --vout [--iadj].\n"
+                   "--vref 1.25 --vout 1\t\t\t\t\t\t\t\t\t\t\tLes tensions doivent \u00EAtre positives, et Vout "
+                   "plus grande que Vref.\n"
                    "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\t2\t18 K\t6,8 K\t3,2903 V\t-0,293 %\t484 \u00B5A\t"
                    "4,21 mW\t1,59 mW\t3,0568 V\t3,5347 V\n"
                    "--vin 12 --vout 3V3 --rmax 100K --exclude 24K\t2\t47 K\t18 K\t3,3231 V\t+0,699 %\t185 \u00B5A\t"
                    "1,6 mW\t613 \u00B5W\t3,088 V\t3,5688 V\n")
-            << QByteArray(
-                   "line 2: not a divider's request: --divider takes --vin and --vout, --ratio [--vin], or --vref "
-                   "and --vout [--iadj].\n"
-                   "line 3: Les tensions doivent \u00EAtre positives, et Vout plus grande que Vref.\n")
+            << QByteArray("ligne 2 : pas une demande de diviseur : --divider prend --vin et --vout, --ratio [--vin], "
+                          "ou --vref "
+                          "et --vout [--iadj].\n"
+                          "ligne 3 : Les tensions doivent \u00EAtre positives, et Vout plus grande que Vref.\n")
             << 1;
         QTest::newRow("--divider refused in JSON: no results, the message")
             << QStringList { "--json", "--divider", "--ratio", "1.5" } << Francais << QByteArray()
@@ -580,7 +632,7 @@ private slots:
             << QByteArray("Le rapport Vout/Vin doit \u00EAtre entre 0 et 1 : Vout plus petite que Vin.\n") << 1;
         QTest::newRow("--divider: a bound read by the one reader, its reason named")
             << QStringList { "--divider", "--ratio", "0.5", "--exclude", "4K7;4.7K5" } << Francais << QByteArray()
-            << QByteArray() << QByteArray("--exclude: Erreur dans la valeur saisie\n" + nonCompris("5")) << 1;
+            << QByteArray() << QByteArray("--exclude : Erreur dans la valeur saisie\n" + nonCompris("5")) << 1;
         QTest::newRow("--divider: parts from 10 K down to 1 K")
             << QStringList { "--divider", "--ratio", "0.5", "--rmin", "10K", "--rmax", "1K" } << Francais
             << QByteArray() << QByteArray()
@@ -609,8 +661,39 @@ private slots:
                 "with --divider -, --vin goes on each line of standard input." },
         };
         for (const auto& u : usagesDiviseur)
-            QTest::newRow(u.nom) << u.arguments << Francais << QByteArray() << QByteArray() << erreurUsage(u.texte)
-                                 << 2;
+            QTest::newRow(u.nom) << u.arguments << Anglais << QByteArray() << QByteArray() << erreurUsage(u.texte) << 2;
+
+        // One language: without a translation every text is French, Qt's parser's too; with the English translation
+        // every text is English. The numbers of a message take the separator in force, as the values do.
+        QTest::newRow("French: a usage error")
+            << QStringList { "--bands", "7", "4K7" } << Francais << QByteArray() << QByteArray()
+            << "ohmaton-cli: --bands prend 3, 4, 5, 6 ou auto, pas \u00AB\u00A07\u00A0\u00BB.\n" + UsageFrancais << 2;
+        QTest::newRow("French: Qt's parser, an unknown option")
+            << QStringList { "--colour", "4K7" } << SansLocale << QByteArray() << QByteArray()
+            << "ohmaton-cli: Option inconnue : \u00AB\u00A0colour\u00A0\u00BB.\n" + UsageFrancais << 2;
+        QTest::newRow("French: Qt's parser, a value missing")
+            << QStringList { "4K7", "--bands" } << Francais << QByteArray() << QByteArray()
+            << "ohmaton-cli: Valeur manquante apr\u00E8s \u00AB\u00A0--bands\u00A0\u00BB.\n" + UsageFrancais << 2;
+        QTest::newRow("English: a refused line, a value outside the series")
+            << QStringList { "--require", "E24", "-" } << Anglais << QByteArray("1M2X\n4K75\n")
+            << QByteArray("1\t\t\t\t\t\t\t\t\tThe value entered is not valid Not understood: \"X\"\n"
+                          "2\t4.75 K\t5 %\tyellow, violet, green, brown, gold\t4.7 K\t4.7 K\t4.7 K\t4.64 K\t4.75 K\t\n")
+            << QByteArray("line 1: The value entered is not valid\nline 1: Not understood: \"X\"\n"
+                          "line 2: 4.75 K is not an E24 value; the nearest is 4.7 K\n")
+            << 1;
+        QTest::newRow("English: a broken CSV row")
+            << QStringList { "--csv", "-" } << Anglais << QByteArray("Ref,Value\nR1,\"4K7\n")
+            << QByteArray("2\t\t" + QByteArray(9, '\t') + "quote opened on line 2 is not closed\n")
+            << QByteArray("line 2: quote opened on line 2 is not closed\n") << 1;
+        QTest::newRow("a point in the message, as in the values")
+            << QStringList { "0.05" } << SansLocale << QByteArray()
+            << QByteArray("1\t\t\t\t\t\t\t\t\t0.1 Ohm minimum\n") << QByteArray("0.1 Ohm minimum\n") << 1;
+        QTest::newRow("English messages, French numbers")
+            << QStringList { "0,05" } << QStringList { "LANG=en_US.UTF-8", "LC_NUMERIC=fr_FR.UTF-8" } << QByteArray()
+            << QByteArray("1\t\t\t\t\t\t\t\t\t0,1 ohm minimum\n") << QByteArray("0,1 ohm minimum\n") << 1;
+        QTest::newRow("--sep in the messages too")
+            << QStringList { "--sep", ";", "--combine", "0;05" } << Francais << QByteArray() << QByteArray()
+            << QByteArray("0;1 Ohm minimum\n") << 1;
 
         QTest::newRow("--version") << QStringList { "--version" } << Francais << QByteArray()
                                    << QByteArray("ohmaton-cli 1.1\n") << QByteArray() << 0;
@@ -676,19 +759,103 @@ private slots:
         QCOMPARE(r.sortie.mid(debut + 3, fin - debut - 3), champ);
     }
 
+    // The help speaks the language of the results, Qt's headings included, and lists the band items with their
+    // indices, from the engine's own tables, their numbers written with the separator in force.
+    void aide_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<QByteArrayList>("attendus"); // in this order
+        QTest::addColumn<QByteArrayList>("absents");
+
+        QTest::newRow("French without a translation, its comma")
+            << QStringList { "--help" } << Francais
+            << QByteArrayList { "Utilisation : ", "Applique une valeur", "Options :", "Affiche l'aide", "6: 0,1 %",
+                   "9: x 10 M", "Arguments :", "VALEUR" }
+            << QByteArrayList { "Usage:", "Applies", "Displays", "0.1" };
+        QTest::newRow("French in the C locale, its point")
+            << QStringList { "--help" } << SansLocale << QByteArrayList { "Utilisation : ", "4: 0.5 %", "x 0.01" }
+            << QByteArrayList { "0,5 %", "x 0,01" };
+        QTest::newRow("English with the English translation")
+            << QStringList { "--help" } << Anglais
+            << QByteArrayList { "Usage: ", "Applies a value", "Options:", "Displays help", "6: 0.1 %",
+                   "Arguments:", "VALUE" }
+            << QByteArrayList { "Utilisation", "Applique", "Affiche", "VALEUR" };
+        QTest::newRow("--sep in the help too")
+            << QStringList { "--help", "--sep", "," } << Anglais << QByteArrayList { "Usage: ", "6: 0,1 %" }
+            << QByteArrayList { "6: 0.1 %" };
+    }
+
     void aide()
     {
-        const Resultat r = lance({ "--help" }, Francais);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, locale);
+        QFETCH(QByteArrayList, attendus);
+        QFETCH(QByteArrayList, absents);
+        const Resultat r = lance(arguments, locale);
         QCOMPARE(r.statut, 0);
         QCOMPARE(r.erreurs, QByteArray());
-        QVERIFY(r.sortie.startsWith("Usage: "));
+        QVERIFY(r.sortie.startsWith(attendus.front()));
+        qsizetype position = 0;
+        for (const QByteArray& attendu : attendus) {
+            position = r.sortie.indexOf(attendu, position);
+            QVERIFY2(position >= 0, attendu.constData());
+        }
+        for (const QByteArray& absent : absents)
+            QVERIFY2(!r.sortie.contains(absent), absent.constData());
         for (const char* option :
             { "--bands", "--tolerance", "--sep", "--json", "--digits", "--multiplier", "--version", "--combine",
                 "--series", "--parts", "--divider", "--vin", "--vref", "--iadj", "--per-leg", "--exclude", "--stock" })
             QVERIFY2(r.sortie.contains(option), option);
-        // The help lists the band items with their indices, from the engine's own tables.
-        QVERIFY(r.sortie.contains("6: 0,1 %"));
-        QVERIFY(r.sortie.contains("9: x 10 M"));
+    }
+
+    // The tool's own texts follow the translation's messages: a lang.omt that re-labels them makes every text
+    // English; one that leaves them (a colour's name alone) leaves the tool French, as its results are.
+    void langueDesMessages_data()
+    {
+        QTest::addColumn<QByteArray>("traduction"); // the lang.omt beside the program; "en" for the English file
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("sortie");
+        QTest::addColumn<QByteArray>("erreurs");
+
+        QTest::newRow("the English file: its messages, English usage")
+            << QByteArray("en") << QStringList { "--bands", "7", "4K7" } << QByteArray()
+            << erreurUsage("--bands takes 3, 4, 5, 6 or auto, not '7'.");
+        QTest::newRow("one message translated: English")
+            << QByteArray("[Sheet1]\nmsgErreurVal=Bad value\n") << QStringList { "4K7", "1M2X" }
+            << QByteArray("1\t4,7 K\t5 %\tjaune, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\t\n"
+                          "2\t\t\t\t\t\t\t\t\tBad value Non compris : \u00AB\u00A0X\u00A0\u00BB\n")
+            << QByteArray("value 2: Bad value\nvalue 2: Non compris : \u00AB\u00A0X\u00A0\u00BB\n");
+        QTest::newRow("a colour's name alone: French")
+            << QByteArray("[Couleurs]\nC4=gelb\n") << QStringList { "4K7", "1M2X" }
+            << QByteArray("1\t4,7 K\t5 %\tgelb, violet, rouge, or\t4,7 K\t4,7 K\t4,7 K\t4,64 K\t4,75 K\t\n"
+                          "2\t\t\t\t\t\t\t\t\tErreur dans la valeur saisie "
+                   + nonCompris("X"))
+            << QByteArray("valeur 2 : Erreur dans la valeur saisie\nvaleur 2 : " + nonCompris("X"));
+    }
+
+    void langueDesMessages()
+    {
+        QFETCH(QByteArray, traduction);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, sortie);
+        QFETCH(QByteArray, erreurs);
+        QTemporaryDir dossier;
+        const QString copie = dossier.filePath(QStringLiteral("ohmaton-cli"));
+        QVERIFY(dossier.isValid() && QFile::copy(QStringLiteral(OHMATON_CLI), copie));
+        QFile fichier(dossier.filePath("lang.omt"));
+        if (traduction == "en")
+            QVERIFY(QFile::copy(QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"), fichier.fileName()));
+        else
+            QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.write(traduction) == traduction.size());
+        fichier.close();
+
+        QProcess processus;
+        processus.setProcessEnvironment(environnement(Francais));
+        processus.start(copie, arguments);
+        QVERIFY(processus.waitForFinished(30000));
+        QCOMPARE(processus.readAllStandardError(), erreurs);
+        QCOMPARE(processus.readAllStandardOutput(), sortie);
     }
 
     // --stock: one value a line, or the Value column of a CSV file, read by the one reader; the search takes those
@@ -720,13 +887,13 @@ private slots:
         QCOMPARE(r.erreurs, QByteArray());
         QCOMPARE(r.sortie,
             QByteArray("1\t750\t750\t-25 %\t712,5\t787,5\n"
-                       "2\t750 // 6,8 K\t675,496688741722\t-32,5 %\t641,721854304636\t709,271523178808\n"));
+                       "2\t750 // 6,8 K\t675,497\t-32,5 %\t641,722\t709,272\n"));
         r = lance({ "--divider", "--ratio", "0.5", "--stock", mauvais }, Francais);
         QCOMPARE(r.statut, 1);
         QCOMPARE(r.sortie, QByteArray());
         QCOMPARE(r.erreurs,
-            "--stock: " + mauvais.toUtf8()
-                + " line 2: Stock refus\u00E9 : au plus 2000 valeurs, chacune un nombre entier de centi\u00E8mes "
+            "--stock : " + mauvais.toUtf8()
+                + ", ligne 2 : Stock refus\u00E9 : au plus 2000 valeurs, chacune un nombre entier de centi\u00E8mes "
                   "d'Ohm jusqu'\u00E0 10 M.\n");
     }
 

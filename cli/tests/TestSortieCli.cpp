@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace ohmaton;
 
 class TestSortieCli : public QObject
@@ -77,6 +79,33 @@ private slots:
         std::string sortie = "> ";
         ajouteTexteLisible(sortie, std::string_view(texte.constData(), static_cast<size_t>(texte.size())));
         QCOMPARE(QByteArray::fromStdString(sortie), "> " + lisible);
+    }
+
+    // Each of the tool's own texts is written in both languages, with the same marks to fill in: a French text
+    // without its %1 would drop the option or the value it names.
+    void textesPropresDansLesDeuxLangues_data()
+    {
+        QTest::addColumn<int>("texte");
+        for (int t = 0; t < static_cast<int>(TexteCli::Nombre); ++t)
+            QTest::newRow(QByteArray::number(t).constData()) << t;
+    }
+
+    void textesPropresDansLesDeuxLangues()
+    {
+        QFETCH(int, texte);
+        const auto marques = [](std::string_view s) {
+            QList<char> liste;
+            for (size_t i = 0; i + 1 < s.size(); ++i)
+                if (s[i] == '%' && s[i + 1] >= '1' && s[i + 1] <= '9')
+                    liste << s[i + 1];
+            std::sort(liste.begin(), liste.end());
+            return liste;
+        };
+        const std::string_view francais = texteCli(static_cast<TexteCli>(texte), LangueCli::Francais);
+        const std::string_view anglais = texteCli(static_cast<TexteCli>(texte), LangueCli::Anglais);
+        QVERIFY(!francais.empty());
+        QVERIFY(!anglais.empty());
+        QCOMPARE(marques(francais), marques(anglais));
     }
 
     // One blank between a caption and its text, whatever blanks the caption ends with; no caption, no blank.

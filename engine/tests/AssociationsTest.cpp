@@ -426,8 +426,15 @@ TEST(Associations, ErrorsAsSignedPercentages)
         { -0.00485998611432539, "-0,486 %" },
         { 0.000231428, "+0,0231 %" },
         { 0.0099996, "+1 %" },
-        { -8.7556e-17, "-8,76E-15 %" },
         { 1.5, "+150 %" },
+        { 12.3456, "+1230 %" }, // zeros in place of an exponent
+        // Down to 0,0001 %, in place; below, one text whatever the sign.
+        { 1.23456e-6, "+0,000123 %" },
+        { -1e-6, "-0,0001 %" },
+        { 9.9996e-7, "+0,0001 %" }, // rounds up to the smallest step
+        { 9.9949e-7, "< 0,0001 %" },
+        { -1.68e-7, "< 0,0001 %" },
+        { -8.7556e-17, "< 0,0001 %" },
     };
     for (const auto& c : cas)
         EXPECT_EQ(TexteErreur(c.erreur, ','), c.texte) << c.erreur;

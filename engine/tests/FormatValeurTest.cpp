@@ -19,6 +19,7 @@ using ohmaton::Etendu;
 using ohmaton::FormatGeneral;
 using ohmaton::FormatGrandeur;
 using ohmaton::FormatValeur;
+using ohmaton::FormatValeurCourte;
 
 TEST(FormatValeur, PicksTheSuffixAndWritesTheShortestText)
 {
@@ -162,6 +163,31 @@ TEST(DixHuitChiffres, AreThoseOfTheCLibrary)
     }
 }
 
+// A network's value: six significant digits at most, half away from zero on the seventh, the multiple chosen after
+// the rounding; a value with fewer digits is written as FormatValeur writes it.
+TEST(FormatValeurCourte, RoundsToSixDigitsThenPicksTheSuffix)
+{
+    const struct {
+        Etendu ohms;
+        char separateur;
+        const char* attendu;
+    } cas[] = {
+        { 1233.2015810276679L, '.', "1.2332 K" }, // 1,3 K // 24 K
+        { 675.496688741722L, ',', "675,497" }, // 750 // 6,8 K
+        { 4104.95L, ',', "4,10495 K" }, // six digits kept whole
+        { 123456.5L, ',', "123,457 K" }, // a tie on the seventh digit, exact in binary: away from zero,
+        { 123455.5L, ',', "123,456 K" }, // not to even
+        { 0.123456789L, ',', "0,123457" },
+        { 999999.7L, ',', "1 M" }, // rounds up into the next multiple
+        { 999.9996L, ',', "1 K" },
+        { 47, ',', "47" },
+        { 2200000, ',', "2,2 M" },
+        { 0, ',', "0" },
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(FormatValeurCourte(c.ohms, c.separateur), c.attendu) << static_cast<double>(c.ohms);
+}
+
 TEST(FormatGrandeur, PicksThePrefixAndRoundsToTheDigitsAsked)
 {
     struct Cas {
@@ -181,7 +207,7 @@ TEST(FormatGrandeur, PicksThePrefixAndRoundsToTheDigitsAsked)
         { 2.5e-12, "A", 3, ',', "2,5 pA" },
         { 2.5e-13, "A", 3, ',', "2,5E-13 A" }, // below the smallest prefix: the general format
         { 0.2750312, "", 5, ',', "0,27503" }, // no unit, no prefix
-        { 1.0 / 3, "", 6, '.', "0.333333" },
+        { 1.0 / 3, "", 6, '.', "0.333333" }, { 2.5e-5, "", 3, ',', "0,000025" }, // no unit: in place, never an exponent
     };
     for (const auto& c : Cas)
         EXPECT_EQ(FormatGrandeur(c.x, c.unite, c.chiffres, c.separateur), c.attendu) << c.x;

@@ -108,7 +108,8 @@ int main(int argc, char** argv)
             for (const Association& a : MeilleuresAssociations(TablesDe(serie), cible.ohms, MaxParties))
                 ecrit("associations " + std::string(NomSerie(serie)) + ' ' + saisie,
                     std::to_string(a.nbParties()) + '\t' + TexteAssociation(a, ',') + '\t' + FormatGeneral(a.ohms, ',')
-                        + '\t' + FormatGeneral(a.erreur, ',') + '\t' + TexteErreur(a.erreur, ','));
+                        + '\t' + FormatValeurCourte(a.ohms, ',') + '\t' + FormatGeneral(a.erreur, ',') + '\t'
+                        + TexteErreur(a.erreur, ','));
         }
 
     if (std::fclose(table) != 0) {

@@ -316,3 +316,47 @@ TEST(ChargerTraduction, ClesAjouteesAnglaisEtFrancais)
         EXPECT_EQ(traduit.at(nom), textes.second);
     }
 }
+
+// A number's decimal mark takes the separator in force; a group of thousands, and what is no number, stay.
+TEST(SeparateurDansTexte, DecimalMarksBetweenDigits)
+{
+    const struct {
+        const char* texte;
+        char separateur;
+        const char* attendu;
+    } cas[] = {
+        { "0,1 Ohm minimum", '.', "0.1 Ohm minimum" },
+        { "0.1 ohm minimum", ',', "0,1 ohm minimum" },
+        { "Mindestens 0,1 Ohm", ';', "Mindestens 0;1 Ohm" },
+        { "de 0,5 à 12.75 V", '.', "de 0.5 à 12.75 V" },
+        { "0,125 %", '.', "0.125 %" }, // three decimals after 0: no group of thousands
+        { "au plus 2,000 valeurs", '.', "au plus 2,000 valeurs" }, // may be thousands: left as written
+        { "1.000.000", ',', "1.000.000" },
+        { "(472, 4701, 4R7, 49R9, 01C)", '.', "(472, 4701, 4R7, 49R9, 01C)" }, // a list, not decimals
+        { "R, 3 caractères", '.', "R, 3 caractères" },
+        { "Fin.", ',', "Fin." },
+        { "", ',', "" },
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(SeparateurDansTexte(c.texte, c.separateur), c.attendu) << c.texte;
+}
+
+// Every message of a translation, and none of the other texts, takes the separator; the built-in texts compare
+// equal to themselves only until one changes.
+TEST(MessagesLangue, MetsSeparateurAChaqueMessage)
+{
+    const std::filesystem::path anglais = std::filesystem::path(OHMATON_TRADUCTIONS) / "en" / "lang.omt";
+    CibleMemoire cible;
+    ChargerTraduction(anglais, cible);
+    MessagesLangue messages = cible.messagesLangue;
+    EXPECT_FALSE(messages == MessagesLangue {});
+    messages.metsSeparateur(',');
+    EXPECT_EQ(messages.msgMinimum, "0,1 ohm minimum");
+    EXPECT_EQ(messages.divStock, cible.messagesLangue.divStock); // 2000 and 10 M have no decimal mark
+
+    MessagesLangue francais;
+    EXPECT_TRUE(francais == MessagesLangue {});
+    francais.metsSeparateur('.');
+    EXPECT_EQ(francais.msgMinimum, "0.1 Ohm minimum");
+    EXPECT_FALSE(francais == MessagesLangue {});
+}

@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     std::vector<Lu> lus;
     LectureLignes lignes(descripteur);
-    LectureCsv lecture;
+    LectureCsv lecture(LangueCli::Anglais);
     const bool ok = lecture.lit(lignes, [&](const EnregistrementCsv& e) {
         size_t octets = 0;
         for (const std::string& champ : e.champs)

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <utility>
 
 using namespace ohmaton;
@@ -23,14 +22,6 @@ namespace {
 QString texte(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-// A value to six significant digits: a network's value is rarely a round number, and its fifteen digits would
-// not fit the page.
-QString valeurCourte(double ohms, char separateur)
-{
-    const Etendu echelle = std::pow(Etendu { 10 }, 5 - std::floor(std::log10(static_cast<Etendu>(ohms))));
-    return texte(FormatValeur(std::round(ohms * echelle) / echelle, separateur));
 }
 
 } // namespace
@@ -178,8 +169,8 @@ void PageAssociations::recoit(Reponse reponse)
     if (reponse.associations.empty()) {
         const char separateur = m_separateur();
         efface(texte(Remplit(m_messages.assocHorsPortee,
-            { std::to_string(reponse.nbMax), valeurCourte(reponse.portee.min, separateur).toStdString(),
-                valeurCourte(reponse.portee.max, separateur).toStdString() })));
+            { std::to_string(reponse.nbMax), FormatValeurCourte(reponse.portee.min, separateur),
+                FormatValeurCourte(reponse.portee.max, separateur) })));
         annonce(LabelEtatAssociations);
         return;
     }
@@ -199,7 +190,7 @@ void PageAssociations::recoit(Reponse reponse)
         }
         const Association& a = reponse.associations[i];
         LabelsMontage[i]->montre(a, separateur);
-        LabelsValeur[i]->setText(valeurCourte(a.ohms, separateur));
+        LabelsValeur[i]->setText(texte(FormatValeurCourte(a.ohms, separateur)));
         LabelsEcart[i]->setText(
             a.erreur == 0 ? texte(m_messages.assocExacte) : texte(TexteErreur(a.erreur, separateur)));
     }
