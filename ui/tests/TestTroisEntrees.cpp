@@ -8,6 +8,7 @@
 #include "FixtureFenetre.h"
 #include "LanceTest.h"
 #include "TableNotations.h"
+#include "UnitLangue.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -275,6 +276,9 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Return);
             Reponse r = reponseFenetre(f);
             r.anneaux = { -1 }; // never an empty list: comparing two trips UBSan in QList
+            // ohmaton-cli writes the numbers of its messages with the separator in force ("0.1 Ohm minimum");
+            // the window keeps the translation's.
+            r.message = QString::fromStdString(ohmaton::SeparateurDansTexte(r.message.toStdString(), n.separateur));
             if (r.message.isEmpty())
                 r.message = f.legende("LabelTolerance");
             return r;
