@@ -389,10 +389,15 @@ void PageDiviseur::recoit(Reponse reponse)
             for (QWidget* lien : branche->liens())
                 setTabOrder(std::exchange(precedent, lien), lien);
     }
+    // The line chosen stays chosen while it is there. Checking another draws it (idToggled); the same one is
+    // drawn again with its new divider.
     const int choisi = m_choix->checkedId();
-    RadiosPont[static_cast<size_t>(choisi >= 0 && choisi < static_cast<int>(ponts.size()) ? choisi : 0)]->setChecked(
-        true);
-    montrePont(m_choix->checkedId());
+    QRadioButton* bouton
+        = RadiosPont[static_cast<size_t>(choisi >= 0 && choisi < static_cast<int>(ponts.size()) ? choisi : 0)];
+    if (bouton->isChecked())
+        montrePont(m_choix->id(bouton));
+    else
+        bouton->setChecked(true);
 }
 
 // The drawing and the details follow the divider chosen.
