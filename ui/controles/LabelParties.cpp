@@ -73,8 +73,13 @@ void LabelParties::montre(const ohmaton::Association& association, char separate
         m_morceaux.push_back(lien);
         m_liens.push_back(lien);
     }
-    for (size_t i = 0; i < m_morceaux.size(); ++i)
+    // On a row already shown, shown now: a layout shows the children it is given only when the event loop comes
+    // round, and until then Tab would pass over them. On a hidden one they show with it.
+    for (size_t i = 0; i < m_morceaux.size(); ++i) {
         m_ligne->insertWidget(static_cast<int>(i), m_morceaux[i]);
+        if (isVisible())
+            m_morceaux[i]->show();
+    }
     setAccessibleName(dit(jetons));
 }
 

@@ -180,6 +180,7 @@ private slots:
 
         // From the parts list, Tab goes through the parts one by one, line by line.
         f.controle("ComboBoxPartiesAssociations")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(f.fenetre->focusWidget(), f.controle("ComboBoxPartiesAssociations"));
         QStringList parcourus;
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(f.fenetre->focusWidget(), Qt::Key_Tab);
