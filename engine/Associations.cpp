@@ -52,8 +52,8 @@ double inverse(char operation, double r, double y)
     return r >= y ? Infini : r * y / (y - r);
 }
 
-// A value as a fraction of whole numbers of hundredths, unreduced: with parts below 2^30, any shape of four parts has
-// a numerator below 2^120 (abcd) and a denominator below 2^92 (abc + abd + acd + bcd).
+// A value as a fraction of whole numbers of thousandths, unreduced: with parts below 2^37, any shape of four parts
+// has a numerator below 2^148 (abcd) and a denominator below 2^113 (abc + abd + acd + bcd).
 struct Fraction {
     GrandEntier numerateur, denominateur;
 };
@@ -87,7 +87,7 @@ const Montage& montageDe(int montage)
     return Montages[static_cast<size_t>(montage)];
 }
 
-// A shape without a parallel connection gives whole numbers of hundredths below 2^53: its double is exact.
+// A shape without a parallel connection gives whole numbers of thousandths below 2^53: its double is exact.
 bool valeurExacte(int montage)
 {
     return montageDe(montage).programme.find('/') == std::string_view::npos;
@@ -108,10 +108,10 @@ const TablesAssociations::Paires& tablePaires(const TablesAssociations& tables, 
     return operation == '+' ? tables.series : tables.paralleles;
 }
 
-// The target in hundredths of an ohm, exactly numerateur / denominateur, from the 15 significant digits its text
+// The target in thousandths of an ohm, exactly numerateur / denominateur, from the 15 significant digits its text
 // shows: "4,321K" is 4 321 ohms wherever the reader's arithmetic gave a neighbour of it. From CibleMinAssociations to
-// CibleMaxAssociations, the numerator stays below 10^15 (2^50) and the denominator at most 10^16 (2^54). approchee
-// is its nearest double, for the walk.
+// CibleMaxAssociations, the numerator stays at most 10^15 (2^50) and the denominator at most 10^14 (2^47).
+// approchee is its nearest double, for the walk.
 struct Cible {
     std::uint64_t numerateur = 1, denominateur = 1;
     double approchee = 0;
@@ -121,7 +121,7 @@ Cible cibleExacte(double ohms)
 {
     const QuinzeChiffres arrondi = quinzeChiffres(ohms);
     std::uint64_t chiffres = arrondi.chiffres;
-    int puissance = arrondi.exposant - 14 + 2; // in hundredths
+    int puissance = arrondi.exposant - 14 + 3; // in thousandths
     while (chiffres % 10 == 0) {
         chiffres /= 10;
         ++puissance;
@@ -140,7 +140,7 @@ struct Candidat {
     int montage;
     Indices indices;
     int distinctes;
-    double valeur; // hundredths, as the walk computes it
+    double valeur; // thousandths, as the walk computes it
     double ecart; // |valeur - target|
     std::optional<Fraction> exacte = {}; // the exact value, once worked out: kept with the arrangement, and with
                                          // the one that replaces it, which has the same
@@ -162,7 +162,7 @@ Fraction fraction(const TablesAssociations& tables, const Candidat& candidat)
 }
 
 // |R - target| = numerateur / (denominateur x the target's denominator), the sign apart. The numerator is below
-// 2^174, the denominator below 2^92: their cross products stay below 2^266.
+// 2^195, the denominator below 2^113: their cross products stay below 2^308, within GrandEntier's 2^320.
 struct EcartExact {
     GrandEntier numerateur, denominateur;
     bool negatif = false;
@@ -295,8 +295,10 @@ public:
         association.montage = meilleur->montage;
         for (int i = 0; i < association.nbParties(); ++i)
             association.parties[static_cast<size_t>(i)] = QuotientArrondi(
-                static_cast<std::uint64_t>(m_tables.parties[meilleur->indices[static_cast<size_t>(i)]]), 100);
-        association.ohms = QuotientArrondi(meilleureValeur.numerateur, meilleureValeur.denominateur * 100);
+                static_cast<std::uint64_t>(m_tables.parties[meilleur->indices[static_cast<size_t>(i)]]),
+                static_cast<std::uint64_t>(MilliemesParOhm));
+        association.ohms = QuotientArrondi(
+            meilleureValeur.numerateur, meilleureValeur.denominateur * static_cast<std::uint64_t>(MilliemesParOhm));
         // (R - target) / target = (numerator x its denominator - ...) / (the target's numerator x R's denominator)
         const double erreur
             = QuotientArrondi(meilleurEcart.numerateur, meilleureValeur.denominateur * m_cible.numerateur);
@@ -551,16 +553,15 @@ void cherche31(Recherche& recherche, const TablesAssociations& tables, double ci
 
 namespace {
 
-// Each decade's entries from 1 ohm (100 hundredths) to the 1 M decade, then 10 M.
+// Each decade's members from 0,1 ohm (its table's 100 is 100 thousandths) up to 99 M, the calculator's range.
 std::vector<double> partiesDeSerie(SerieIec serie)
 {
     std::vector<double> parties;
     const std::span<const int> table = TableSerie(serie);
-    double decade = 1;
-    for (int d = 0; d < 7; ++d, decade *= 10)
-        for (size_t i = 0; i + 1 < table.size(); ++i)
+    const double plafond = static_cast<double>(ValeurMaximum) * MilliemesParOhm;
+    for (double decade = 1; table.front() * decade <= plafond; decade *= 10)
+        for (size_t i = 0; i + 1 < table.size() && table[i] * decade <= plafond; ++i)
             parties.push_back(table[i] * decade);
-    parties.push_back(table.back() * (decade / 10)); // the closing 1000 of the 1 M decade
     return parties;
 }
 
@@ -568,8 +569,8 @@ std::vector<double> partiesDeSerie(SerieIec serie)
 
 bool PartiePossible(double ohms)
 {
-    const double centiemes = ohms * 100;
-    return centiemes >= 1 && centiemes < 0x1p30 && std::round(centiemes) == centiemes;
+    const double milliemes = ohms * MilliemesParOhm;
+    return CodeCouleurs::horsPlagePiece(ohms) == Message::Aucun && std::round(milliemes) == milliemes;
 }
 
 std::vector<double> PartiesPourTables(
@@ -581,14 +582,14 @@ std::vector<double> PartiesPourTables(
     } else {
         for (const double ohms : stock)
             if (PartiePossible(ohms))
-                parties.push_back(std::round(ohms * 100));
+                parties.push_back(std::round(ohms * MilliemesParOhm));
         std::sort(parties.begin(), parties.end());
         parties.erase(std::unique(parties.begin(), parties.end()), parties.end());
     }
-    // Values compared in hundredths: 4,7 K written "4700" or "4.7K" is the same part.
-    std::erase_if(parties, [&exclues](double centiemes) {
-        return std::any_of(
-            exclues.begin(), exclues.end(), [centiemes](double ohms) { return std::round(ohms * 100) == centiemes; });
+    // Values compared in thousandths: 4,7 K written "4700" or "4.7K" is the same part.
+    std::erase_if(parties, [&exclues](double milliemes) {
+        return std::any_of(exclues.begin(), exclues.end(),
+            [milliemes](double ohms) { return std::round(ohms * MilliemesParOhm) == milliemes; });
     });
     return parties;
 }
@@ -599,8 +600,8 @@ TablesAssociations::TablesAssociations(SerieIec serie)
     m_serie = serie;
 }
 
-TablesAssociations::TablesAssociations(std::vector<double> partiesCentiemes)
-    : parties(std::move(partiesCentiemes))
+TablesAssociations::TablesAssociations(std::vector<double> partiesMilliemes)
+    : parties(std::move(partiesMilliemes))
 {
     const size_t n = parties.size();
     for (const char operation : { '+', '/' }) {
@@ -881,16 +882,30 @@ std::vector<std::string> TextesParties(const Association& association, char sepa
     return textes;
 }
 
-PorteeAssociations Portee(const TablesAssociations& tables, int nbParties)
+namespace {
+
+PorteeAssociations porteeParties(const std::vector<double>& parties, int nbParties)
 {
     PorteeAssociations portee;
-    if (tables.parties.empty() || nbParties < 1)
+    if (parties.empty() || nbParties < 1)
         return portee;
-    portee.partieMin = tables.parties.front() / 100;
-    portee.partieMax = tables.parties.back() / 100;
+    portee.partieMin = parties.front() / MilliemesParOhm;
+    portee.partieMax = parties.back() / MilliemesParOhm;
     portee.min = portee.partieMin / nbParties;
     portee.max = portee.partieMax * nbParties;
     return portee;
+}
+
+} // namespace
+
+PorteeAssociations Portee(const TablesAssociations& tables, int nbParties)
+{
+    return porteeParties(tables.parties, nbParties);
+}
+
+PorteeAssociations Portee(SerieIec serie, int nbParties)
+{
+    return porteeParties(partiesDeSerie(serie), nbParties);
 }
 
 std::string TexteErreur(double erreur, char separateur)

@@ -57,29 +57,30 @@ struct Association {
     int nbParties() const { return Montages[static_cast<size_t>(montage)].nbParties; }
 };
 
-// A series' parts in the combinations, in ohms: every decade whole, from 1 ohm to 10 M.
-inline constexpr double PartieMinSerie = 1;
-inline constexpr double PartieMaxSerie = 1e7;
+// The parts are counted in thousandths of an ohm, the unit every member of a series from 0,1 ohm is a whole
+// number of (E192's 0,101), so that sums are exact and fractions of whole numbers decide.
+inline constexpr double MilliemesParOhm = 1000;
 
-// The parts of a series from 1 ohm to 10 M, and the sorted tables of every two-part arrangement, which the search
-// meets from the other side. Building them for E192 takes a noticeable time: see TablesDe.
+// The parts of a series, every member the calculator reads (0,1 ohm to 99 M), and the sorted tables of every
+// two-part arrangement, which the search meets from the other side. Building them for E192 takes a noticeable time:
+// see TablesDe.
 class TablesAssociations
 {
 public:
     explicit TablesAssociations(SerieIec serie);
-    // The tables of parts of one's own (a stock, or a series with values left out): whole numbers of hundredths of
-    // an ohm, ascending, each below 2^30, at most 65 535 of them (PartiesPourTables makes such a list).
-    explicit TablesAssociations(std::vector<double> partiesCentiemes);
+    // The tables of parts of one's own (a stock, or a series with values left out): whole numbers of thousandths of
+    // an ohm, ascending, each below 2^37, at most 65 535 of them (PartiesPourTables makes such a list).
+    explicit TablesAssociations(std::vector<double> partiesMilliemes);
 
     SerieIec serie() const { return m_serie; }
     // The memory the tables hold, in bytes.
     size_t octets() const;
 
-    // The parts, ascending, in hundredths of an ohm: every one is a whole number below 2^30, so sums are exact.
+    // The parts, ascending, in thousandths of an ohm: every one is a whole number below 2^37, so sums are exact.
     std::vector<double> parties;
 
     struct Paires {
-        std::vector<double> valeurs; // ascending, hundredths of an ohm
+        std::vector<double> valeurs; // ascending, thousandths of an ohm
         std::vector<std::array<std::uint16_t, 2>> indices; // the two parts of each, i <= j
 
         // Whether a value may lie within [bas, haut]: false only when none does. One bit per slice of the values'
@@ -102,17 +103,17 @@ private:
     SerieIec m_serie = SerieIec::E24; // the series the parts come from, when they do
 };
 
-// The most values a stock may hold: more than any series' parts (E192 has 1 345 from 1 ohm to 10 M), few enough that
-// the tables of every pair stay within memory.
+// The most values a stock may hold: more than any series' parts (E192 has 1 728 from 0,1 ohm to 99 M), few enough
+// that the tables of every pair stay within memory.
 inline constexpr size_t MaxPartiesStock = 2000;
 
-// Whether a value (ohms) can be a part of TablesAssociations: a whole number of hundredths of an ohm, below 2^30
-// (10,7 M), which the exact comparison can take.
+// Whether a value (ohms) can be a part of TablesAssociations: a whole number of thousandths of an ohm from 0,1 ohm
+// to 99 M, the calculator's range, within which the exact comparison is sized.
 bool PartiePossible(double ohms);
 
-// The parts of a search restricted as the user asks: the series' parts (1 ohm to 10 M), or the stock's values when
-// there is a stock (those PartiePossible refuses left out: callers check them first), less the excluded values,
-// ascending and each once, in hundredths of an ohm for TablesAssociations.
+// The parts of a search restricted as the user asks: the series' parts (0,1 ohm to 99 M), or the stock's values
+// when there is a stock (those PartiePossible refuses left out: callers check them first), less the excluded values,
+// ascending and each once, in thousandths of an ohm for TablesAssociations.
 std::vector<double> PartiesPourTables(
     SerieIec serie, const std::vector<double>& stock, const std::vector<double>& exclues);
 
@@ -168,6 +169,8 @@ struct PorteeAssociations {
     bool atteint(double cible) const { return cible >= min && cible <= max; }
 };
 PorteeAssociations Portee(const TablesAssociations& tables, int nbParties);
+// The same for a series' own parts, without building its tables: what a page states before the first search.
+PorteeAssociations Portee(SerieIec serie, int nbParties);
 
 // A relative error as a signed percentage to three significant digits, never with an exponent: "+0,0231 %",
 // "-0,486 %", "+0,000123 %", "0 %". An error that rounds below 0,0001 % (10^ExposantErreurMin per cent), such as a

@@ -57,8 +57,8 @@ Parties partiesDe(const DemandeDiviseur& demande)
             = std::make_unique<const TablesAssociations>(PartiesPourTables(demande.serie, demande.stock, {}));
         parties.tables = parties.propres.get();
     }
-    for (const double centiemes : parties.tables->parties)
-        parties.ohms.push_back(centiemes / 100);
+    for (const double milliemes : parties.tables->parties)
+        parties.ohms.push_back(milliemes / MilliemesParOhm);
     for (const double valeur : parties.ohms)
         parties.permise.push_back(valeur >= demande.partieMin * (1 - 1e-12) && valeur <= demande.partieMax * (1 + 1e-12)
             && std::none_of(demande.exclues.begin(), demande.exclues.end(),
@@ -86,7 +86,7 @@ std::vector<BrancheIndexee> paires(const Parties& parties)
         for (size_t k = 0; k < table.valeurs.size(); ++k) {
             const auto [a, b] = table.indices[k];
             if (parties.permise[a] && parties.permise[b])
-                legs.push_back({ table.valeurs[k] / 100, a, b, true, parallele });
+                legs.push_back({ table.valeurs[k] / MilliemesParOhm, a, b, true, parallele });
         }
     }
     std::vector<BrancheIndexee> resultat(enSerie.size() + enParallele.size());

@@ -32,7 +32,7 @@ struct DemandeDiviseur {
     double iadj = 0; // Regulateur: the current out of the adjust pin into R2's node, amperes
     SerieIec serie = SerieIec::E24;
     int partiesParBranche = 1; // 1 or 2
-    // Every part's range, in ohms, within the combinations' parts (1 ohm to 10 M for a series). The default keeps the
+    // Every part's range, in ohms, within the combinations' parts (0,1 ohm to 99 M for a series). The default keeps the
     // divider's current between microamperes and milliamperes at a few volts, where most dividers sit; without it,
     // exact ties would send every answer to the highest values.
     double partieMin = 1e3;

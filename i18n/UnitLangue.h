@@ -72,7 +72,7 @@ struct MessagesLangue {
     std::string divAucunePartie = "Aucune valeur disponible dans la plage des résistances.";
     std::string divAucunPont = "Aucun couple de résistances ne respecte ces bornes.";
     std::string divStock
-        = "Stock refusé : au plus 2000 valeurs, chacune un nombre entier de centièmes d'Ohm jusqu'à 10 M.";
+        = "Stock refusé : au plus 2000 valeurs, chacune un nombre entier de millièmes d'Ohm.";
 
     // The divider page: its kinds of request, the worst case's tolerance when it is the series' usual one, and the
     // details of the divider chosen: %1 its current, %2 and %3 the power in R1 and R2; %1 the tolerance, %2 and %3

@@ -529,7 +529,7 @@ private slots:
             << QStringList { "--combine", "-", "--parts", "2", "--series", "e12" } << Francais
             << QByteArray("4K7\r\n1M2X\n100M\n")
             << QByteArray("4K7\t1\t4,7 K\t4,7 K\t0 %\t4,23 K\t5,17 K\n"
-                          "4K7\t2\t4,7 K + 1\t4,701 K\t+0,0213 %\t4,2309 K\t5,1711 K\n"
+                          "4K7\t2\t4,7 K + 0,1\t4,7001 K\t+0,00213 %\t4,23009 K\t5,17011 K\n"
                           "1M2X\t\t\t\t\t\t\tErreur dans la valeur saisie\n"
                           "100M\t\t\t\t\t\t\t99 M Ohms maximum\n")
             << QByteArray("ligne 2 : Erreur dans la valeur saisie\nligne 3 : 99 M Ohms maximum\n") << 1;
@@ -567,7 +567,7 @@ private slots:
             << QStringList { "--combine", "47", "--series", "E192", "--parts", "4", "--sep", "." } << Francais
             << QByteArray()
             << QByteArray("1\t47\t47\t0 %\t46.765\t47.235\n2\t45.9 + 1.1\t47\t0 %\t46.765\t47.235\n"
-                          "3\t44.8 + 1.1 + 1.1\t47\t0 %\t46.765\t47.235\n"
+                          "3\t23.4 + 23.4 + 0.2\t47\t0 %\t46.765\t47.235\n"
                           "4\t(47 // 47) + (47 // 47)\t47\t0 %\t46.765\t47.235\n")
             << QByteArray() << 0;
         const struct {
@@ -893,8 +893,8 @@ private slots:
         QCOMPARE(r.sortie, QByteArray());
         QCOMPARE(r.erreurs,
             "--stock : " + mauvais.toUtf8()
-                + ", ligne 2 : Stock refus\u00E9 : au plus 2000 valeurs, chacune un nombre entier de centi\u00E8mes "
-                  "d'Ohm jusqu'\u00E0 10 M.\n");
+                + ", ligne 2 : Stock refus\u00E9 : au plus 2000 valeurs, chacune un nombre entier de milli\u00E8mes "
+                  "d'Ohm.\n");
     }
 
     // A lang.omt beside the executable re-labels the captions, colour names and messages, as in the window.

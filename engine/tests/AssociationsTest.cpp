@@ -29,15 +29,16 @@ struct Reseau {
     int n;
 };
 
+// Every member of the series from 0,1 ohm to 99 M: nine decades, the last one cut at 99 M.
 std::vector<long double> partiesDe(SerieIec serie)
 {
     std::vector<long double> parties;
     const auto table = TableSerie(serie);
-    long double decade = 0.01L;
-    for (int d = 0; d < 7; ++d, decade *= 10)
+    long double decade = 1;
+    for (int d = 0; d < 9; ++d, decade *= 10)
         for (size_t i = 0; i + 1 < table.size(); ++i)
-            parties.push_back(table[i] * decade);
-    parties.push_back(1e7L);
+            if (table[i] * decade <= 99e9L)
+                parties.push_back(table[i] * decade / 1000);
     return parties;
 }
 
@@ -208,11 +209,11 @@ int distinctes(const Association& a)
     return static_cast<int>(std::unique(p.begin(), p.end()) - p.begin());
 }
 
-// Exact hits (4,7 K; 2 K is 1 K + 1 K and 2,2 K // 22 K, a tie the single value must win), decade ends, targets
-// below 1 ohm and above 10 M (where the answer is the smallest or the largest arrangement), a target midway
-// between two parts (1,6 between E3's 1 and 2,2), and values in between.
+// Exact hits (4,7 K; 2 K is 1 K + 1 K and 2,2 K // 22 K, a tie the single value must win), decade ends, the parts'
+// ends (0,1 ohm, 99 M) and targets beyond them (where the answer is the smallest or the largest arrangement), a
+// target midway between two parts (1,6 between E3's 1 and 2,2), and values in between.
 const std::vector<long double> Cibles { 4321, 4.321L, 4700, 1, 0.1L, 0.37L, 0.5, 1.6L, 9.99L, 10, 1e7, 1.2e7, 9.9e7,
-    3.3e6, 2000, 150, 333, 68.5, 123456 };
+    3.3e6, 2000, 150, 333, 68.5, 123456, 0.02L, 0.043L, 0.123L, 1.5e8, 4e8 };
 
 void verifie(SerieIec serie, int nbMax)
 {
@@ -266,23 +267,42 @@ TEST(Associations, OptimalAgainstBruteForceE24UpToThreeParts)
     verifie(SerieIec::E24, 3);
 }
 
-TEST(Associations, PartsFromOneOhmToTenMega)
+TEST(Associations, PartsFromATenthOfAnOhmTo99Mega)
 {
     const struct {
         SerieIec serie;
         size_t nombre;
-    } cas[] = { { SerieIec::E3, 22 }, { SerieIec::E24, 169 }, { SerieIec::E96, 673 }, { SerieIec::E192, 1345 } };
+        double derniere; // ohms
+    } cas[] = { { SerieIec::E3, 27, 47e6 }, { SerieIec::E24, 216, 91e6 }, { SerieIec::E96, 864, 97.6e6 },
+        { SerieIec::E192, 1728, 98.8e6 } };
     for (const auto& c : cas) {
         const TablesAssociations& tables = TablesDe(c.serie);
         EXPECT_EQ(tables.parties.size(), c.nombre) << NomSerie(c.serie);
-        EXPECT_EQ(tables.parties.front(), 100); // hundredths of an ohm
-        EXPECT_EQ(tables.parties.back(), 1e9);
+        EXPECT_EQ(tables.parties.front(), 100); // thousandths of an ohm
+        EXPECT_EQ(tables.parties.back(), c.derniere * 1000);
         EXPECT_TRUE(std::is_sorted(tables.parties.begin(), tables.parties.end()));
         const size_t paires = c.nombre * (c.nombre + 1) / 2;
         EXPECT_EQ(tables.series.valeurs.size(), paires);
         EXPECT_EQ(tables.paralleles.valeurs.size(), paires);
         EXPECT_EQ(&TablesDe(c.serie), &tables); // built once
+        // The range a page states before building the tables is theirs.
+        const PorteeAssociations annoncee = Portee(c.serie, 3), construite = Portee(tables, 3);
+        EXPECT_EQ(annoncee.min, construite.min);
+        EXPECT_EQ(annoncee.max, construite.max);
     }
+}
+
+// A stock's values are parts where the arithmetic is exact and the calculator reads them: whole thousandths of an
+// ohm, from 0,1 ohm to 99 M.
+TEST(Associations, StockValuesThePartsCanTake)
+{
+    const struct {
+        double ohms;
+        bool possible;
+    } cas[] = { { 0.1, true }, { 0.102, true }, { 4.7e3, true }, { 98.8e6, true }, { 99e6, true }, { 0.0999, false },
+        { 0.1025, false }, { 0, false }, { -10, false }, { 99.1e6, false }, { 1e9, false } };
+    for (const auto& c : cas)
+        EXPECT_EQ(PartiePossible(c.ohms), c.possible) << c.ohms;
 }
 
 // The reach of n parts: the smallest n times in parallel to the largest n times in series. At its ends the search
@@ -293,10 +313,10 @@ TEST(Associations, ReachOfNParts)
     for (int n = 1; n <= MaxParties; ++n) {
         SCOPED_TRACE(n);
         const PorteeAssociations portee = Portee(tables, n);
-        EXPECT_EQ(portee.partieMin, 1);
-        EXPECT_EQ(portee.partieMax, 1e7);
-        EXPECT_DOUBLE_EQ(portee.min, 1.0 / n);
-        EXPECT_EQ(portee.max, 1e7 * n);
+        EXPECT_EQ(portee.partieMin, 0.1);
+        EXPECT_EQ(portee.partieMax, 91e6);
+        EXPECT_DOUBLE_EQ(portee.min, 0.1 / n);
+        EXPECT_EQ(portee.max, 91e6 * n);
         for (const double bout : { portee.min, portee.max }) {
             EXPECT_TRUE(portee.atteint(bout));
             const std::vector<Association> reponses = MeilleuresAssociations(tables, bout, n);

@@ -129,12 +129,18 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     efface(plage());
 }
 
-// What the parts run over, said while there is no target.
+// What the series' parts run over, said while there is no target.
 QString PageAssociations::plage() const
 {
     const char separateur = m_separateur();
-    return texte(Remplit(
-        m_messages.assocPlage, { FormatValeur(PartieMinSerie, separateur), FormatValeur(PartieMaxSerie, separateur) }));
+    const PorteeAssociations portee = Portee(serieChoisie(), 1);
+    return texte(Remplit(m_messages.assocPlage,
+        { FormatValeur(portee.partieMin, separateur), FormatValeur(portee.partieMax, separateur) }));
+}
+
+SerieIec PageAssociations::serieChoisie() const
+{
+    return ToutesSeriesIec[static_cast<size_t>(ComboBoxSerieAssociations->currentIndex())];
 }
 
 // Whoever comes to the page comes to type a target.
@@ -160,8 +166,7 @@ void PageAssociations::demande()
         annonce(LabelEtatAssociations);
         return;
     }
-    m_recherche.demande({ cible.ohms, ToutesSeriesIec[static_cast<size_t>(ComboBoxSerieAssociations->currentIndex())],
-        ComboBoxPartiesAssociations->currentIndex() + 1 });
+    m_recherche.demande({ cible.ohms, serieChoisie(), ComboBoxPartiesAssociations->currentIndex() + 1 });
 }
 
 void PageAssociations::recoit(Reponse reponse)

@@ -55,6 +55,7 @@ private:
     void montreLigne(size_t ligne, bool visible);
     void efface(const QString& etat);
     QString plage() const;
+    ohmaton::SerieIec serieChoisie() const;
 
     const ohmaton::MessagesLangue& m_messages;
     std::function<char()> m_separateur;

@@ -75,7 +75,7 @@ private slots:
 
         // Four parts of E192, whose tables are built by this first search: computed off the window's thread, and
         // the target changed while it runs. Only the answer to the last target shows, down to four parts, as no
-        // fewer make it exactly.
+        // fewer make it exactly: with parts below an ohm.
         f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(3);
         f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(6);
         cible->selectAll();
@@ -83,7 +83,7 @@ private slots:
         QTest::keyClicks(cible, "5K");
         QCOMPARE(cible->text(), QStringLiteral("4,3212345K"));
         QTRY_COMPARE_WITH_TIMEOUT(
-            ligne(f, 4).mid(0, 2), (QStringList { "(4,64 K // 47,5 K) + (94,2 // 191 K)", "4,32123 K" }), 30000);
+            ligne(f, 4), (QStringList { "4,32 K + 1,18 + (0,109 // 0,109)", "4,32123 K", "exacte" }), 30000);
         QCOMPARE(ligne(f, 1), (QStringList { "4,32 K", "4,32 K", "-0,0286 %" }));
         QCOMPARE(ligne(f, 2).mid(0, 2), (QStringList { "4,32 K + 1,23", "4,32123 K" }));
         QVERIFY(f.controle("LabelNombre4")->isVisible());
@@ -105,17 +105,21 @@ private slots:
         cible->setText(QStringLiteral("4,7K5"));
         QCOMPARE(f.legende("LabelEtatAssociations"),
             QStringLiteral("Erreur dans la valeur saisie\nNon compris : \u00AB\u00A05\u00A0\u00BB"));
-        // Beyond what the parts can make: said plainly, with the reach of as many parts as allowed.
-        cible->setText(QStringLiteral("50M"));
+        // Beyond what the parts can make: said plainly, with the reach of as many parts as allowed. E3's last part
+        // under 99 M is 47 M.
+        f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(0);
+        f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(1);
+        cible->setText(QStringLiteral("95M"));
         QTRY_COMPARE(f.legende("LabelEtatAssociations"),
-            QStringLiteral("Hors de portée : 3 parties au plus donnent de 0,333333 à 30 M Ohms."));
+            QStringLiteral("Hors de portée : 2 parties au plus donnent de 0,05 à 94 M Ohms."));
         QCOMPARE(ligne(f, 1), (QStringList { "", "", "" }));
-        f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(3);
-        QTRY_COMPARE(f.legende("LabelEtatAssociations"),
-            QStringLiteral("Hors de portée : 4 parties au plus donnent de 0,25 à 40 M Ohms."));
-        // Without a target, the page says what its parts run over.
+        f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(2);
+        QTRY_COMPARE(ligne(f, 3), (QStringList { "47 M + 47 M + 1 M", "95 M", "exacte" }));
+        // Without a target, the page says what the series' parts run over.
         cible->clear();
-        QCOMPARE(f.legende("LabelEtatAssociations"), QStringLiteral("Parties de 1 à 10 M Ohms."));
+        QCOMPARE(f.legende("LabelEtatAssociations"), QStringLiteral("Parties de 0,1 à 47 M Ohms."));
+        f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(3);
+        QCOMPARE(f.legende("LabelEtatAssociations"), QStringLiteral("Parties de 0,1 à 91 M Ohms."));
         QVERIFY(f.messages.isEmpty()); // typing is no place for message boxes
     }
 
