@@ -52,6 +52,7 @@ void PageCalculatrice::appliqueNormalisee(Serie serie)
     // A refused value still leaves the series' tolerance and band count behind, so the controls follow the
     // model before the message box opens over them.
     afficheModele();
+    ecritValeurDansChamp(m_code.Valeur());
     if (message != Message::Aucun)
         ShowMessage(QString::fromStdString(m_messages.texte(message)));
 }

@@ -142,13 +142,22 @@ void PageCalculatrice::LabelNoteChiffresClick()
     afficheNoteChiffres();
 }
 
-// A value from another page goes as a user would give it: typed in the search field and read by the OK button. It
-// is written without the blank before K or M, which the field does not take.
-void PageCalculatrice::tapeValeur(Etendu ohms)
+// The field follows the value shown: text left there from before a change by the lists, the band count, a standard
+// value or a new separator would give another value at the next OK, or be refused. The value is written without the
+// blank before K or M, which the field does not take. Only the text changes: it is not read until OK, the focus stays
+// where it is, and the model and the note are left as they are. The bands also show values beyond the field's range
+// (0,05 ohm, 990 M): they are written too, and OK says why it refuses them.
+void PageCalculatrice::ecritValeurDansChamp(Etendu ohms)
 {
     std::string saisie = FormatValeur(ohms, m_code.separateur());
     std::erase(saisie, ' ');
     Edit1->setText(QString::fromStdString(saisie));
+}
+
+// A value from another page goes as a user would give it: typed in the search field and read by the OK button.
+void PageCalculatrice::tapeValeur(Etendu ohms)
+{
+    ecritValeurDansChamp(ohms);
     Edit1->setFocus(Qt::OtherFocusReason);
     BoutonOK->click();
 }

@@ -161,6 +161,7 @@ void PageCalculatrice::creeControles()
             return;
         m_code.setNbAnneaux(nombre);
         afficheModele();
+        ecritValeurDansChamp(m_code.Valeur());
     });
 
     GroupBoxCouleurs = creeGroupe(page, "GroupBoxCouleurs", QRect(16, 64, 345, 73 + HauteurDessin));
@@ -249,6 +250,10 @@ void PageCalculatrice::suitLocale()
     nommeControlesFixes();
     m_code.CalculValeur();
     afficheModele();
+    // A text written with the old separator may read otherwise with the new one. An empty field reads as 0 with
+    // any separator: it stays empty, as at start-up.
+    if (!Edit1->text().isEmpty())
+        ecritValeurDansChamp(m_code.Valeur());
 }
 
 int PageCalculatrice::nbAnneaux() const
@@ -285,6 +290,7 @@ void PageCalculatrice::CalculValeur()
         ComboBoxCoefTemp ? ComboBoxCoefTemp->currentIndex() : m_code.anneaux.ComboBoxCoefTemp };
     m_code.CalculValeur();
     afficheModele();
+    ecritValeurDansChamp(m_code.Valeur());
 }
 
 // Writes the model into the controls. The lists' and radio group's signals are blocked meanwhile: what the

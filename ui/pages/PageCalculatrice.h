@@ -94,6 +94,8 @@ private:
     void Edit1Enter();
     void Edit1Exit();
     void BoutonOKClick();
+    // Writes a value into the field as a user would type it, so that the OK button reads it back as that value.
+    void ecritValeurDansChamp(ohmaton::Etendu ohms);
     // The note under the result when the bands do not show every digit typed; a click on it shows them with five
     // bands.
     void afficheNoteChiffres();

@@ -3,13 +3,16 @@
 
 #include "FixtureFenetre.h"
 #include "LanceTest.h"
+#include "PageCalculatrice.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWheelEvent>
 
 class TestChampRecherche : public QObject
 {
@@ -42,6 +45,64 @@ class TestChampRecherche : public QObject
     {
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+
+    // The value as the result shows it: its text, tolerance, colours (a name for each band shown) and band count.
+    static QStringList valeurMontree(const FixtureFenetre& f)
+    {
+        QStringList valeur;
+        for (const char* label : { "LabelValeur", "LabelTolerance", "LabelCouleurs" })
+            valeur << f.legende(label);
+        for (int nombre = 3; nombre <= 6; ++nombre)
+            if (f.controle<QRadioButton>(qPrintable(QStringLiteral("RadioGroupNbAnneaux%1").arg(nombre)))->isChecked())
+                valeur << QString::number(nombre);
+        return valeur;
+    }
+
+    // The ways the value changes other than through the search field.
+    enum Geste {
+        ClavierSurChiffre,
+        MoletteSurMultiplicateur,
+        NombreAnneaux,
+        ValeurNormalisee,
+        ValeurDonnee,
+        Separateur
+    };
+
+    static void fais(FixtureFenetre& f, Geste geste)
+    {
+        switch (geste) {
+        case ClavierSurChiffre: {
+            auto* liste = f.controle<QComboBox>("ComboBoxChiffre1");
+            liste->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(liste, Qt::Key_Down);
+            break;
+        }
+        case MoletteSurMultiplicateur: {
+            // Towards the user: the next entry. The pointer over a list does not give it the focus.
+            auto* liste = f.controle<QComboBox>("ComboBoxMultipl");
+            const QPointF point = QRectF(liste->rect()).center();
+            QWheelEvent molette(point, liste->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(liste, &molette);
+            break;
+        }
+        case NombreAnneaux:
+            QTest::mouseClick(f.controle<QRadioButton>("RadioGroupNbAnneaux5"), Qt::LeftButton);
+            break;
+        case ValeurNormalisee:
+            QTest::mouseClick(f.controle<QLabel>("LabelValE12"), Qt::LeftButton);
+            break;
+        case ValeurDonnee:
+            f.controle<PageCalculatrice>("TabSheetRes")->tapeValeur(2200);
+            break;
+        case Separateur: {
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+            QEvent changement(QEvent::LocaleChange);
+            QCoreApplication::sendEvent(f.fenetre.get(), &changement);
+            break;
+        }
+        }
     }
 
 private slots:
@@ -272,6 +333,155 @@ private slots:
         QVERIFY(edit->hasFocus());
         QVERIFY(ok->isDefault());
         QVERIFY(f.messages.isEmpty());
+    }
+
+    // From "4k99" typed (4,9 K with four bands, the note saying so), each other way to change the value writes it
+    // into the field as the result shows it, where the focus does not follow; OK then reads it back unchanged.
+    void leChampSuitLaValeurChangeeAilleurs_data()
+    {
+        QTest::addColumn<int>("geste");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("a digit list, by the keyboard") << int(ClavierSurChiffre) << "5,9K"
+                                                       << "ComboBoxChiffre1";
+        QTest::newRow("the multiplier list, by the wheel") << int(MoletteSurMultiplicateur) << "49K"
+                                                           << "Edit1";
+        QTest::newRow("five bands, the hidden third digit shown") << int(NombreAnneaux) << "4,99K"
+                                                                  << "RadioGroupNbAnneaux5";
+        QTest::newRow("a standard value") << int(ValeurNormalisee) << "4,7K"
+                                          << "Edit1";
+        QTest::newRow("a value from another page") << int(ValeurDonnee) << "2,2K"
+                                                   << "Edit1";
+        QTest::newRow("a point as the separator") << int(Separateur) << "4.9K"
+                                                  << "Edit1";
+    }
+
+    void leChampSuitLaValeurChangeeAilleurs()
+    {
+        QFETCH(int, geste);
+        QFETCH(QString, texte);
+        QFETCH(QString, focus);
+        FixtureFenetre f;
+        QLineEdit* edit = champ(f);
+        QVERIFY(edit);
+        auto* note = f.controle<QLabel>("LabelNoteChiffres");
+        QTest::keyClicks(edit, "4k99");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(f.legende("LabelValeur"), QString("4,9 K"));
+        QVERIFY(note->isVisible());
+
+        fais(f, static_cast<Geste>(geste));
+        QCOMPARE(edit->text(), texte);
+        QCOMPARE(edit->text(), f.legende("LabelValeur").remove(QLatin1Char(' ')));
+        const QWidget* aLeFocus = QApplication::focusWidget();
+        QVERIFY(aLeFocus);
+        QCOMPARE(aLeFocus->objectName(), focus);
+        QVERIFY(!note->isVisible()); // it spoke of the value typed before
+        QVERIFY(f.messages.isEmpty());
+
+        const QStringList avant = valeurMontree(f);
+        QTest::mouseClick(f.controle<QPushButton>("BoutonOK"), Qt::LeftButton);
+        QCOMPARE(valeurMontree(f), avant);
+        QCOMPARE(edit->text(), texte);
+        QVERIFY(!note->isVisible());
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // Nothing typed and nothing changed: the field stays empty, which reads as the 0 shown whatever the separator.
+    void auDemarrageLeChampResteVide()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        auto* edit = f.controle<QLineEdit>("Edit1");
+        QCOMPARE(edit->text(), QString());
+        fais(f, Separateur);
+        QCOMPARE(f.legende("LabelValeur"), QString("0"));
+        QCOMPARE(edit->text(), QString());
+    }
+
+    // What OK applies besides the value (a tolerance that picks the band count, digits the bands cut) leaves the
+    // text as it was typed.
+    void uneValeurTapeeResteCommeTapee_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("1 % takes five bands") << "4k7 1%"
+                                              << "4K7 1%"
+                                              << "4,7 K"
+                                              << "5" << false;
+        QTest::newRow("20 % takes three bands") << "4,7k 20%"
+                                                << "4,7K 20%"
+                                                << "4,7 K"
+                                                << "3" << false;
+        QTest::newRow("a digit four bands cut") << "4,99k"
+                                                << "4,99K"
+                                                << "4,9 K"
+                                                << "4" << true;
+    }
+
+    void uneValeurTapeeResteCommeTapee()
+    {
+        QFETCH(QString, tape);
+        QFETCH(QString, texte);
+        QFETCH(QString, valeur);
+        QFETCH(QString, nombre);
+        QFETCH(bool, note);
+        FixtureFenetre f;
+        QLineEdit* edit = champ(f);
+        QVERIFY(edit);
+        fais(f, MoletteSurMultiplicateur); // the field written first, as after any change by the bands
+        QCOMPARE(edit->text(), QString("0"));
+        efface(edit);
+        QTest::keyClicks(edit, tape);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(f.legende("LabelValeur"), valeur);
+        QCOMPARE(valeurMontree(f).last(), nombre);
+        QCOMPARE(f.controle<QLabel>("LabelNoteChiffres")->isVisible(), note);
+        QCOMPARE(edit->text(), texte);
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // The bands show values the field refuses (0,05 ohm, 990 M): the field shows them without reading them, and
+    // OK then refuses them as typed, leaving the bands and the text.
+    void uneValeurHorsPlageEstEcriteSansEtreLue_data()
+    {
+        QTest::addColumn<int>("chiffre1");
+        QTest::addColumn<int>("chiffre2");
+        QTest::addColumn<int>("multiplicateur");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("below the minimum") << 0 << 5 << 0 << "0,05"
+                                           << "0,1 Ohm minimum";
+        QTest::newRow("above the maximum") << 9 << 9 << 9 << "990M"
+                                           << "99 M Ohms maximum";
+    }
+
+    void uneValeurHorsPlageEstEcriteSansEtreLue()
+    {
+        QFETCH(int, chiffre1);
+        QFETCH(int, chiffre2);
+        QFETCH(int, multiplicateur);
+        QFETCH(QString, texte);
+        QFETCH(QString, message);
+        FixtureFenetre f;
+        QLineEdit* edit = champ(f);
+        QVERIFY(edit);
+        const std::pair<const char*, int> choix[] = { { "ComboBoxChiffre1", chiffre1 },
+            { "ComboBoxChiffre2", chiffre2 }, { "ComboBoxMultipl", multiplicateur } };
+        for (const auto& [liste, indice] : choix)
+            f.controle<QComboBox>(liste)->setCurrentIndex(indice);
+        QCOMPARE(edit->text(), texte);
+        QVERIFY(edit->hasFocus());
+        QVERIFY(f.messages.isEmpty());
+
+        const QStringList avant = valeurMontree(f);
+        QTest::mouseClick(f.controle<QPushButton>("BoutonOK"), Qt::LeftButton);
+        QCOMPARE(f.messages, QStringList { message });
+        QCOMPARE(valeurMontree(f), avant);
+        QCOMPARE(edit->text(), texte);
     }
 };
 
