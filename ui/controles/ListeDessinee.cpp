@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
 
@@ -51,6 +52,8 @@ namespace {
 class StyleListeDeroulante : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
+
     int styleHint(
         StyleHint indice, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* retour) const override
     {
@@ -65,6 +68,27 @@ public:
         if (mesure == PM_TabBarTabHSpace && qobject_cast<const QTabBar*>(widget))
             return std::max(valeur - 10, 8);
         return valeur;
+    }
+
+    // A desktop may give its own proxy style (qt6ct does, for one), which this style then wraps. The style inside
+    // that proxy asks the proxy, not this style, how much blank to leave around a caption: it would take its full
+    // blank off a tab sized for ours, and clip the caption on both sides. The caption is then drawn over the tab
+    // widened by the blank saved, so that what is left for it is the width it was sized for.
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* peintre, const QWidget* widget) const override
+    {
+        const auto* onglet = qstyleoption_cast<const QStyleOptionTab*>(option);
+        if (element != CE_TabBarTab || !onglet || !qobject_cast<const QTabBar*>(widget)
+            || !qobject_cast<const QProxyStyle*>(baseStyle())) {
+            QProxyStyle::drawControl(element, option, peintre, widget);
+            return;
+        }
+        QProxyStyle::drawControl(CE_TabBarTabShape, option, peintre, widget);
+        const int economie = QProxyStyle::pixelMetric(PM_TabBarTabHSpace, option, widget)
+            - pixelMetric(PM_TabBarTabHSpace, option, widget);
+        QStyleOptionTab legende(*onglet);
+        legende.rect.adjust(-economie / 2, 0, economie - economie / 2, 0);
+        QProxyStyle::drawControl(CE_TabBarTabLabel, &legende, peintre, widget);
     }
 };
 
@@ -114,10 +138,10 @@ ListeDessinee::ListeDessinee(QWidget* parent)
     installeInterfacesAccessibles();
 }
 
-void ListeDessinee::installeStyle()
+void ListeDessinee::installeStyle(QStyle* base)
 {
     // With no style given, the proxy wraps the one Qt would have chosen, -style and QT_STYLE_OVERRIDE included.
-    QApplication::setStyle(new StyleListeDeroulante);
+    QApplication::setStyle(new StyleListeDeroulante(base));
 }
 
 void ListeDessinee::showPopup()

@@ -62,8 +62,8 @@ public:
     explicit ListeDessinee(QWidget* parent = nullptr);
 
     // How the lists open is the application style's answer, so the application installs the style that gives it
-    // before it makes the first list.
-    static void installeStyle();
+    // before it makes the first list. It wraps base, or without one the style Qt would have chosen.
+    static void installeStyle(QStyle* base = nullptr);
 
     void setGestionnaireDessin(GestionnaireDessin gestionnaire);
     GestionnaireDessin gestionnaireDessin() const { return m_gestionnaire; }

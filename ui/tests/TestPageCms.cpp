@@ -6,14 +6,18 @@
 #include "DessinPuce.h"
 #include "FixtureFenetre.h"
 #include "LanceTest.h"
+#include "ListeDessinee.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -32,6 +36,25 @@ void ouvrePageCms(const FixtureFenetre& f)
 {
     pages(f)->setCurrentWidget(f.controle("TabSheetCms"));
 }
+
+// A desktop's proxy style, as qt6ct gives one, over Fusion: it notes every text drawn with the rectangle given to it.
+class StyleQuiNoteLesTextes : public QProxyStyle
+{
+public:
+    StyleQuiNoteLesTextes()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+
+    void drawItemText(QPainter* peintre, const QRect& rect, int alignement, const QPalette& palette, bool actif,
+        const QString& texte, QPalette::ColorRole role) const override
+    {
+        textes.append({ texte, rect });
+        QProxyStyle::drawItemText(peintre, rect, alignement, palette, actif, texte, role);
+    }
+
+    mutable QList<std::pair<QString, QRect>> textes;
+};
 
 // Types a marking into the page's field and presses Enter.
 void litMarquage(const FixtureFenetre& f, const QString& marquage)
@@ -429,6 +452,32 @@ private slots:
         pages(f)->setCurrentIndex(pages(f)->count() - 1);
         QTRY_VERIFY(barre->rect().contains(barre->tabRect(barre->currentIndex())));
         QVERIFY(f.messages.isEmpty());
+    }
+
+    // A desktop may give a proxy style of its own (qt6ct does), which the application's style then wraps, and the
+    // style that draws leaves its own full blank around a caption: the captions still get the width their tabs were
+    // sized for, and none is clipped.
+    void lesLegendesRestentEntieresSousLeStyleDuBureau()
+    {
+        auto* dessinateur = new StyleQuiNoteLesTextes;
+        ListeDessinee::installeStyle(dessinateur);
+        const auto remetLeStyle = qScopeGuard([] { ListeDessinee::installeStyle(); });
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        QTabBar* barre = pages(f)->tabBar();
+        dessinateur->textes.clear();
+        barre->grab();
+        QStringList dessinees;
+        for (const auto& [texte, rect] : std::as_const(dessinateur->textes)) {
+            dessinees << texte;
+            QVERIFY2(barre->fontMetrics().horizontalAdvance(texte) <= rect.width(), qPrintable(texte));
+        }
+        QStringList onglets;
+        for (int i = 0; i < barre->count(); ++i)
+            onglets << barre->tabText(i);
+        dessinees.sort();
+        onglets.sort();
+        QCOMPARE(dessinees, onglets);
     }
 };
 
