@@ -16,7 +16,7 @@ check: build
 	ctest --preset $(PRESET) -j $(shell nproc)
 
 test: build
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) -j $(shell nproc)
 ifeq ($(PRESET),default)
 	ctest --preset paquet -L deb
 	$(MAKE) --no-print-directory test-portability
@@ -79,4 +79,4 @@ fuzz: deps
 test-sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
-	ctest --preset sanitize
+	ctest --preset sanitize -j $(shell nproc)
