@@ -214,6 +214,7 @@ const Etape Etapes[] = {
     { Genre::Message, "Associations", "Calcul", nullptr, &MessagesLangue::assocCalcul },
     { Genre::Message, "Associations", "Plage", nullptr, &MessagesLangue::assocPlage },
     { Genre::Message, "Associations", "HorsPortee", nullptr, &MessagesLangue::assocHorsPortee },
+    { Genre::Message, "Associations", "HorsPorteeUne", nullptr, &MessagesLangue::assocHorsPorteeUne },
     { Genre::Message, "Associations", "Exacte", nullptr, &MessagesLangue::assocExacte },
     { Genre::Message, "Associations", "EnSerie", nullptr, &MessagesLangue::assocEnSerie },
     { Genre::Message, "Associations", "EnParallele", nullptr, &MessagesLangue::assocEnParallele },

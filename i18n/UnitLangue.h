@@ -59,6 +59,8 @@ struct MessagesLangue {
     // most parts, %2 to %3 what they can make).
     std::string assocPlage = "Parties de %1 à %2 Ohms.";
     std::string assocHorsPortee = "Hors de portée : %1 parties au plus donnent de %2 à %3 Ohms.";
+    // The same for a single part: %1 is then 1, which the text need not say.
+    std::string assocHorsPorteeUne = "Hors de portée : une seule partie donne de %2 à %3 Ohms.";
     std::string assocExacte = "exacte"; // in place of the error of an exact answer (a combination, a divider)
     // A combination's operators as a screen reader says them, "+" and "//": "22 K, en parallèle avec 22 K".
     std::string assocEnSerie = "en série avec";

@@ -173,7 +173,7 @@ void PageAssociations::recoit(Reponse reponse)
 {
     if (reponse.associations.empty()) {
         const char separateur = m_separateur();
-        efface(texte(Remplit(m_messages.assocHorsPortee,
+        efface(texte(Remplit(reponse.nbMax == 1 ? m_messages.assocHorsPorteeUne : m_messages.assocHorsPortee,
             { std::to_string(reponse.nbMax), FormatValeurCourte(reponse.portee.min, separateur),
                 FormatValeurCourte(reponse.portee.max, separateur) })));
         annonce(LabelEtatAssociations);

@@ -108,8 +108,11 @@ private slots:
         // Beyond what the parts can make: said plainly, with the reach of as many parts as allowed. E3's last part
         // under 99 M is 47 M.
         f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(0);
-        f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(1);
+        f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(0);
         cible->setText(QStringLiteral("95M"));
+        QTRY_COMPARE(f.legende("LabelEtatAssociations"),
+            QStringLiteral("Hors de portée : une seule partie donne de 0,1 à 47 M Ohms."));
+        f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(1);
         QTRY_COMPARE(f.legende("LabelEtatAssociations"),
             QStringLiteral("Hors de portée : 2 parties au plus donnent de 0,05 à 94 M Ohms."));
         QCOMPARE(ligne(f, 1), (QStringList { "", "", "" }));
