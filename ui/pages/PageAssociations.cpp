@@ -207,11 +207,13 @@ void PageAssociations::recoit(Reponse reponse)
             setTabOrder(std::exchange(precedent, lien), lien);
 }
 
+// Without answers, the lines of as many parts as allowed stay numbered, empty.
 void PageAssociations::efface(const QString& etat)
 {
     m_recherche.oublie();
+    const auto lignes = static_cast<size_t>(ComboBoxPartiesAssociations->currentIndex() + 1);
     for (size_t i = 0; i < LabelsMontage.size(); ++i) {
-        montreLigne(i, true);
+        montreLigne(i, i < lignes);
         LabelsMontage[i]->efface();
         LabelsValeur[i]->clear();
         LabelsEcart[i]->clear();

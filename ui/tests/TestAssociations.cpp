@@ -118,9 +118,11 @@ private slots:
         QCOMPARE(ligne(f, 1), (QStringList { "", "", "" }));
         f.controle<QComboBox>("ComboBoxPartiesAssociations")->setCurrentIndex(2);
         QTRY_COMPARE(ligne(f, 3), (QStringList { "47 M + 47 M + 1 M", "95 M", "exacte" }));
-        // Without a target, the page says what the series' parts run over.
+        // Without a target, the page says what the series' parts run over, below a line for each number of parts.
         cible->clear();
         QCOMPARE(f.legende("LabelEtatAssociations"), QStringLiteral("Parties de 0,1 à 47 M Ohms."));
+        QVERIFY(f.controle("LabelNombre3")->isVisible());
+        QVERIFY(!f.controle("LabelNombre4")->isVisible());
         f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(3);
         QCOMPARE(f.legende("LabelEtatAssociations"), QStringLiteral("Parties de 0,1 à 91 M Ohms."));
         QVERIFY(f.messages.isEmpty()); // typing is no place for message boxes
