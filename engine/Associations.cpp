@@ -569,8 +569,11 @@ std::vector<double> partiesDeSerie(SerieIec serie)
 
 bool PartiePossible(double ohms)
 {
+    // A value read from its text is the double nearest to it, and its product by 1000 is rounded once more: 64,9
+    // gives 64 900,000000000007. Whole is within a millionth of a millionth, far below any digit a text can add.
     const double milliemes = ohms * MilliemesParOhm;
-    return CodeCouleurs::horsPlagePiece(ohms) == Message::Aucun && std::round(milliemes) == milliemes;
+    return CodeCouleurs::horsPlagePiece(ohms) == Message::Aucun
+        && std::fabs(milliemes - std::round(milliemes)) <= milliemes * 1e-12;
 }
 
 std::vector<double> PartiesPourTables(

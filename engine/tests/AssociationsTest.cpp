@@ -300,9 +300,24 @@ TEST(Associations, StockValuesThePartsCanTake)
         double ohms;
         bool possible;
     } cas[] = { { 0.1, true }, { 0.102, true }, { 4.7e3, true }, { 98.8e6, true }, { 99e6, true }, { 0.0999, false },
-        { 0.1025, false }, { 0, false }, { -10, false }, { 99.1e6, false }, { 1e9, false } };
+        { 0.1025, false }, { 1.0005, false }, { 0, false }, { -10, false }, { 99.1e6, false }, { 1e9, false } };
     for (const auto& c : cas)
         EXPECT_EQ(PartiePossible(c.ohms), c.possible) << c.ohms;
+    // Every member of a series as its text reads, "649e-1" as "64,9": the product by 1000 of some (1,15, 2,03,
+    // 64,9) is not a whole double.
+    for (int exposant = -3; exposant <= 5; ++exposant)
+        for (const int entree : TableSerie(SerieIec::E192).first(192)) {
+            const double ohms = std::stod(std::to_string(entree) + "e" + std::to_string(exposant));
+            if (ohms <= 99e6)
+                EXPECT_TRUE(PartiePossible(ohms)) << ohms;
+        }
+}
+
+// A stock's values become its parts, to the thousandth, each once, less those left out.
+TEST(Associations, StockValuesAreThePartsToTheThousandth)
+{
+    const std::vector<double> parties = PartiesPourTables(SerieIec::E24, { 64.9, 1.15, 4.7e3, 1.15 }, { 4700 });
+    EXPECT_EQ(parties, (std::vector<double> { 1150, 64900 }));
 }
 
 // The reach of n parts: the smallest n times in parallel to the largest n times in series. At its ends the search
