@@ -7,11 +7,19 @@
 #include "LegendesIntegrees.h"
 
 #include <QFontDatabase>
+#include <QGroupBox>
 
 QString legendeIntegree(const char* nom)
 {
     const std::string_view legende = ohmaton::legendeIntegree(nom);
     return QString::fromUtf8(legende.data(), static_cast<qsizetype>(legende.size()));
+}
+
+QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie)
+{
+    auto* groupe = cree<QGroupBox>(parent, nom, geometrie);
+    groupe->setTitle(legendeIntegree(nom));
+    return groupe;
 }
 
 QPoint placeTraduite(const char* nom, int haut)

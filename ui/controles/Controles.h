@@ -9,9 +9,18 @@
 #include <QSize>
 #include <QString>
 
+#include <string>
+
 class LabelCliquable;
+class QGroupBox;
 class QLabel;
 class QWidget;
+
+// A text of the engine or of the translation (UTF-8) as the controls take it.
+inline QString texte(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
 // The window's font, Verdana 11 px. DejaVu Sans stands in where Verdana is missing: without the explicit
 // second family fontconfig would pick whatever sans-serif it prefers, with other metrics.
@@ -32,6 +41,9 @@ Widget* cree(QWidget* parent, const char* nom, QRect geometrie)
 
 // The built-in caption of a control that the translation file can re-label.
 QString legendeIntegree(const char* nom);
+
+// A group box at a fixed place, titled with its built-in caption.
+QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie);
 
 // The place of a label that the translation moves after its caption: its left edge from the table of controls
 // (LegendesIntegrees), which the plain model of the window reads too, at that top edge.

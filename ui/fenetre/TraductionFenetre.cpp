@@ -4,6 +4,7 @@
 #include "TraductionFenetre.h"
 
 #include "BoiteMessage.h"
+#include "Controles.h"
 #include "EmplacementTraduction.h"
 #include "LegendeControle.h"
 #include "PageDifferee.h"
@@ -16,15 +17,6 @@
 #include <stdexcept>
 
 using namespace ohmaton;
-
-namespace {
-
-QString texte(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-} // namespace
 
 CibleFenetre::CibleFenetre(
     QWidget& fenetre, MessagesLangue& messages, NomsCouleurs& noms, TextesAccessibles* accessibles)

@@ -17,15 +17,6 @@
 
 using namespace ohmaton;
 
-namespace {
-
-QString texte(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-} // namespace
-
 PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messages, std::function<char()> separateur,
     VersCalculatrice versCalculatrice)
     : QWidget(parent)

@@ -5,6 +5,7 @@
 // everyone: built from the page's own captions and the translation's patterns, so that a translation changes them too.
 #include "PageCalculatrice.h"
 
+#include "Controles.h"
 #include "FormatValeur.h"
 #include "LabelCliquable.h"
 #include "NomAccessible.h"
@@ -24,11 +25,6 @@
 using namespace ohmaton;
 
 namespace {
-
-QString texte(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 // A deviation as a signed percentage with two decimals: "-1,28 %", "+2,13 %", "0,00 %".
 QString pourcentage(double fraction, char separateur)

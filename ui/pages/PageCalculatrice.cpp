@@ -70,18 +70,6 @@ const char* const NomsLabelsSerie[NombreSeries]
 const char* const NomsLabelsValE[NombreSeries]
     = { "LabelValE6", "LabelValE12", "LabelValE24", "LabelValE48", "LabelValE96" };
 
-QString texte(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie)
-{
-    auto* groupe = cree<QGroupBox>(parent, nom, geometrie);
-    groupe->setTitle(legendeIntegree(nom));
-    return groupe;
-}
-
 QComboBox* creeListe(QWidget* parent, const char* nom, const QStringList& elements, GestionnaireDessin dessin)
 {
     auto* liste = cree<ListeDessinee>(parent, nom, placeAnneau(nom, NbAnneauxCreation, HautListes, HauteurListes));

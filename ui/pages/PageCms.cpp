@@ -21,19 +21,6 @@ using namespace ohmaton;
 
 namespace {
 
-QString texte(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie)
-{
-    auto* groupe = new QGroupBox(legendeIntegree(nom), parent);
-    groupe->setObjectName(QLatin1String(nom));
-    groupe->setGeometry(geometrie);
-    return groupe;
-}
-
 QGridLayout* grille(QGroupBox* groupe)
 {
     auto* disposition = new QGridLayout(groupe);

@@ -26,11 +26,6 @@ using namespace ohmaton;
 
 namespace {
 
-QString texte(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 // The kinds of request, in the list's order.
 constexpr GenreDiviseur GenresListe[] = { GenreDiviseur::Rapport, GenreDiviseur::Rapport, GenreDiviseur::Regulateur };
 enum IndiceGenre { Tensions, Rapport, Regulateur };

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -55,6 +56,15 @@ public:
             return false;
         controle<QTabWidget>("PageControl1")->setCurrentWidget(controle(page));
         return controle(page)->isVisible();
+    }
+
+    // A page shown by a click on its tab, as a user shows it; whether it is then the current page.
+    bool cliqueOnglet(const char* page)
+    {
+        auto* onglets = controle<QTabWidget>("PageControl1");
+        const int indice = onglets->indexOf(controle(page));
+        QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(indice).center());
+        return onglets->currentIndex() == indice;
     }
 
     template <typename T = QWidget>

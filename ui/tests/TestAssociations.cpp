@@ -20,14 +20,6 @@ class TestAssociations : public QObject
 
     static QString traduction() { return QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"); }
 
-    static void ouvrePage(FixtureFenetre& f)
-    {
-        auto* onglets = f.controle<QTabWidget>("PageControl1");
-        const int indice = onglets->indexOf(f.controle("TabSheetAssociations"));
-        QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(indice).center());
-        QCOMPARE(onglets->currentIndex(), indice);
-    }
-
     // What a line of answers shows: the arrangement as text (its parts are links), the value, the error.
     static QStringList ligne(FixtureFenetre& f, int n)
     {
@@ -42,7 +34,7 @@ private slots:
         FixtureFenetre f;
         QVERIFY(f.montre());
         QVERIFY(!f.controle("EditCibleAssociations"));
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetAssociations"));
         QVERIFY(f.controle("EditCibleAssociations"));
         QCOMPARE(QApplication::focusWidget(), f.controle("EditCibleAssociations"));
     }
@@ -51,7 +43,7 @@ private slots:
     {
         FixtureFenetre f;
         QVERIFY(f.montre());
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetAssociations"));
         auto* cible = f.controle<QLineEdit>("EditCibleAssociations");
         // The key filter of the search field: k becomes K; either mark reads as the decimal one.
         QTest::keyClicks(cible, "4,321k");
@@ -94,7 +86,7 @@ private slots:
     {
         FixtureFenetre f;
         QVERIFY(f.montre());
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetAssociations"));
         auto* cible = f.controle<QLineEdit>("EditCibleAssociations");
         QTest::keyClicks(cible, "47");
         QTRY_COMPARE(ligne(f, 1).at(0), QStringLiteral("47"));
@@ -146,7 +138,7 @@ private slots:
         QFETCH(int, anneaux);
         FixtureFenetre f;
         QVERIFY(f.montre());
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetAssociations"));
         f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(serie);
         QTest::keyClicks(f.controle<QLineEdit>("EditCibleAssociations"), "4321");
         QTRY_VERIFY(ligne(f, 2).at(0).contains(partie));
@@ -170,7 +162,7 @@ private slots:
     {
         FixtureFenetre f;
         QVERIFY(f.montre());
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetAssociations"));
         f.controle<QComboBox>("ComboBoxSerieAssociations")->setCurrentIndex(2); // E12
         QTest::keyClicks(f.controle<QLineEdit>("EditCibleAssociations"), "915");
         QTRY_COMPARE(ligne(f, 3), (QStringList { "680 + (470 // 470)", "915", "exacte" }));
@@ -211,7 +203,7 @@ private slots:
         auto* onglets = f.controle<QTabWidget>("PageControl1");
         QCOMPARE(
             onglets->tabText(onglets->indexOf(f.controle("TabSheetAssociations"))), QStringLiteral("Combinations"));
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetAssociations"));
         QCOMPARE(f.legende("LabelCibleAssociations"), QStringLiteral("Target value:"));
         QCOMPARE(f.legende("LabelEnteteEcart"), QStringLiteral("Error"));
         QTest::keyClicks(f.controle<QLineEdit>("EditCibleAssociations"), "47");

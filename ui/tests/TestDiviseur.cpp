@@ -20,14 +20,6 @@ class TestDiviseur : public QObject
 
     static QString traduction() { return QStringLiteral(OHMATON_TRADUCTIONS "/en/lang.omt"); }
 
-    static void ouvrePage(FixtureFenetre& f)
-    {
-        auto* onglets = f.controle<QTabWidget>("PageControl1");
-        const int indice = onglets->indexOf(f.controle("TabSheetDiviseur"));
-        QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(indice).center());
-        QCOMPARE(onglets->currentIndex(), indice);
-    }
-
     // What a line of answers shows: R1 and R2 as text (their parts are links), the output, the error.
     static QStringList ligne(FixtureFenetre& f, int n)
     {
@@ -51,7 +43,7 @@ private slots:
         FixtureFenetre f;
         QVERIFY(f.montre());
         QVERIFY(!f.controle("EditVeDiviseur"));
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetDiviseur"));
         QVERIFY(f.controle("EditVeDiviseur"));
         QCOMPARE(QApplication::focusWidget(), f.controle("EditVeDiviseur"));
         QCOMPARE(lignesMontrees(f), 0);
@@ -62,7 +54,7 @@ private slots:
     {
         FixtureFenetre f;
         QVERIFY(f.montre());
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetDiviseur"));
         QTest::keyClicks(f.controle<QLineEdit>("EditVeDiviseur"), "12");
         QTest::keyClicks(f.controle<QLineEdit>("EditVsDiviseur"), "3V3");
         QTRY_COMPARE(ligne(f, 1), (QStringList { "240 K", "91 K", "3,2991 V", "-0,0275 %" }));
@@ -98,7 +90,7 @@ private slots:
     {
         FixtureFenetre f;
         QVERIFY(f.montre());
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetDiviseur"));
         f.controle<QComboBox>("ComboBoxGenreDiviseur")->setCurrentIndex(2);
         QVERIFY(!f.controle("EditVeDiviseur")->isVisible());
         QVERIFY(!f.controle("LabelVeDiviseur")->isVisible());
@@ -158,7 +150,7 @@ private slots:
         QFETCH(QString, message);
         FixtureFenetre f;
         QVERIFY(f.montre());
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetDiviseur"));
         QTest::keyClicks(f.controle<QLineEdit>("EditVeDiviseur"), "12");
         QTest::keyClicks(f.controle<QLineEdit>("EditVsDiviseur"), "3,3");
         QTRY_COMPARE(lignesMontrees(f), 2);
@@ -179,7 +171,7 @@ private slots:
     {
         FixtureFenetre f;
         QVERIFY(f.montre());
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetDiviseur"));
         f.controle<QComboBox>("ComboBoxSerieDiviseur")->setCurrentIndex(5); // E96
         QTest::keyClicks(f.controle<QLineEdit>("EditVeDiviseur"), "12");
         QTest::keyClicks(f.controle<QLineEdit>("EditVsDiviseur"), "3,3");
@@ -201,7 +193,7 @@ private slots:
         QVERIFY(f.montre());
         auto* onglets = f.controle<QTabWidget>("PageControl1");
         QCOMPARE(onglets->tabText(onglets->indexOf(f.controle("TabSheetDiviseur"))), QStringLiteral("Divider"));
-        ouvrePage(f);
+        QVERIFY(f.cliqueOnglet("TabSheetDiviseur"));
         QCOMPARE(f.legende("LabelVeDiviseur"), QStringLiteral("Vin:"));
         QCOMPARE(f.controle<QComboBox>("ComboBoxGenreDiviseur")->itemText(2), QStringLiteral("Regulator"));
         QTest::keyClicks(f.controle<QLineEdit>("EditVeDiviseur"), "12");
