@@ -8,11 +8,22 @@
 
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
 
 QString legendeIntegree(const char* nom)
 {
     const std::string_view legende = ohmaton::legendeIntegree(nom);
     return QString::fromUtf8(legende.data(), static_cast<qsizetype>(legende.size()));
+}
+
+QLineEdit* creeChamp(QWidget* parent)
+{
+    const QFont policeApplication = QGuiApplication::font();
+    QGuiApplication::setFont(parent->font());
+    auto* champ = new QLineEdit(parent);
+    QGuiApplication::setFont(policeApplication);
+    return champ;
 }
 
 QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie)
@@ -74,7 +85,7 @@ void place(QLabel* label, const char* nom, QPoint position, const QString& texte
     label->setObjectName(QLatin1String(nom));
     // Captions come from the translation file too: they are shown as written, never as markup.
     label->setTextFormat(Qt::PlainText);
-    label->setText(texte);
+    ecritTexte(label, texte);
     if (tailleFixe.isValid()) {
         label->setGeometry(QRect(position, tailleFixe));
     } else {
@@ -130,7 +141,15 @@ LabelCliquable* creeLabelCliquable(
 
 void ecritLegende(QLabel* label, const QString& texte)
 {
-    label->setText(texte);
+    ecritTexte(label, texte);
     if (label->property(ProprieteTailleAuto).toBool())
         label->adjustSize();
+}
+
+void ecritTexte(QLabel* label, const QString& texte)
+{
+    const Qt::FocusPolicy politique = label->focusPolicy();
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setText(texte);
+    label->setFocusPolicy(politique);
 }

@@ -14,6 +14,7 @@
 class LabelCliquable;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // A text of the engine or of the translation (UTF-8) as the controls take it.
@@ -41,6 +42,13 @@ Widget* cree(QWidget* parent, const char* nom, QRect geometrie)
 
 // The built-in caption of a control that the translation file can re-label.
 QString legendeIntegree(const char* nom);
+
+// A line edit in its parent's font from its making. QLineEdit first lays its empty text out in the application's
+// font, before it takes its own: a typeface of the desktop's loaded for a text never drawn (2,5 M instructions, a
+// thirtieth of start-up). The application's font is the parent's while the field is made, then the desktop's again.
+// Having been set, it no longer follows a desktop font changed while the program runs: message boxes and tooltips
+// keep the one the desktop had at start-up.
+QLineEdit* creeChamp(QWidget* parent);
 
 // A group box at a fixed place, titled with its built-in caption.
 QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie);
@@ -76,3 +84,9 @@ QLabel* creeLegendeLibre(QWidget* parent, const char* nom);
 
 // Writes a label's caption, resizing the labels that follow their text.
 void ecritLegende(QLabel* label, const QString& texte);
+
+// Writes a label's plain text. QLabel lays the text of a label that takes the focus out in a rich-text document,
+// plain text too, where it draws any other label's directly: the standard values' five links (LabelCliquable, reached
+// with Tab) paid for five documents at start-up (1,5 M instructions, a fiftieth of it). The text is written while the
+// label does not take the focus; QLabel then draws it as any label's.
+void ecritTexte(QLabel* label, const QString& texte);

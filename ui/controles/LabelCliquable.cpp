@@ -21,6 +21,24 @@ LabelCliquable::LabelCliquable(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+// QLabel gives a label that takes the focus its rich-text document when its text is written, when it is polished and
+// when it gets the focus. The text is written while the label does not take the focus (ecritTexte); it is polished
+// so; and the focus only asks for the frame, drawn by paintEvent, as QWidget does for any widget.
+bool LabelCliquable::event(QEvent* evenement)
+{
+    if (evenement->type() != QEvent::Polish)
+        return QLabel::event(evenement);
+    setFocusPolicy(Qt::NoFocus);
+    const bool traite = QLabel::event(evenement);
+    setFocusPolicy(Qt::TabFocus);
+    return traite;
+}
+
+void LabelCliquable::focusInEvent(QFocusEvent* evenement)
+{
+    QWidget::focusInEvent(evenement); // past QLabel, which would make the document
+}
+
 void LabelCliquable::active()
 {
     emit clicked();

@@ -8,7 +8,8 @@
 
 // A label that acts like a link: the standard-value labels and the link labels. It reports clicks (one per
 // double-click) and the mouse passing over it, is reached with Tab and activated with Enter or Space, frames
-// itself while it has the focus, and offers screen readers a press action.
+// itself while it has the focus, and offers screen readers a press action. Its plain text is measured and drawn as
+// any label's, without the rich-text document QLabel gives a label that takes the focus (see ecritTexte).
 class LabelCliquable : public QLabel
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ signals:
     void mouseLeft();
 
 protected:
+    bool event(QEvent* evenement) override;
+    void focusInEvent(QFocusEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;

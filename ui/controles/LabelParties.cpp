@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2002-2026 The Ohmaton team
 #include "LabelParties.h"
 
+#include "Controles.h"
 #include "LabelCliquable.h"
 
 #include <QHBoxLayout>
@@ -56,7 +57,7 @@ void LabelParties::montre(const ohmaton::Association& association, char separate
         }
         auto* lien = new LabelCliquable(this);
         lien->setTextFormat(Qt::PlainText);
-        lien->setText(enQString(jeton.texte));
+        ecritTexte(lien, enQString(jeton.texte));
         lien->setCouleurTexte(QColor(0, 0, 128)); // navy, as the other links; a lighter blue on a dark theme
         QFont souligne = lien->font();
         souligne.setUnderline(true);

@@ -43,7 +43,7 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     // Each caption names its field, for screen readers too.
     QLabel* legendeCible = creeLegendeLibre(this, "LabelCibleAssociations");
     formulaire->addWidget(legendeCible, 0, 0);
-    EditCibleAssociations = new QLineEdit(this);
+    EditCibleAssociations = creeChamp(this);
     legendeCible->setBuddy(EditCibleAssociations);
     EditCibleAssociations->setObjectName(QStringLiteral("EditCibleAssociations"));
     // Typed, the target goes through the search field's key filter; pasted, it is read as it is, as there.

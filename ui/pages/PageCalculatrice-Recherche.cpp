@@ -7,6 +7,7 @@
 #include "PageCalculatrice.h"
 
 #include "BoiteMessage.h"
+#include "Controles.h"
 #include "FiltreFrappe.h"
 #include "FormatValeur.h"
 #include "LabelCliquable.h"
@@ -103,7 +104,8 @@ void PageCalculatrice::BoutonOKClick()
 {
     // The empty field reads as 0, the one text without a digit the calculator takes.
     const QString texte = Edit1->text();
-    SaisieLue lue = texte.isEmpty() ? LitSaisie("0", m_code.separateur()) : LitSaisie(texte.toStdString(), m_code.separateur());
+    SaisieLue lue
+        = texte.isEmpty() ? LitSaisie("0", m_code.separateur()) : LitSaisie(texte.toStdString(), m_code.separateur());
     const Message message = m_code.AppliqueLecture(lue);
     if (message != Message::Aucun) {
         ShowMessage(QString::fromStdString(m_messages.texte(message, lue)));
@@ -117,7 +119,7 @@ void PageCalculatrice::BoutonOKClick()
 void PageCalculatrice::afficheNoteChiffres()
 {
     const std::string note = m_valeurTapee ? m_messages.noteChiffres(*m_valeurTapee, m_code) : std::string();
-    LabelNoteChiffres->setText(QString::fromStdString(note));
+    ecritTexte(LabelNoteChiffres, QString::fromStdString(note));
     LabelNoteChiffres->setVisible(!note.empty());
     if (note.empty())
         return;

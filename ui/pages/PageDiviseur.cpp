@@ -42,7 +42,7 @@ QString pourcent(double fraction, char separateur)
 QLineEdit* ajouteChamp(QWidget* page, QHBoxLayout* ligne, const char* legende, const char* nom, int largeur)
 {
     QLabel* label = creeLegendeLibre(page, legende);
-    auto* champ = new QLineEdit(page);
+    auto* champ = creeChamp(page);
     champ->setObjectName(QLatin1String(nom));
     champ->setFixedWidth(largeur);
     label->setBuddy(champ);

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -347,9 +348,11 @@ private slots:
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QStringList>("onglets");
         QTest::addRow("sans traduction") << SansTraduction
-                                         << QStringList { "Résistance", "CMS", "Associations", "Diviseur", "Aide", "A propos" };
+                                         << QStringList { "Résistance", "CMS", "Associations", "Diviseur", "Aide",
+                                                "A propos" };
         QTest::addRow("anglais") << Anglais
-                                 << QStringList { "Resistor", "SMD", "Combinations", "Divider", "Help", "About", "Translation" };
+                                 << QStringList { "Resistor", "SMD", "Combinations", "Divider", "Help", "About",
+                                        "Translation" };
     }
 
     void lOngletCacheEstAbsentDeLArbre()
@@ -422,6 +425,26 @@ private slots:
         QVERIFY(focalise != avant);
         f.controle("Edit1")->setFocus();
         QCOMPARE(label->grab().toImage(), avant);
+    }
+
+    // The links are drawn as the other labels, never through the rich-text document QLabel gives a label that takes
+    // the focus: not once shown, nor focused, nor written again while focused.
+    void lesLiensSeDessinentCommeDuTexteSimple()
+    {
+        FixtureFenetre f;
+        QVERIFY(f.montre());
+        QVERIFY(f.ouvrePage("TabSheetAPropos"));
+        f.controle<QTabWidget>("PageControl1")->setCurrentWidget(f.controle("TabSheetRes"));
+        cherche(f, QStringLiteral("4K7"));
+        QWidget* lien = f.controle("LabelValE48");
+        lien->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lien, Qt::Key_Return);
+        QVERIFY(lien->hasFocus());
+        QCOMPARE(f.legende("LabelValeur"), QString("4,64 K"));
+        const QList<LabelCliquable*> liens = f.fenetre->findChildren<LabelCliquable*>();
+        QVERIFY(liens.size() >= 8);
+        for (const LabelCliquable* l : liens)
+            QVERIFY2(!l->findChild<QTextDocument*>(), qPrintable(l->objectName()));
     }
 
     // The about page's links: reached with Tab from the tab bar, opened with Enter or Space, once each.

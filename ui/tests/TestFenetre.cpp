@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -205,6 +206,20 @@ private slots:
         QCOMPARE(titre.family(), attendue("MS Sans Serif"));
         QCOMPARE(titre.pixelSize(), 16);
         QVERIFY(titre.bold());
+    }
+
+    // Every page's field is in the window's font, and making them leaves the application's font as the desktop gave
+    // it: message boxes and tooltips keep theirs.
+    void lesChampsLaissentLaPoliceDeLApplication()
+    {
+        FixtureFenetre f;
+        for (const char* page : { "TabSheetCms", "TabSheetAssociations", "TabSheetDiviseur" })
+            QVERIFY(f.ouvrePage(page));
+        QCOMPARE(QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        const QList<QLineEdit*> champs = f.fenetre->findChildren<QLineEdit*>();
+        QVERIFY(champs.size() >= 4);
+        for (const QLineEdit* champ : champs)
+            QCOMPARE(champ->font(), f.fenetre->font());
     }
 
     // The values of the results and of the series are measured as their first text is written, not as they are
