@@ -42,8 +42,10 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET)
 
-# The engine's benchmark and the start-up benchmark against a bare Qt window, both on the release build.
-bench: deps
+# The engine's benchmark and the start-up benchmark against a bare Qt window, both on the release build; the
+# start-up's instructions are counted under valgrind.
+bench:
+	scripts/install-deps.sh valgrind
 	cmake --preset release
 	cmake --build --preset release
 	build/release/bin/ohmaton-bench
