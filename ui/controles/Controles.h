@@ -44,8 +44,8 @@ Widget* cree(QWidget* parent, const char* nom, QRect geometrie)
 QString legendeIntegree(const char* nom);
 
 // A line edit in its parent's font from its making. QLineEdit first lays its empty text out in the application's
-// font, before it takes its own: a typeface of the desktop's loaded for a text never drawn (2,5 M instructions, a
-// thirtieth of start-up). The application's font is the parent's while the field is made, then the desktop's again.
+// font, before it takes its own: the desktop's font, loaded at start-up for a text never drawn (two font engines, a
+// fontconfig match each). The application's font is the parent's while the field is made, then the desktop's again.
 // Having been set, it no longer follows a desktop font changed while the program runs: message boxes and tooltips
 // keep the one the desktop had at start-up.
 QLineEdit* creeChamp(QWidget* parent);
@@ -87,6 +87,6 @@ void ecritLegende(QLabel* label, const QString& texte);
 
 // Writes a label's plain text. QLabel lays the text of a label that takes the focus out in a rich-text document,
 // plain text too, where it draws any other label's directly: the standard values' five links (LabelCliquable, reached
-// with Tab) paid for five documents at start-up (1,5 M instructions, a fiftieth of it). The text is written while the
-// label does not take the focus; QLabel then draws it as any label's.
+// with Tab) paid for five documents at start-up (1,5 M instructions), made in the application's font before their
+// own (see creeChamp). The text is written while the label does not take the focus; QLabel draws it as any label's.
 void ecritTexte(QLabel* label, const QString& texte);
