@@ -374,17 +374,51 @@ void applique(const FichierIni& fichier, const Etape& etape, CibleTraduction& ci
     }
 }
 
+// Every key the steps read, in their order: `cle(section, cle)` for each, and `numerotees(section, prefixe, dernier)`
+// for the help's paragraphs, P1 to P<dernier>, which the reader keeps by one rule rather than as a thousand names.
+template <typename Cle, typename Numerotees>
+void parcourtCles(Cle cle, Numerotees numerotees)
+{
+    for (const Etape& etape : Etapes) {
+        if (etape.cle)
+            cle(etape.section, etape.cle);
+        switch (etape.genre) {
+        case Genre::Legendes:
+            pourChaqueLegende(etape, [&](const ControleIntegre& c) { cle(c.section, c.cle); });
+            break;
+        case Genre::Aide:
+            numerotees(etape.section, "P", NbParMaximum);
+            break;
+        case Genre::NomsChiffres:
+        case Genre::NomsMultipl:
+        case Genre::NomsTolerance:
+            for (int code = -2; code <= 9; ++code)
+                cle(etape.section, cleCouleur(code));
+            break;
+        case Genre::NomMultiplSansSelection:
+            cle(etape.section, "Rose");
+            break;
+        case Genre::Accessibles:
+            for (const CleAccessible& c : ClesAccessibles)
+                cle(etape.section, c.cle);
+            break;
+        case Genre::Message:
+        case Genre::CopieQuitter:
+        case Genre::Realignement:
+            break;
+        }
+    }
+}
+
 // The keys the steps read, and only those: the reader keeps nothing else of a file.
 const SelectionCles& clesLues()
 {
     static const SelectionCles selection = [] {
         SelectionCles cles;
-        for (const CleTraduction& c : clesTraduction()) {
-            if (c.paragraphe == 0)
-                cles.ajoute(c.section, c.cle);
-            else if (c.paragraphe == 1)
-                cles.ajouteNumerotees(c.section, "P", NbParMaximum);
-        }
+        parcourtCles([&](std::string_view section, std::string_view cle) { cles.ajoute(section, cle); },
+            [&](std::string_view section, std::string_view prefixe, int dernier) {
+                cles.ajouteNumerotees(section, prefixe, dernier);
+            });
         return cles;
     }();
     return selection;
@@ -402,36 +436,14 @@ const std::vector<CleTraduction>& clesTraduction()
 {
     static const std::vector<CleTraduction> cles = [] {
         std::vector<CleTraduction> liste;
-        for (const Etape& etape : Etapes) {
-            if (etape.cle)
-                liste.push_back({ etape.section, etape.cle });
-            switch (etape.genre) {
-            case Genre::Legendes:
-                pourChaqueLegende(etape, [&](const ControleIntegre& c) { liste.push_back({ c.section, c.cle }); });
-                break;
-            case Genre::Aide:
-                for (int i = 1; i <= NbParMaximum; ++i)
-                    liste.push_back({ etape.section, "P" + std::to_string(i), i });
-                break;
-            case Genre::NomsChiffres:
-            case Genre::NomsMultipl:
-            case Genre::NomsTolerance:
-                for (int code = -2; code <= 9; ++code)
-                    liste.push_back({ etape.section, cleCouleur(code) });
-                break;
-            case Genre::NomMultiplSansSelection:
-                liste.push_back({ etape.section, "Rose" });
-                break;
-            case Genre::Accessibles:
-                for (const CleAccessible& c : ClesAccessibles)
-                    liste.push_back({ etape.section, c.cle });
-                break;
-            case Genre::Message:
-            case Genre::CopieQuitter:
-            case Genre::Realignement:
-                break;
-            }
-        }
+        parcourtCles(
+            [&](std::string_view section, std::string_view cle) {
+                liste.push_back({ std::string(section), std::string(cle) });
+            },
+            [&](std::string_view section, std::string_view prefixe, int dernier) {
+                for (int i = 1; i <= dernier; ++i)
+                    liste.push_back({ std::string(section), std::string(prefixe) + std::to_string(i), i });
+            });
         return liste;
     }();
     return cles;
