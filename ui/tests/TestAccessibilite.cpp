@@ -348,11 +348,9 @@ private slots:
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QStringList>("onglets");
         QTest::addRow("sans traduction") << SansTraduction
-                                         << QStringList { "Résistance", "CMS", "Associations", "Diviseur", "Aide",
-                                                "A propos" };
+                                         << QStringList { "Résistance", "CMS", "Associations", "Diviseur", "Aide", "A propos" };
         QTest::addRow("anglais") << Anglais
-                                 << QStringList { "Resistor", "SMD", "Combinations", "Divider", "Help", "About",
-                                        "Translation" };
+                                 << QStringList { "Resistor", "SMD", "Combinations", "Divider", "Help", "About", "Translation" };
     }
 
     void lOngletCacheEstAbsentDeLArbre()
