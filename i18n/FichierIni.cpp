@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace ohmaton {
 
@@ -77,15 +77,16 @@ bool litParMorceaux(const std::filesystem::path& chemin, const std::function<voi
     if (const std::uintmax_t taille = std::filesystem::file_size(chemin, erreur);
         !erreur && taille > FichierIni::TailleMaximale)
         return false;
-    std::vector<char> tampon(TailleMorceau);
+    // Left uninitialised, as only what is read of the file is looked at: zeroing it took a sixth of the reading.
+    const std::unique_ptr<char[]> tampon(new char[TailleMorceau]);
     std::uintmax_t total = 0;
     while (fichier) {
-        fichier.read(tampon.data(), static_cast<std::streamsize>(tampon.size()));
+        fichier.read(tampon.get(), static_cast<std::streamsize>(TailleMorceau));
         const auto lus = static_cast<size_t>(fichier.gcount());
         total += lus;
         if (total > FichierIni::TailleMaximale) // a file that grew, or whose size was not told
             return false;
-        morceau(std::string_view(tampon.data(), lus));
+        morceau(std::string_view(tampon.get(), lus));
     }
     return !fichier.bad();
 }
@@ -165,7 +166,10 @@ public:
                 continue;
             }
             m_apresCR = false;
-            const size_t fin = std::min(texte.find_first_of("\r\n", i), texte.size());
+            // Each byte compared with both ends of line: find_first_of looks each one up in the set with a call.
+            size_t fin = i;
+            while (fin < texte.size() && texte[fin] != '\r' && texte[fin] != '\n')
+                ++fin;
             garde(texte.substr(i, fin - i));
             if (fin == texte.size())
                 return;
