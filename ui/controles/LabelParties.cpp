@@ -7,15 +7,6 @@
 
 #include <QHBoxLayout>
 
-namespace {
-
-QString enQString(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-} // namespace
-
 LabelParties::LabelParties(QWidget* parent, const QString& nom, const ohmaton::MessagesLangue& messages)
     : QWidget(parent)
     , m_messages(messages)
@@ -33,11 +24,11 @@ QString LabelParties::dit(const std::vector<ohmaton::Jeton>& jetons) const
     QString phrase;
     for (const ohmaton::Jeton& jeton : jetons) {
         if (jeton.texte == " + ")
-            phrase += QLatin1Char(' ') + enQString(m_messages.assocEnSerie) + QLatin1Char(' ');
+            phrase += QLatin1Char(' ') + ::texte(m_messages.assocEnSerie) + QLatin1Char(' ');
         else if (jeton.texte == " // ")
-            phrase += QLatin1Char(' ') + enQString(m_messages.assocEnParallele) + QLatin1Char(' ');
+            phrase += QLatin1Char(' ') + ::texte(m_messages.assocEnParallele) + QLatin1Char(' ');
         else
-            phrase += enQString(jeton.texte);
+            phrase += ::texte(jeton.texte);
     }
     return phrase;
 }
@@ -48,16 +39,16 @@ void LabelParties::montre(const ohmaton::Association& association, char separate
     const std::vector<ohmaton::Jeton> jetons = ohmaton::JetonsAssociation(association, separateur);
     const std::vector<ohmaton::PlacePartie> places = ohmaton::PlacesParties(association, separateur);
     for (const ohmaton::Jeton& jeton : jetons) {
-        m_texte += enQString(jeton.texte);
+        m_texte += ::texte(jeton.texte);
         if (jeton.partie < 0) {
-            auto* operateur = new QLabel(enQString(jeton.texte), this);
+            auto* operateur = new QLabel(::texte(jeton.texte), this);
             operateur->setTextFormat(Qt::PlainText);
             m_morceaux.push_back(operateur);
             continue;
         }
         auto* lien = new LabelCliquable(this);
         lien->setTextFormat(Qt::PlainText);
-        ecritTexte(lien, enQString(jeton.texte));
+        ecritTexte(lien, ::texte(jeton.texte));
         lien->setCouleurTexte(QColor(0, 0, 128)); // navy, as the other links; a lighter blue on a dark theme
         QFont souligne = lien->font();
         souligne.setUnderline(true);
@@ -66,9 +57,9 @@ void LabelParties::montre(const ohmaton::Association& association, char separate
         const ohmaton::PlacePartie& place = places[static_cast<size_t>(jeton.partie)];
         lien->setAccessibleName(place.avec.empty() ? lien->text()
                                                    : lien->text() + QStringLiteral(", ")
-                    + enQString(place.enParallele ? m_messages.assocEnParallele : m_messages.assocEnSerie)
+                    + ::texte(place.enParallele ? m_messages.assocEnParallele : m_messages.assocEnSerie)
                     + QLatin1Char(' ') + dit(place.avec));
-        lien->setToolTip(enQString(m_messages.assocClic));
+        lien->setToolTip(::texte(m_messages.assocClic));
         const double ohms = association.parties[static_cast<size_t>(jeton.partie)];
         connect(lien, &LabelCliquable::clicked, this, [this, ohms] { emit partieChoisie(ohms); });
         m_morceaux.push_back(lien);
