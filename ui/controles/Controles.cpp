@@ -17,12 +17,13 @@ QString legendeIntegree(const char* nom)
     return QString::fromUtf8(legende.data(), static_cast<qsizetype>(legende.size()));
 }
 
-QLineEdit* creeChamp(QWidget* parent)
+QLineEdit* creeChamp(QWidget* parent, const char* nom)
 {
     const QFont policeApplication = QGuiApplication::font();
     QGuiApplication::setFont(parent->font());
     auto* champ = new QLineEdit(parent);
     QGuiApplication::setFont(policeApplication);
+    champ->setObjectName(QLatin1String(nom));
     return champ;
 }
 

@@ -43,12 +43,12 @@ Widget* cree(QWidget* parent, const char* nom, QRect geometrie)
 // The built-in caption of a control that the translation file can re-label.
 QString legendeIntegree(const char* nom);
 
-// A line edit in its parent's font from its making. QLineEdit first lays its empty text out in the application's
-// font, before it takes its own: the desktop's font, loaded at start-up for a text never drawn (two font engines, a
-// fontconfig match each). The application's font is the parent's while the field is made, then the desktop's again.
-// Having been set, it no longer follows a desktop font changed while the program runs: message boxes and tooltips
-// keep the one the desktop had at start-up.
-QLineEdit* creeChamp(QWidget* parent);
+// A line edit named nom, in its parent's font from its making. QLineEdit first lays its empty text out in the
+// application's font, before it takes its own: the desktop's font, loaded at start-up for a text never drawn (two font
+// engines, a fontconfig match each). The application's font is the parent's while the field is made, then the desktop's
+// again. Having been set, it no longer follows a desktop font changed while the program runs: message boxes and
+// tooltips keep the one the desktop had at start-up.
+QLineEdit* creeChamp(QWidget* parent, const char* nom);
 
 // A group box at a fixed place, titled with its built-in caption.
 QGroupBox* creeGroupe(QWidget* parent, const char* nom, QRect geometrie);

@@ -43,9 +43,8 @@ PageAssociations::PageAssociations(QWidget* parent, const MessagesLangue& messag
     // Each caption names its field, for screen readers too.
     QLabel* legendeCible = creeLegendeLibre(this, "LabelCibleAssociations");
     formulaire->addWidget(legendeCible, 0, 0);
-    EditCibleAssociations = creeChamp(this);
+    EditCibleAssociations = creeChamp(this, "EditCibleAssociations");
     legendeCible->setBuddy(EditCibleAssociations);
-    EditCibleAssociations->setObjectName(QStringLiteral("EditCibleAssociations"));
     // Typed, the target goes through the search field's key filter; pasted, it is read as it is, as there.
     EditCibleAssociations->installEventFilter(new FiltreFrappe(EditCibleAssociations, m_separateur,
         [this](const std::string& nom) { return QString::fromStdString(m_messages.ligneIncompris(nom)); }));

@@ -128,8 +128,7 @@ void PageCalculatrice::creeControles()
     QWidget* page = this;
 
     GroupBoxValRech = creeGroupe(page, "GroupBoxValRech", QRect(16, 8, 201, 49));
-    Edit1 = creeChamp(GroupBoxValRech);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = creeChamp(GroupBoxValRech, "Edit1");
     Edit1->setGeometry(16, 18, 81, 21);
     LabelOhms = creeLabel(GroupBoxValRech, "LabelOhms", { 100, 21 });
     BoutonOK = cree<QPushButton>(GroupBoxValRech, "BoutonOK", QRect(144, 16, 43, 25));

@@ -80,8 +80,7 @@ PageCms::PageCms(QWidget* parent, const CodeCouleurs& code, const MessagesLangue
 void PageCms::creeGroupeMarquage()
 {
     GroupBoxMarquage = creeGroupe(this, "GroupBoxMarquage", QRect(16, 8, 345, 57));
-    EditMarquage = creeChamp(GroupBoxMarquage);
-    EditMarquage->setObjectName(QStringLiteral("EditMarquage"));
+    EditMarquage = creeChamp(GroupBoxMarquage, "EditMarquage");
     EditMarquage->setGeometry(16, 22, 81, 21);
     BoutonLireMarquage = creeBouton(GroupBoxMarquage, "BoutonLireMarquage");
     BoutonLireMarquage->setGeometry(104, 20, 60, 25);

@@ -42,8 +42,7 @@ QString pourcent(double fraction, char separateur)
 QLineEdit* ajouteChamp(QWidget* page, QHBoxLayout* ligne, const char* legende, const char* nom, int largeur)
 {
     QLabel* label = creeLegendeLibre(page, legende);
-    auto* champ = creeChamp(page);
-    champ->setObjectName(QLatin1String(nom));
+    auto* champ = creeChamp(page, nom);
     champ->setFixedWidth(largeur);
     label->setBuddy(champ);
     champ->setProperty("legende", QVariant::fromValue<QObject*>(label));
