@@ -146,11 +146,3 @@ void ecritLegende(QLabel* label, const QString& texte)
     if (label->property(ProprieteTailleAuto).toBool())
         label->adjustSize();
 }
-
-void ecritTexte(QLabel* label, const QString& texte)
-{
-    const Qt::FocusPolicy politique = label->focusPolicy();
-    label->setFocusPolicy(Qt::NoFocus);
-    label->setText(texte);
-    label->setFocusPolicy(politique);
-}

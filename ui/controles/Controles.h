@@ -84,9 +84,3 @@ QLabel* creeLegendeLibre(QWidget* parent, const char* nom);
 
 // Writes a label's caption, resizing the labels that follow their text.
 void ecritLegende(QLabel* label, const QString& texte);
-
-// Writes a label's plain text. QLabel lays the text of a label that takes the focus out in a rich-text document,
-// plain text too, where it draws any other label's directly: the standard values' five links (LabelCliquable, reached
-// with Tab) paid for five documents at start-up (1,5 M instructions), made in the application's font before their
-// own (see creeChamp). The text is written while the label does not take the focus; QLabel draws it as any label's.
-void ecritTexte(QLabel* label, const QString& texte);

@@ -12,6 +12,22 @@
 
 #include <utility>
 
+namespace {
+
+// QLabel decides whether a label gets its rich-text document when it writes its text, when it polishes the label and
+// when the label gets the focus: the first two are done while the label does not take the focus (the third is
+// LabelCliquable::focusInEvent's).
+template <typename Action>
+void sansFocus(QLabel& label, Action action)
+{
+    const Qt::FocusPolicy politique = label.focusPolicy();
+    label.setFocusPolicy(Qt::NoFocus);
+    action();
+    label.setFocusPolicy(politique);
+}
+
+} // namespace
+
 LabelCliquable::LabelCliquable(QWidget* parent)
     : QLabel(parent)
 {
@@ -21,22 +37,18 @@ LabelCliquable::LabelCliquable(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-// QLabel gives a label that takes the focus its rich-text document when its text is written, when it is polished and
-// when it gets the focus. The text is written while the label does not take the focus (ecritTexte); it is polished
-// so; and the focus only asks for the frame, drawn by paintEvent, as QWidget does for any widget.
 bool LabelCliquable::event(QEvent* evenement)
 {
     if (evenement->type() != QEvent::Polish)
         return QLabel::event(evenement);
-    setFocusPolicy(Qt::NoFocus);
-    const bool traite = QLabel::event(evenement);
-    setFocusPolicy(Qt::TabFocus);
+    bool traite = false;
+    sansFocus(*this, [&] { traite = QLabel::event(evenement); });
     return traite;
 }
 
 void LabelCliquable::focusInEvent(QFocusEvent* evenement)
 {
-    QWidget::focusInEvent(evenement); // past QLabel, which would make the document
+    QWidget::focusInEvent(evenement); // past QLabel, which would make the document; the frame is paintEvent's
 }
 
 void LabelCliquable::active()
@@ -119,4 +131,9 @@ void LabelCliquable::paintEvent(QPaintEvent* evenement)
     QPainter peintre(this);
     peintre.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ecritTexte(QLabel* label, const QString& texte)
+{
+    sansFocus(*label, [&] { label->setText(texte); });
 }

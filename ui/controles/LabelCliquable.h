@@ -46,3 +46,8 @@ private:
     QColor m_couleur;
     bool m_finDeDoubleClic = false; // the release that ends a double-click is no second click
 };
+
+// Writes a label's plain text, while it does not take the focus: any label, a LabelCliquable's too, is then drawn and
+// measured as such, without the rich-text document (made in the application's font before its own) that QLabel gives
+// a label that takes the focus. The standard values' five links paid for five at start-up (1,5 M instructions).
+void ecritTexte(QLabel* label, const QString& texte);
